@@ -1,0 +1,276 @@
+#include "Demonstration.h"
+
+#include <cstdio>
+
+ControlState controlStateOf(const Buttons& buttons) {
+    if (buttons == kIdleButtons)
+        return ControlState::Idle;
+    if (buttons == kManualButtons)
+        return ControlState::Manual;
+    if (buttons == kAutomaticButtons)
+        return ControlState::Automatic;
+    return ControlState::None;
+}
+
+std::string decimal(int value) {
+    return std::to_string(value);
+}
+
+std::string field5(int value) {
+    char buffer[16];
+    const int length = std::snprintf(buffer, sizeof buffer, "%5d", value);
+    return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+Demonstration::Demonstration(Timer& timer, Random& random) : m_timer(timer), m_random(random) {
+    for (int i = 1; i <= kListingLines; ++i)
+        m_display.codem[i] = {std::string(listing()[i].text), clWhite};
+    const Box unknown{std::string(kUnknown), clInfoBk};
+    m_display.mm.fill(unknown);
+    m_display.xx = unknown;
+    m_display.yy = unknown;
+    m_display.lTemp = unknown;
+}
+
+int Demonstration::lineOfStep(int step) {
+    constexpr int lines[kLastStep + 1] = {6,  7,  8,  7,  9,  10, 9,  11, 12, 13,
+                                          14, 16, 17, 18, 13, 12, 20, 21, 20, 0};
+    return step >= 0 && step <= kLastStep ? lines[step] : 0;
+}
+
+void Demonstration::HighlightCodeLine(int n) {
+    for (int i = 1; i <= kListingLines; ++i)
+        m_display.codem[i].background = i == n ? clYellow : clWhite;
+}
+
+void Demonstration::HighlightCell(int k, bool current) {
+    for (int i = 1; i <= kCells; ++i) {
+        Colour colour = clInfoBk;
+        if (i == k)
+            colour = current ? clYellow : clLightOrange;
+        m_display.mm[i].background = colour;
+    }
+}
+
+void Demonstration::showValue(Box& box, int value, Colour background) {
+    box.text = decimal(value);
+    box.background = background;
+}
+
+void Demonstration::ShowX(int v) {
+    showValue(m_display.xx, v, clYellow);
+}
+
+void Demonstration::DoNextStep() {
+    Display& d = m_display;
+    const int step = NextStep;
+    m_lastStep = step;
+    if (step < 0 || step >= kLastStep) {
+        reset();
+        return;
+    }
+    HighlightCodeLine(lineOfStep(step));
+    switch (step) {
+    case 0:
+        d.Memo1.clear();
+        m.fill(0);
+        HighlightCell(0, true);
+        NextStep = 1;
+        break;
+    case 1:
+        x = 1;
+        ShowX(1);
+        NextStep = 2;
+        break;
+    case 2:
+        m[x] = m_random.draw(4) + 2;
+        d.mm[x].text = decimal(m[x]);
+        d.xx.background = clInfoBk;
+        HighlightCell(x, true);
+        NextStep = 3;
+        break;
+    case 3:
+        x = x + 1;
+        HighlightCell(0, true);
+        ShowX(x);
+        NextStep = x > 5 ? 4 : 2;
+        break;
+    case 4:
+        x = 1;
+        ShowX(1);
+        NextStep = 5;
+        break;
+    case 5:
+        d.Memo1.write(field5(m[x]));
+        d.xx.background = clInfoBk;
+        HighlightCell(x, false);
+        NextStep = 6;
+        break;
+    case 6:
+        x = x + 1;
+        HighlightCell(0, true);
+        ShowX(x);
+        NextStep = x > 5 ? 7 : 5;
+        break;
+    case 7:
+        d.xx.background = clInfoBk;
+        d.Memo1.addLine("");
+        NextStep = 8;
+        break;
+    case 8:
+        x = 1;
+        ShowX(1);
+        NextStep = 9;
+        break;
+    case 9:
+        d.xx.background = clLightOrange;
+        y = x + 1;
+        showValue(d.yy, y, clYellow);
+        NextStep = 10;
+        break;
+    case 10:
+        d.xx.background = clInfoBk;
+        d.yy.background = clInfoBk;
+        HighlightCell(x, false);
+        d.mm[y].background = clLightOrange;
+        NextStep = m[x] > m[y] ? 11 : 14;
+        break;
+    case 11:
+        temp = m[x];
+        showValue(d.lTemp, temp, clYellow);
+        HighlightCell(x, false);
+        NextStep = 12;
+        break;
+    case 12:
+        d.lTemp.background = clInfoBk;
+        m[x] = m[y];
+        d.mm[x].text = decimal(m[x]);
+        HighlightCell(x, true);
+        d.mm[y].background = clLightOrange;
+        NextStep = 13;
+        break;
+    case 13:
+        m[y] = temp;
+        d.mm[y].text = decimal(m[y]);
+        HighlightCell(y, true);
+        d.lTemp.background = clLightOrange;
+        NextStep = 14;
+        break;
+    case 14:
+        d.lTemp.background = clInfoBk;
+        y = y + 1;
+        HighlightCell(0, true);
+        showValue(d.yy, y, clYellow);
+        NextStep = y > 5 ? 15 : 10;
+        break;
+    case 15:
+        x = x + 1;
+        HighlightCell(0, true);
+        d.yy.background = clInfoBk;
+        d.lTemp.background = clInfoBk;
+        ShowX(x);
+        NextStep = x > 4 ? 16 : 9;
+        break;
+    case 16:
+        d.Memo1.addLine("");
+        x = 1;
+        ShowX(1);
+        NextStep = 17;
+        break;
+    case 17:
+        d.Memo1.write(field5(m[x]));
+        d.xx.background = clInfoBk;
+        HighlightCell(x, false);
+        NextStep = 18;
+        break;
+    case 18:
+        x = x + 1;
+        HighlightCell(0, true);
+        ShowX(x);
+        NextStep = x > 5 ? kLastStep : 17;
+        break;
+    }
+    if (Auto)
+        m_timer.setEnabled(true);
+}
+
+void Demonstration::reset() {
+    Display& d = m_display;
+    m_timer.setEnabled(false);
+    Auto = false;
+    NextStep = 0;
+    HighlightCodeLine(0);
+    HighlightCell(0, true);
+    const Box unknown{std::string(kUnknown), clInfoBk};
+    d.xx = unknown;
+    d.lTemp = unknown;
+    d.yy = unknown;
+    for (Box& cell : d.mm)
+        cell.text = kUnknown;
+    setButtons(kIdleButtons);
+    d.Memo1.addLine(kEndMessage);
+}
+
+void Demonstration::formCreate() {
+    NextStep = 0;
+    setButtons(kIdleButtons);
+}
+
+void Demonstration::startClick() {
+    setButtons(kManualButtons);
+    Auto = false;
+    NextStep = 0;
+    DoNextStep();
+}
+
+void Demonstration::nextClick() {
+    DoNextStep();
+}
+
+void Demonstration::autoClick() {
+    setButtons(kAutomaticButtons);
+    Auto = true;
+    NextStep = 0;
+    DoNextStep();
+    m_timer.setEnabled(true);
+}
+
+void Demonstration::pauseAutoClick() {
+    if (Auto) {
+        Auto = false;
+        if (m_timer.isEnabled())
+            m_timer.setEnabled(false);
+        m_display.buttons.bbNext = true;
+    } else {
+        m_display.buttons.bbNext = false;
+        Auto = true;
+        m_timer.setEnabled(true);
+    }
+}
+
+void Demonstration::timerTick() {
+    if (!m_timer.isEnabled())
+        return;
+    m_timer.setEnabled(false);
+    DoNextStep();
+}
+
+void Demonstration::startShortcut() {
+    if (m_display.buttons.bbStart)
+        startClick();
+}
+
+void Demonstration::nextShortcut() {
+    if (m_display.buttons.bbNext)
+        nextClick();
+}
+
+void Demonstration::stopShortcut() {
+    if (m_display.buttons.bbStop)
+        stopClick();
+}
+
+void Demonstration::autoShortcut() {
+    if (m_display.buttons.bbAuto)
+        autoClick();
+}
