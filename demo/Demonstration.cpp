@@ -62,7 +62,7 @@ void Demonstration::ShowX(int v) {
 }
 
 void Demonstration::DoNextStep() {
-    Display& d = m_display;
+    DisplayState& d = m_display;
     const int step = NextStep;
     m_lastStep = step;
     if (step < 0 || step >= kLastStep) {
@@ -195,7 +195,7 @@ void Demonstration::DoNextStep() {
 }
 
 void Demonstration::reset() {
-    Display& d = m_display;
+    DisplayState& d = m_display;
     m_timer.setEnabled(false);
     Auto = false;
     NextStep = 0;

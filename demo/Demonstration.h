@@ -43,7 +43,7 @@ constexpr int kCells = 5;
 constexpr int kLastStep = 19;
 
 // Everything the window shows, as plain values.
-struct Display {
+struct DisplayState {
     OneBased<Box, kListingLines> codem;
     OneBased<Box, kCells> mm;
     Box xx;
@@ -52,7 +52,7 @@ struct Display {
     Buttons buttons;
     ScreenText Memo1;
 
-    friend bool operator==(const Display&, const Display&) = default;
+    friend bool operator==(const DisplayState&, const DisplayState&) = default;
 };
 
 // The demonstrated program and its display, one statement per DoNextStep, plus the run controls
@@ -61,7 +61,7 @@ class Demonstration {
 public:
     Demonstration(Timer& timer, Random& random);
 
-    const Display& display() const { return m_display; }
+    const DisplayState& display() const { return m_display; }
     int nextStep() const { return NextStep; }
     bool isAuto() const { return Auto; }
     const OneBased<int, kCells>& array() const { return m; }
@@ -101,7 +101,7 @@ private:
 
     Timer& m_timer;
     Random& m_random;
-    Display m_display;
+    DisplayState m_display;
     int m_lastStep = -1;
 
     int NextStep = 0;

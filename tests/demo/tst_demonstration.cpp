@@ -24,7 +24,7 @@ std::string row(const Array& values) {
     return text;
 }
 
-int yellowLine(const Display& d) {
+int yellowLine(const DisplayState& d) {
     int found = 0;
     for (int i = 1; i <= kListingLines; ++i) {
         if (d.codem[i].background == clYellow) {
@@ -113,7 +113,7 @@ private Q_SLOTS:
 
 void TestDemonstration::createdIdle() {
     Fixture f;
-    const Display& d = f.demo.display();
+    const DisplayState& d = f.demo.display();
     QCOMPARE(controlStateOf(d.buttons), ControlState::Idle);
     QCOMPARE(f.demo.nextStep(), 0);
     QVERIFY(!f.demo.isAuto());
@@ -189,7 +189,7 @@ void TestDemonstration::highlightCodeLine() {
     Fixture f;
     f.demo.HighlightCodeLine(7);
     f.demo.HighlightCodeLine(n);
-    const Display& d = f.demo.display();
+    const DisplayState& d = f.demo.display();
     QCOMPARE(yellowLine(d), yellow);
     for (int i = 1; i <= kListingLines; ++i)
         if (i != yellow)
@@ -327,7 +327,7 @@ void TestDemonstration::loopVariableBoxes() {
     Fixture f;
     f.random.deal({3, 5, 2, 4, 4});
     f.demo.startClick();
-    const Display& d = f.demo.display();
+    const DisplayState& d = f.demo.display();
 
     runUntil(f.demo, 3, 5); // the fill loop has just ended
     QCOMPARE(d.xx, (Box{"6", clYellow}));
@@ -389,7 +389,7 @@ void TestDemonstration::equalValuesSkipExchange() {
     }
     QCOMPARE(f.demo.lastStep(), 10);
     QCOMPARE(f.demo.nextStep(), 14);
-    const Display& d = f.demo.display();
+    const DisplayState& d = f.demo.display();
     QCOMPARE(d.mm[xValue].background, clLightOrange);
     QCOMPARE(d.mm[yValue].background, clLightOrange);
     QCOMPARE(d.xx.background, clInfoBk);
@@ -403,7 +403,7 @@ void TestDemonstration::exchangeMovesValues() {
     runUntil(f.demo, 13, 2);
     QCOMPARE(f.demo.valueX(), 1);
     QCOMPARE(f.demo.valueY(), 3);
-    const Display& d = f.demo.display();
+    const DisplayState& d = f.demo.display();
     // Cell 3 now holds what cell 1 held before this exchange; cell 2 is untouched by it.
     QCOMPARE(d.mm[1], (Box{"2", clInfoBk}));
     QCOMPARE(d.mm[2], (Box{"4", clInfoBk}));
@@ -550,7 +550,7 @@ void TestDemonstration::shortcutsNeedEnabledButton() {
         else
             f.demo.autoClick();
     }
-    const Display display = f.demo.display();
+    const DisplayState display = f.demo.display();
     const int step = f.demo.nextStep();
     const int starts = f.timer.starts;
     const bool autoOn = f.demo.isAuto();

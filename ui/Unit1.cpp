@@ -1,0 +1,360 @@
+#include "Unit1.h"
+
+#include "Clipboard.h"
+#include "ErrorReport.h"
+#include "Listing.h"
+#include "Look.h"
+#include "ProcessRandom.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int kStepInterval = 1000;
+
+const QKeySequence kCopyKey(Qt::CTRL | Qt::Key_C);
+
+// The drawing order of the overlapping listing lines: each one drawn over those before it.
+constexpr int kListingStacking[kListingLines] = {1, 9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                                 2, 19, 22, 3,  4,  5,  6,  7,  8,  20, 21};
+constexpr int kListingTops[kListingLines] = {1,   29,  58,  87,  115, 144, 173, 201, 230, 259, 287,
+                                             316, 345, 373, 402, 431, 459, 488, 517, 545, 574, 603};
+constexpr int kListingHeight = 636;
+
+QString toQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void setRole(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::All, role, colour);
+    widget->setPalette(palette);
+}
+
+QFrame* makePanel(QWidget* parent, const char* name, QRect geometry) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+struct LabelStyle {
+    QFont font;
+    Colour text;
+    Qt::Alignment alignment;
+    bool opaque;
+    Colour background;
+};
+
+QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text,
+                  const LabelStyle& style) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFont(style.font);
+    label->setAlignment(style.alignment);
+    setRole(label, QPalette::WindowText, resolveColour(style.text, label->palette()));
+    if (style.opaque) {
+        label->setAutoFillBackground(true);
+        setRole(label, QPalette::Window, resolveColour(style.background, label->palette()));
+    }
+    return label;
+}
+
+// Headings are disabled labels whose text stays silver, as with the desktop's visual styles on.
+QLabel* makeHeading(QWidget* parent, const char* name, QRect geometry, const QString& text) {
+    QLabel* label = makeLabel(parent, name, geometry, text,
+                              {tahoma(19), clSilver, Qt::AlignLeft | Qt::AlignTop, false, {}});
+    label->setEnabled(false);
+    return label;
+}
+
+const LabelStyle kCellStyle{tahoma(64), clMaroon, Qt::AlignHCenter | Qt::AlignTop, true, clInfoBk};
+
+QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption,
+                        const QString& image) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setIcon(buttonIcon(image));
+    button->setIconSize(QSize(24, 24));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// Lets Ctrl+C reach the window's copy action even while the screen has a selection of its own.
+class CopyKeyPassThrough final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (QKeySequence(key->keyCombination()) == kCopyKey) {
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent, Random* random, std::unique_ptr<Clipboard> clipboard)
+    : QWidget(parent), Timer1(new QTimer(this)), m_timerPort(*Timer1),
+      m_demo(m_timerPort, random ? *random : ProcessRandom::instance()),
+      m_clipboard(clipboard ? std::move(clipboard) : std::make_unique<SystemClipboard>()),
+      m_painted(m_demo.display()) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Сортировка выбором (упрощенный вариант)"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(802, 634);
+    setFont(tahoma(11));
+    setAutoFillBackground(true);
+    setRole(this, QPalette::Window, resolveColour(clBtnFace, palette()));
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kStepInterval);
+    // Coarse timers may fire 5% late; the one-second rhythm is what the student watches.
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    buildControls();
+    buildActions();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildControls() {
+    Panel1 = makePanel(this, "Panel1", {0, 0, 350, 581});
+    setRole(Panel1, QPalette::Window, Qt::white);
+    Panel1->setAutoFillBackground(true);
+
+    ScrollBox1 = new QScrollArea(Panel1);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setGeometry(1, 1, 348, 579);
+    ScrollBox1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ScrollBox1->setWidgetResizable(true);
+    setRole(ScrollBox1->viewport(), QPalette::Window, Qt::white);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("ScrollBox1Content"));
+    content->setMinimumHeight(kListingHeight);
+    setRole(content, QPalette::Window, Qt::white);
+    content->setAutoFillBackground(true);
+    for (int i = 1; i <= kListingLines; ++i) {
+        const QByteArray name = "code" + QByteArray::number(i);
+        makeLabel(
+            content, name.constData(), {7, kListingTops[i - 1], 320, 33}, toQt(listing()[i].text),
+            {tahoma(21, true), listing()[i].font, Qt::AlignLeft | Qt::AlignTop, true, clWhite});
+    }
+    for (int line : kListingStacking)
+        content->findChild<QLabel*>(QStringLiteral("code%1").arg(line))->raise();
+    ScrollBox1->setWidget(content);
+
+    QFrame* panel2 = makePanel(this, "Panel2", {350, 0, 452, 581});
+
+    QFrame* panel3 = makePanel(panel2, "Panel3", {6, 11, 439, 143});
+    makeHeading(panel3, "Label6", {6, 1, 92, 23}, QStringLiteral("Массив M:"));
+    constexpr int cellLefts[kCells] = {6, 92, 179, 265, 352};
+    constexpr int indexLefts[kCells] = {32, 120, 208, 296, 376};
+    for (int i = 1; i <= kCells; ++i) {
+        const QByteArray cell = "m" + QByteArray::number(i);
+        makeLabel(panel3, cell.constData(), {cellLefts[i - 1], 30, 81, 81}, toQt(kUnknown),
+                  kCellStyle);
+        const QByteArray index = "Label" + QByteArray::number(i);
+        makeLabel(panel3, index.constData(), {indexLefts[i - 1], 117, 25, 23}, QString::number(i),
+                  {tahoma(19), clSilver, Qt::AlignHCenter | Qt::AlignTop, false, {}});
+    }
+
+    QFrame* panel4 = makePanel(panel2, "Panel4", {6, 157, 89, 117});
+    makeHeading(panel4, "Label7", {12, 2, 18, 23}, QStringLiteral("X:"));
+    xx = makeLabel(panel4, "xx", {4, 31, 81, 81}, toQt(kUnknown), kCellStyle);
+    QFrame* panel8 = makePanel(panel2, "Panel8", {97, 157, 89, 117});
+    makeHeading(panel8, "Label11", {4, 2, 18, 23}, QStringLiteral("Y:"));
+    yy = makeLabel(panel8, "yy", {4, 31, 81, 81}, toQt(kUnknown), kCellStyle);
+    QFrame* panel7 = makePanel(panel2, "Panel7", {187, 157, 89, 117});
+    makeHeading(panel7, "Label10", {4, 2, 54, 23}, QStringLiteral("TEMP:"));
+    lTemp = makeLabel(panel7, "lTemp", {4, 31, 81, 81}, toQt(kUnknown), kCellStyle);
+
+    QFrame* panel5 = makePanel(panel2, "Panel5", {1, 352, 450, 228});
+    makeHeading(panel5, "Label8", {4, 2, 444, 23}, QStringLiteral("Экран:"));
+    Memo1 = new QPlainTextEdit(panel5);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(1, 26, 448, 201);
+    Memo1->setReadOnly(true);
+    Memo1->setFont(tahoma(27, true));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setWordWrapMode(QTextOption::WordWrap);
+    Memo1->setFocusPolicy(Qt::StrongFocus);
+    setRole(Memo1, QPalette::Base, resolveColour(clCream, Memo1->palette()));
+    setRole(Memo1, QPalette::Text, resolveColour(clWindowText, Memo1->palette()));
+    Memo1->installEventFilter(new CopyKeyPassThrough(Memo1));
+
+    QFrame* panel6 = makePanel(this, "Panel6", {0, 581, 802, 53});
+    bbStart = makeButton(panel6, "bbStart", {9, 6, 81, 43}, QStringLiteral("Start"),
+                         QStringLiteral("start"));
+    bbNext = makeButton(panel6, "bbNext", {90, 6, 75, 43}, QStringLiteral("Next"),
+                        QStringLiteral("next"));
+    bbStop = makeButton(panel6, "bbStop", {165, 6, 75, 43}, QStringLiteral("Stop"),
+                        QStringLiteral("stop"));
+    bbAuto = makeButton(panel6, "bbAuto", {258, 6, 81, 43}, QStringLiteral("Auto"),
+                        QStringLiteral("auto"));
+    bbPauseAuto = makeButton(panel6, "bbPauseAuto", {338, 6, 81, 43}, QStringLiteral("Pause"),
+                             QStringLiteral("pause"));
+    makeLabel(panel6, "Label9", {615, 32, 180, 13}, QStringLiteral("Учебная программа, 2026"),
+              {tahoma(11), clWindowText, Qt::AlignRight | Qt::AlignTop, false, {}});
+
+    connect(bbStart, &QPushButton::clicked, this, &TForm1::bbStartClick);
+    connect(bbNext, &QPushButton::clicked, this, &TForm1::bbNextClick);
+    connect(bbStop, &QPushButton::clicked, this, &TForm1::bbStopClick);
+    connect(bbAuto, &QPushButton::clicked, this, &TForm1::bbAutoClick);
+    connect(bbPauseAuto, &QPushButton::clicked, this, &TForm1::bbPauseAutoClick);
+
+    setTabOrder(Memo1, bbNext);
+    setTabOrder(bbNext, bbStart);
+    setTabOrder(bbStart, bbStop);
+    setTabOrder(bbStop, bbAuto);
+    setTabOrder(bbAuto, bbPauseAuto);
+    Memo1->setFocus();
+}
+
+void TForm1::buildActions() {
+    ActionList1 = new QObject(this);
+    ActionList1->setObjectName(QStringLiteral("ActionList1"));
+    const auto makeAction = [this](const char* name, QKeySequence key, void (TForm1::*handler)()) {
+        auto* action = new QAction(QLatin1String(name), ActionList1);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+        return action;
+    };
+    aStart = makeAction("aStart", QKeySequence(Qt::Key_F5), &TForm1::aStartExecute);
+    AStop = makeAction("AStop", QKeySequence(Qt::Key_F6), &TForm1::AStopExecute);
+    aAuto = makeAction("aAuto", QKeySequence(Qt::Key_F7), &TForm1::aAutoExecute);
+    aNext = makeAction("aNext", QKeySequence(Qt::Key_F8), &TForm1::aNextExecute);
+    ACopyCode = makeAction("ACopyCode", kCopyKey, &TForm1::ACopyCodeExecute);
+}
+
+template <typename Operation> void TForm1::handle(Operation operation) {
+    guarded(operation);
+    // Paint even after an error, so the widgets never disagree with the demonstration.
+    guarded([this] { paint(); });
+}
+
+void TForm1::FormCreate() {
+    handle([this] {
+        for (int i = 1; i <= kCells; ++i)
+            mm[i] = findChild<QLabel*>(QStringLiteral("m%1").arg(i));
+        for (int j = 1; j <= kListingLines; ++j)
+            codem[j] = findChild<QLabel*>(QStringLiteral("code%1").arg(j));
+        m_demo.formCreate();
+    });
+}
+
+void TForm1::bbStartClick() {
+    handle([this] { m_demo.startClick(); });
+}
+void TForm1::bbNextClick() {
+    handle([this] { m_demo.nextClick(); });
+}
+void TForm1::bbStopClick() {
+    handle([this] { m_demo.stopClick(); });
+}
+void TForm1::bbAutoClick() {
+    handle([this] { m_demo.autoClick(); });
+}
+void TForm1::bbPauseAutoClick() {
+    handle([this] { m_demo.pauseAutoClick(); });
+}
+void TForm1::Timer1Timer() {
+    handle([this] { m_demo.timerTick(); });
+}
+void TForm1::aStartExecute() {
+    handle([this] { m_demo.startShortcut(); });
+}
+void TForm1::aNextExecute() {
+    handle([this] { m_demo.nextShortcut(); });
+}
+void TForm1::AStopExecute() {
+    handle([this] { m_demo.stopShortcut(); });
+}
+void TForm1::aAutoExecute() {
+    handle([this] { m_demo.autoShortcut(); });
+}
+
+QString TForm1::listingText() const {
+    QString text;
+    for (int i = 1; i <= kListingLines; ++i) {
+        const auto* line = findChild<QLabel*>(QStringLiteral("code%1").arg(i));
+        if (line)
+            text += line->text();
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+void TForm1::ACopyCodeExecute() {
+    guarded([this] { m_clipboard->setText(listingText()); });
+}
+
+void TForm1::paintBox(QLabel* label, const Box& box, Box& painted) {
+    if (box.text != painted.text)
+        label->setText(toQt(box.text));
+    if (box.background != painted.background)
+        setRole(label, QPalette::Window, resolveColour(box.background, label->palette()));
+    painted = box;
+}
+
+void TForm1::paint() {
+    const DisplayState& d = m_demo.display();
+    for (int i = 1; i <= kListingLines; ++i)
+        paintBox(codem[i], d.codem[i], m_painted.codem[i]);
+    for (int i = 1; i <= kCells; ++i)
+        paintBox(mm[i], d.mm[i], m_painted.mm[i]);
+    paintBox(xx, d.xx, m_painted.xx);
+    paintBox(yy, d.yy, m_painted.yy);
+    paintBox(lTemp, d.lTemp, m_painted.lTemp);
+
+    const std::pair<QPushButton*, bool> buttons[] = {
+        {bbStart, d.buttons.bbStart},         {bbNext, d.buttons.bbNext},
+        {bbStop, d.buttons.bbStop},           {bbAuto, d.buttons.bbAuto},
+        {bbPauseAuto, d.buttons.bbPauseAuto},
+    };
+    for (const auto& [button, enabled] : buttons) {
+        if (button->isEnabled() == enabled)
+            continue;
+        // Left alone, Qt would move the focus on to the next button in the chain.
+        if (!enabled && button->hasFocus())
+            setFocus(Qt::OtherFocusReason);
+        button->setEnabled(enabled);
+    }
+    m_painted.buttons = d.buttons;
+
+    if (d.Memo1 != m_painted.Memo1) {
+        Memo1->setPlainText(
+            toQt(d.Memo1.text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        m_painted.Memo1 = d.Memo1;
+    }
+}
