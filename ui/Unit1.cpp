@@ -4,12 +4,11 @@
 #include "ErrorReport.h"
 #include "Listing.h"
 #include "Look.h"
+#include "Placement.h"
 #include "ProcessRandom.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,8 +19,6 @@
 namespace {
 
 constexpr int kStepInterval = 1000;
-
-const QKeySequence kCopyKey(Qt::CTRL | Qt::Key_C);
 
 // The drawing order of the overlapping listing lines: each one drawn over those before it.
 constexpr int kListingStacking[kListingLines] = {1, 9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
@@ -93,24 +90,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, const
     return button;
 }
 
-// Lets Ctrl+C reach the window's copy action even while the screen has a selection of its own.
-class CopyKeyPassThrough final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ShortcutOverride) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (QKeySequence(key->keyCombination()) == kCopyKey) {
-                event->ignore();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent, Random* random, std::unique_ptr<Clipboard> clipboard)
@@ -135,6 +114,7 @@ TForm1::TForm1(QWidget* parent, Random* random, std::unique_ptr<Clipboard> clipb
 
     buildControls();
     buildActions();
+    centreOnFirstShow(this);
     FormCreate();
 }
 
@@ -208,7 +188,6 @@ void TForm1::buildControls() {
     Memo1->setFocusPolicy(Qt::StrongFocus);
     setRole(Memo1, QPalette::Base, resolveColour(clCream, Memo1->palette()));
     setRole(Memo1, QPalette::Text, resolveColour(clWindowText, Memo1->palette()));
-    Memo1->installEventFilter(new CopyKeyPassThrough(Memo1));
 
     QFrame* panel6 = makePanel(this, "Panel6", {0, 581, 802, 53});
     bbStart = makeButton(panel6, "bbStart", {9, 6, 81, 43}, QStringLiteral("Start"),
@@ -254,7 +233,8 @@ void TForm1::buildActions() {
     AStop = makeAction("AStop", QKeySequence(Qt::Key_F6), &TForm1::AStopExecute);
     aAuto = makeAction("aAuto", QKeySequence(Qt::Key_F7), &TForm1::aAutoExecute);
     aNext = makeAction("aNext", QKeySequence(Qt::Key_F8), &TForm1::aNextExecute);
-    ACopyCode = makeAction("ACopyCode", kCopyKey, &TForm1::ACopyCodeExecute);
+    ACopyCode =
+        makeAction("ACopyCode", QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::ACopyCodeExecute);
 }
 
 template <typename Operation> void TForm1::handle(Operation operation) {

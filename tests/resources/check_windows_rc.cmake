@@ -1,0 +1,241 @@
+# Compiles selsort.rc with MinGW's windres and checks what ends up in the
+# compiled resources: the version block, the manifest and the icon.
+#
+# cmake -DRC_FILE=<rc> -DICO_FILE=<ico> -DMANIFEST_FILE=<manifest> -DOUTPUT_DIR=<scratch>
+#       -P check_windows_rc.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var RC_FILE ICO_FILE MANIFEST_FILE OUTPUT_DIR)
+    if(NOT DEFINED ${var})
+        message(FATAL_ERROR "${var} is not set")
+    endif()
+endforeach()
+
+# Missing tools fail the test: a skipped check would pass unnoticed.
+find_program(WINDRES x86_64-w64-mingw32-windres)
+if(NOT WINDRES)
+    message(FATAL_ERROR "x86_64-w64-mingw32-windres not found (Debian: binutils-mingw-w64-x86-64)")
+endif()
+find_program(STRINGS strings)
+if(NOT STRINGS)
+    message(FATAL_ERROR "strings not found (Debian: binutils)")
+endif()
+# windres runs the .rc through a C preprocessor; without the MinGW compiler
+# the host's does as well, as the file includes no headers.
+find_program(RC_PREPROCESSOR NAMES x86_64-w64-mingw32-gcc cpp)
+if(NOT RC_PREPROCESSOR)
+    message(FATAL_ERROR "no C preprocessor for windres (Debian: cpp)")
+endif()
+if(RC_PREPROCESSOR MATCHES "gcc$")
+    set(preprocessor_args --preprocessor=${RC_PREPROCESSOR} --preprocessor-arg=-E
+        --preprocessor-arg=-xc --preprocessor-arg=-DRC_INVOKED)
+else()
+    set(preprocessor_args --preprocessor=${RC_PREPROCESSOR} --preprocessor-arg=-DRC_INVOKED)
+endif()
+
+set(problems)
+macro(problem text)
+    list(APPEND problems "${text}")
+endmacro()
+
+file(REMOVE_RECURSE "${OUTPUT_DIR}")
+file(MAKE_DIRECTORY "${OUTPUT_DIR}")
+# Run from elsewhere, as a build does: the paths inside the .rc must resolve
+# from its own folder.
+foreach(format res coff)
+    execute_process(
+        COMMAND "${WINDRES}" ${preprocessor_args} --input-format=rc --output-format=${format}
+            -i "${RC_FILE}" -o "${OUTPUT_DIR}/selsort.${format}"
+        WORKING_DIRECTORY "${OUTPUT_DIR}"
+        RESULT_VARIABLE result
+        ERROR_VARIABLE errors)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "windres failed to build ${format} output (${result}):\n${errors}")
+    endif()
+endforeach()
+set(res "${OUTPUT_DIR}/selsort.res")
+
+# The UTF-16 strings are those of the version block, and only those.
+set(expected_strings VS_VERSION_INFO StringFileInfo 040904E4 FileVersion 1.0.0.0
+    ProductVersion 1.0.0.0 VarFileInfo Translation)
+foreach(file "${res}" "${OUTPUT_DIR}/selsort.coff")
+    execute_process(COMMAND "${STRINGS}" -el "${file}"
+        OUTPUT_VARIABLE wide RESULT_VARIABLE result)
+    string(STRIP "${wide}" wide)
+    string(REPLACE "\n" ";" wide "${wide}")
+    if(NOT result EQUAL 0 OR NOT wide STREQUAL expected_strings)
+        problem("wide strings in ${file} are [${wide}], expected [${expected_strings}]")
+    endif()
+endforeach()
+
+file(READ "${res}" res_hex HEX)
+
+# Position in bytes of an aligned occurrence of hex in res_hex, or -1.
+function(find_bytes hex out)
+    set(base 0)
+    set(rest "${res_hex}")
+    while(TRUE)
+        string(FIND "${rest}" "${hex}" at)
+        if(at EQUAL -1)
+            set(${out} -1 PARENT_SCOPE)
+            return()
+        endif()
+        math(EXPR abs "${base} + ${at}")
+        math(EXPR odd "${abs} % 2")
+        if(NOT odd)
+            math(EXPR bytes "${abs} / 2")
+            set(${out} ${bytes} PARENT_SCOPE)
+            return()
+        endif()
+        math(EXPR base "${abs} + 1")
+        math(EXPR skip "${at} + 1")
+        string(SUBSTRING "${rest}" ${skip} -1 rest)
+    endwhile()
+endfunction()
+
+function(le32_hex value out)
+    math(EXPR v "${value}" OUTPUT_FORMAT HEXADECIMAL)
+    string(SUBSTRING "${v}" 2 -1 v)
+    string(LENGTH "${v}" n)
+    while(n LESS 8)
+        string(PREPEND v 0)
+        math(EXPR n "${n} + 1")
+    endwhile()
+    string(TOLOWER "${v}" v)
+    string(SUBSTRING "${v}" 6 2 b0)
+    string(SUBSTRING "${v}" 4 2 b1)
+    string(SUBSTRING "${v}" 2 2 b2)
+    string(SUBSTRING "${v}" 0 2 b3)
+    set(${out} "${b0}${b1}${b2}${b3}" PARENT_SCOPE)
+endfunction()
+
+function(utf16_hex text out)
+    string(HEX "${text}" hex)
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\100" hex "${hex}")
+    set(${out} "${hex}" PARENT_SCOPE)
+endfunction()
+
+# Resource headers: data size, header size 0x20, then type and name as
+# 0xFFFF-prefixed numbers; the data follows the 32-byte header.
+function(resource_header type name size out)
+    le32_hex(${size} size_hex)
+    math(EXPR type_hex "${type}" OUTPUT_FORMAT HEXADECIMAL)
+    math(EXPR name_hex "${name}" OUTPUT_FORMAT HEXADECIMAL)
+    string(SUBSTRING "${type_hex}" 2 -1 type_hex)
+    string(SUBSTRING "${name_hex}" 2 -1 name_hex)
+    foreach(field type_hex name_hex)
+        string(LENGTH "${${field}}" n)
+        if(n EQUAL 1)
+            set(${field} "0${${field}}")
+        endif()
+        string(TOLOWER "${${field}}" ${field})
+    endforeach()
+    set(${out} "${size_hex}20000000ffff${type_hex}00ffff${name_hex}00" PARENT_SCOPE)
+endfunction()
+
+# The manifest, byte for byte, as RT_MANIFEST (24) number 1.
+file(READ "${MANIFEST_FILE}" manifest_hex HEX)
+file(SIZE "${MANIFEST_FILE}" manifest_size)
+resource_header(24 1 ${manifest_size} header)
+find_bytes("${header}" at)
+if(at EQUAL -1)
+    problem("no RT_MANIFEST resource 1 of ${manifest_size} bytes")
+else()
+    math(EXPR data "(${at} + 32) * 2")
+    string(LENGTH "${manifest_hex}" n)
+    string(SUBSTRING "${res_hex}" ${data} ${n} stored)
+    if(NOT stored STREQUAL manifest_hex)
+        problem("RT_MANIFEST 1 does not hold ${MANIFEST_FILE}")
+    endif()
+endif()
+
+file(READ "${MANIFEST_FILE}" manifest)
+foreach(pattern
+        "<assemblyIdentity type=\"win32\" name=\"io.github.selsort\" version=\"1.0.0.0\""
+        "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\" processorArchitecture=\"\\*\" publicKeyToken=\"6595b64144ccf1df\" language=\"\\*\""
+        "<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>")
+    if(NOT manifest MATCHES "${pattern}")
+        problem("the manifest lacks ${pattern}")
+    endif()
+endforeach()
+if(manifest MATCHES "dpiAware")
+    problem("the manifest declares DPI awareness")
+endif()
+
+# The version block, RT_VERSION (16) number 1, then VS_FIXEDFILEINFO:
+# signature, structure version, then file and product version 1.0.0.0.
+find_bytes("20000000ffff1000ffff0100" at)
+if(at EQUAL -1)
+    problem("no RT_VERSION resource 1")
+endif()
+# Each number pair is a little-endian DWORD: 0x00010000 is "1,0", 0 is "0,0".
+set(one_zero "00000100")
+set(zero_zero "00000000")
+find_bytes("bd04effe${one_zero}${one_zero}${zero_zero}${one_zero}${zero_zero}" at)
+if(at EQUAL -1)
+    problem("VS_FIXEDFILEINFO does not say 1.0.0.0 for both versions")
+endif()
+utf16_hex("Translation" translation)
+# Key, its terminator and padding, then LANG 0x0409 and code page 1252.
+find_bytes("${translation}000000000904e404" at)
+if(at EQUAL -1)
+    problem("VarFileInfo Translation is not 0x409, 1252")
+endif()
+
+# Every image of the .ico as an RT_ICON, under one RT_GROUP_ICON (14) number 1.
+file(READ "${ICO_FILE}" ico_hex HEX)
+function(ico_le offset width out)
+    math(EXPR start "${offset} * 2")
+    math(EXPR len "${width} * 2")
+    string(SUBSTRING "${ico_hex}" ${start} ${len} hex)
+    set(value "")
+    while(NOT hex STREQUAL "")
+        string(SUBSTRING "${hex}" 0 2 byte)
+        string(SUBSTRING "${hex}" 2 -1 hex)
+        string(PREPEND value "${byte}")
+    endwhile()
+    math(EXPR value "0x${value}")
+    set(${out} ${value} PARENT_SCOPE)
+endfunction()
+ico_le(4 2 count)
+if(NOT count EQUAL 4)
+    problem("${ICO_FILE} holds ${count} images, expected 4")
+endif()
+math(EXPR group_size "6 + 14 * ${count}")
+resource_header(14 1 ${group_size} header)
+find_bytes("${header}" at)
+if(at EQUAL -1)
+    problem("no RT_GROUP_ICON resource 1 for ${count} images")
+endif()
+set(sizes)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+    math(EXPR entry "6 + 16 * ${i}")
+    ico_le(${entry} 1 width)
+    list(APPEND sizes ${width})
+    math(EXPR size_at "${entry} + 8")
+    math(EXPR offset_at "${entry} + 12")
+    ico_le(${size_at} 4 bytes)
+    ico_le(${offset_at} 4 offset)
+    math(EXPR start "${offset} * 2")
+    math(EXPR len "${bytes} * 2")
+    string(SUBSTRING "${ico_hex}" ${start} ${len} image)
+    math(EXPR id "${i} + 1")
+    resource_header(3 ${id} ${bytes} header)
+    find_bytes("${header}" at)
+    find_bytes("${image}" image_at)
+    math(EXPR expected_at "${at} + 32")
+    if(at EQUAL -1 OR NOT image_at EQUAL expected_at)
+        problem("the ${width}px icon image is not RT_ICON ${id}")
+    endif()
+endforeach()
+if(NOT sizes STREQUAL "16;24;32;48")
+    problem("${ICO_FILE} holds sizes ${sizes}, expected 16;24;32;48")
+endif()
+
+if(problems)
+    list(JOIN problems "\n  " text)
+    message(FATAL_ERROR "compiled Windows resources are wrong:\n  ${text}")
+endif()
+message(STATUS "windres output holds the version block, the manifest and ${count} icon images")
