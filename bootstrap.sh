@@ -10,7 +10,7 @@ mode=${1:-run}
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-wine)
 test_packages=(xvfb xauth xdotool xclip x11-utils imagemagick openbox wmctrl
-               binutils-mingw-w64-x86-64 desktop-file-utils appstream)
+               binutils-mingw-w64-x86-64 desktop-file-utils appstream valgrind)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -30,20 +30,28 @@ install_missing() {
 }
 
 configure_and_build() {
-    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$build" -j "$(nproc)"
+    local dir=$1
+    shift
+    cmake -S "$here" -B "$dir" -G Ninja "$@"
+    cmake --build "$dir" -j "$(nproc)"
 }
 
 case "$mode" in
 run)
     install_missing "${build_packages[@]}"
-    configure_and_build -DBUILD_TESTING=OFF
+    configure_and_build "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
     exec "$build/app/selsort"
     ;;
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
-    configure_and_build -DBUILD_TESTING=ON
+    configure_and_build "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
     ctest --test-dir "$build" --output-on-failure --timeout 600
+    # Everything again with AddressSanitizer and UndefinedBehaviorSanitizer.
+    configure_and_build "$build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DSELSORT_SANITIZE=ON
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+    LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --test-dir "$build-sanitize" --output-on-failure --timeout 900
     ;;
 *)
     echo "usage: bash bootstrap.sh run|test" >&2

@@ -62,13 +62,26 @@ void Demonstration::ShowX(int v) {
 }
 
 void Demonstration::DoNextStep() {
-    DisplayState& d = m_display;
     const int step = NextStep;
     m_lastStep = step;
     if (step < 0 || step >= kLastStep) {
         reset();
         return;
     }
+    try {
+        runStep(step);
+    } catch (...) {
+        // A failed step must not stall automatic stepping: the next tick tries again.
+        if (Auto)
+            m_timer.setEnabled(true);
+        throw;
+    }
+    if (Auto)
+        m_timer.setEnabled(true);
+}
+
+void Demonstration::runStep(int step) {
+    DisplayState& d = m_display;
     HighlightCodeLine(lineOfStep(step));
     switch (step) {
     case 0:
@@ -190,8 +203,6 @@ void Demonstration::DoNextStep() {
         NextStep = x > 5 ? kLastStep : 17;
         break;
     }
-    if (Auto)
-        m_timer.setEnabled(true);
 }
 
 void Demonstration::reset() {

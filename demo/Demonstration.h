@@ -96,6 +96,8 @@ public:
     void autoShortcut();
 
 private:
+    // One of steps 0..18; the last step is the reset.
+    void runStep(int step);
     void setButtons(const Buttons& buttons) { m_display.buttons = buttons; }
     void showValue(Box& box, int value, Colour background);
 

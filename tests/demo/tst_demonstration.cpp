@@ -109,6 +109,7 @@ private Q_SLOTS:
     void shortcutsNeedEnabledButton();
     void autoRunEndsWithTimerOff();
     void processRandomDrawsInRange();
+    void failedStepKeepsAutomaticSteppingAlive();
 };
 
 void TestDemonstration::createdIdle() {
@@ -602,6 +603,20 @@ void TestDemonstration::processRandomDrawsInRange() {
     b.seed(7);
     for (int i = 0; i < 100; ++i)
         QCOMPARE(a.draw(4), b.draw(4));
+}
+
+void TestDemonstration::failedStepKeepsAutomaticSteppingAlive() {
+    Fixture f;
+    f.demo.autoClick();
+    f.demo.timerTick(); // step 1
+    // The script is empty, so the deal of step 2 throws.
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, f.demo.timerTick());
+    QVERIFY(f.timer.enabled);
+    QCOMPARE(f.demo.nextStep(), 2);
+    f.random.deal({4, 4, 4, 4, 4});
+    f.demo.timerTick();
+    QCOMPARE(f.demo.display().mm[1].text, "4");
+    QVERIFY(f.timer.enabled);
 }
 
 QTEST_APPLESS_MAIN(TestDemonstration)

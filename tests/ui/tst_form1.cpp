@@ -1,6 +1,7 @@
 #include "../demo/Fakes.h"
 #include "Clipboard.h"
 #include "ErrorReport.h"
+#include "FormChecks.h"
 #include "Look.h"
 #include "Unit1.h"
 
@@ -137,27 +138,8 @@ QString TestForm1::enabledFlags() const {
 }
 
 void TestForm1::checkWidgetsMatchCore() const {
-    const DisplayState& d = m_form->demonstration().display();
-    const auto same = [](const QLabel* l, const Box& box, const char* what) {
-        QVERIFY2(l->text() == QString::fromStdString(box.text), what);
-        QVERIFY2(background(l) == resolveColour(box.background, selsortPalette()), what);
-    };
-    for (int i = 1; i <= kListingLines; ++i)
-        same(m_form->codem[i], d.codem[i], "listing line");
-    for (int i = 1; i <= kCells; ++i)
-        same(m_form->mm[i], d.mm[i], "cell");
-    same(label("xx"), d.xx, "xx");
-    same(label("yy"), d.yy, "yy");
-    same(label("lTemp"), d.lTemp, "lTemp");
-    const Buttons& b = d.buttons;
-    const QString expected = QString("%1%2%3%4%5")
-                                 .arg(int(b.bbStart))
-                                 .arg(int(b.bbNext))
-                                 .arg(int(b.bbStop))
-                                 .arg(int(b.bbAuto))
-                                 .arg(int(b.bbPauseAuto));
-    QCOMPARE(enabledFlags(), expected);
-    QCOMPARE(screen(), QString::fromStdString(d.Memo1.text()).replace("\r\n", "\n"));
+    const QString why = mismatch(*m_form);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void TestForm1::controls_data() {

@@ -1,0 +1,205 @@
+#include "../demo/Fakes.h"
+#include "Clipboard.h"
+#include "ErrorReport.h"
+#include "FormChecks.h"
+#include "Look.h"
+#include "ProcessRandom.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+class RecordingClipboard final : public Clipboard {
+public:
+    void setText(const QString& text) override { texts.push_back(text); }
+    std::vector<QString> texts;
+};
+
+class ThrowingClipboard final : public Clipboard {
+public:
+    void setText(const QString&) override { throw ClipboardError("Refused"); }
+};
+
+// Deals 2s, except for one draw that fails.
+class FailingRandom final : public Random {
+public:
+    explicit FailingRandom(int failAt) : m_failAt(failAt) {}
+    int draw(int) override {
+        if (++m_calls == m_failAt)
+            throw std::runtime_error("No random numbers today");
+        return 0;
+    }
+
+private:
+    int m_calls = 0;
+    int m_failAt;
+};
+
+const char* const kButtons[] = {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"};
+const Qt::Key kKeys[] = {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_C, Qt::Key_Tab};
+const Qt::KeyboardModifiers kModifiers[] = {
+    Qt::NoModifier,      Qt::NoModifier,  Qt::ShiftModifier,
+    Qt::ControlModifier, Qt::AltModifier, Qt::ControlModifier | Qt::ShiftModifier};
+
+void tick(TForm1& form) {
+    QMetaObject::invokeMethod(form.findChild<QTimer*>("Timer1"), "timeout");
+}
+
+} // namespace
+
+class TestReliability : public QObject {
+    Q_OBJECT
+
+public:
+    TestReliability() { applyLook(*qApp); }
+
+private Q_SLOTS:
+    void cleanup() { setErrorReporter(nullptr); }
+    void randomEvents_data();
+    void randomEvents();
+    void errorInEachKindOfHandler_data();
+    void errorInEachKindOfHandler();
+    void closingWithBoxOpen();
+};
+
+void TestReliability::randomEvents_data() {
+    QTest::addColumn<std::uint32_t>("seed");
+    for (std::uint32_t seed : {11u, 23u, 314u})
+        QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+}
+
+void TestReliability::randomEvents() {
+    QFETCH(std::uint32_t, seed);
+    ProcessRandom random;
+    random.seed(seed);
+    auto clipboard = std::make_unique<RecordingClipboard>();
+    RecordingClipboard* copies = clipboard.get();
+    TForm1 form(nullptr, &random, std::move(clipboard));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    std::mt19937 chooser(seed);
+    std::size_t expectedCopies = 0;
+    QStringList events;
+    for (int i = 0; i < 1500; ++i) {
+        const int kind = std::uniform_int_distribution<int>(0, 9)(chooser);
+        if (kind < 4) {
+            const char* name = kButtons[std::uniform_int_distribution<int>(0, 4)(chooser)];
+            QTest::mouseClick(form.findChild<QPushButton*>(name), Qt::LeftButton);
+            events << QString("click %1").arg(name);
+        } else if (kind < 8) {
+            const Qt::Key key = kKeys[std::uniform_int_distribution<int>(0, 5)(chooser)];
+            const Qt::KeyboardModifiers modifiers =
+                kModifiers[std::uniform_int_distribution<int>(0, 5)(chooser)];
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+            QTest::keyClick(target, key, modifiers);
+            if (key == Qt::Key_C && modifiers == Qt::ControlModifier)
+                ++expectedCopies;
+            events
+                << QString("key %1 with %2").arg(QKeySequence(key).toString()).arg(int(modifiers));
+        } else {
+            tick(form);
+            events << "tick";
+        }
+        const QString why = mismatch(form);
+        if (!why.isEmpty())
+            QFAIL(qPrintable(QString("seed %1, after event %2 (%3): %4")
+                                 .arg(seed)
+                                 .arg(i + 1)
+                                 .arg(events.back(), why)));
+        QVERIFY(controlStateOf(form.demonstration().display().buttons) != ControlState::None);
+    }
+    QCOMPARE(copies->texts.size(), expectedCopies);
+    for (const QString& text : copies->texts)
+        QCOMPARE(text, form.listingText());
+}
+
+void TestReliability::errorInEachKindOfHandler_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("click") << "click"
+                           << "No random numbers today.";
+    QTest::newRow("shortcut") << "shortcut"
+                              << "No random numbers today.";
+    QTest::newRow("tick") << "tick"
+                          << "No random numbers today.";
+    QTest::newRow("copy") << "copy"
+                          << "Cannot open clipboard: Refused.";
+}
+
+void TestReliability::errorInEachKindOfHandler() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QStringList reports;
+    setErrorReporter([&](const QString& text, const QString&) { reports << text; });
+    FailingRandom random(kind == u"copy" ? -1 : 1);
+    TForm1 form(nullptr, &random, std::make_unique<ThrowingClipboard>());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const auto press = [&](const char* name) {
+        QTest::mouseClick(form.findChild<QPushButton*>(name), Qt::LeftButton);
+    };
+    // Each way of reaching step 2, the first draw of the array.
+    if (kind == u"click") {
+        press("bbStart");
+        press("bbNext");
+        press("bbNext");
+    } else if (kind == u"shortcut") {
+        QTest::keyClick(&form, Qt::Key_F5);
+        QTest::keyClick(&form, Qt::Key_F8);
+        QTest::keyClick(&form, Qt::Key_F8);
+    } else if (kind == u"tick") {
+        press("bbAuto");
+        tick(form);
+        tick(form);
+    } else {
+        press("bbStart");
+        QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    }
+    QCOMPARE(reports, QStringList{message});
+    QVERIFY2(mismatch(form).isEmpty(), qPrintable(mismatch(form)));
+    // The program goes on: the run can be driven to its end.
+    for (int i = 0; i < 200 && form.demonstration().nextStep() != 0; ++i) {
+        if (kind == u"tick")
+            tick(form);
+        else
+            QTest::keyClick(&form, Qt::Key_F8);
+    }
+    QCOMPARE(form.demonstration().nextStep(), 0);
+    QCOMPARE(reports.size(), 1);
+    QVERIFY(form.findChild<QPushButton*>("bbStart")->isEnabled());
+}
+
+void TestReliability::closingWithBoxOpen() {
+    QPointer<QMessageBox> box;
+    {
+        auto form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        reportError("Something went wrong");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w))
+                box = b;
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->text(), QString("Something went wrong."));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        form->close();
+    }
+    // The box went with its window, and nothing is left on screen.
+    QVERIFY(!box);
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+QTEST_MAIN(TestReliability)
+#include "tst_reliability.moc"
