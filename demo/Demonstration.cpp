@@ -70,6 +70,7 @@ void Demonstration::DoNextStep() {
     }
     try {
         runStep(step);
+        announce(step);
     } catch (...) {
         // A failed step must not stall automatic stepping: the next tick tries again.
         if (Auto)
@@ -220,6 +221,65 @@ void Demonstration::reset() {
         cell.text = kUnknown;
     setButtons(kIdleButtons);
     d.Memo1.addLine(kEndMessage);
+    m_announcement = kEndMessage;
+    ++m_changes;
+}
+
+void Demonstration::announce(int step) {
+    std::string_view statement = listing()[lineOfStep(step)].text;
+    while (!statement.empty() && (statement.front() == ' '))
+        statement.remove_prefix(1);
+    while (!statement.empty() && (statement.back() == ' ' || statement.back() == ';'))
+        statement.remove_suffix(1);
+    const auto cell = [this](int i) { return "m[" + decimal(i) + "]"; };
+    const auto loop = [](const char* name, int value, int last) {
+        return std::string(name) + " := " + decimal(value) + (value > last ? ", loop ends" : "");
+    };
+    std::string effect;
+    switch (step) {
+    case 0:
+        break;
+    case 1:
+    case 3:
+    case 4:
+    case 6:
+    case 8:
+    case 16:
+    case 18:
+        effect = loop("x", x, 5);
+        break;
+    case 15:
+        effect = loop("x", x, 4);
+        break;
+    case 9:
+    case 14:
+        effect = loop("y", y, 5);
+        break;
+    case 2:
+        effect = cell(x) + " := " + decimal(m[x]);
+        break;
+    case 5:
+    case 17:
+        effect = "write " + decimal(m[x]);
+        break;
+    case 7:
+        break;
+    case 10:
+        effect = cell(x) + " > " + cell(y) + ": " + decimal(m[x]) + " > " + decimal(m[y]) +
+                 (m[x] > m[y] ? " is true" : " is false");
+        break;
+    case 11:
+        effect = "temp := " + decimal(temp);
+        break;
+    case 12:
+        effect = cell(x) + " := " + decimal(m[x]);
+        break;
+    case 13:
+        effect = cell(y) + " := " + decimal(m[y]);
+        break;
+    }
+    m_announcement = std::string(statement) + (effect.empty() ? "" : ": " + effect);
+    ++m_changes;
 }
 
 void Demonstration::formCreate() {

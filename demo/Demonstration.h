@@ -72,6 +72,10 @@ public:
     int lastStep() const { return m_lastStep; }
     // The listing line a step highlights; 0 for the last step, which highlights none.
     static int lineOfStep(int step);
+    // What the last step or reset did, in words, for those who cannot see the window.
+    const std::string& announcement() const { return m_announcement; }
+    // Counts steps and resets, so that a listener can tell a new one from a repeated text.
+    std::uint64_t changes() const { return m_changes; }
 
     void HighlightCodeLine(int n);
     void HighlightCell(int k, bool current);
@@ -100,11 +104,14 @@ private:
     void runStep(int step);
     void setButtons(const Buttons& buttons) { m_display.buttons = buttons; }
     void showValue(Box& box, int value, Colour background);
+    void announce(int step);
 
     Timer& m_timer;
     Random& m_random;
     DisplayState m_display;
     int m_lastStep = -1;
+    std::string m_announcement;
+    std::uint64_t m_changes = 0;
 
     int NextStep = 0;
     OneBased<int, kCells> m;

@@ -7,6 +7,7 @@
 #include "Placement.h"
 #include "ProcessRandom.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -26,6 +28,15 @@ constexpr int kListingStacking[kListingLines] = {1, 9,  10, 11, 12, 13, 14, 15, 
 constexpr int kListingTops[kListingLines] = {1,   29,  58,  87,  115, 144, 173, 201, 230, 259, 287,
                                              316, 345, 373, 402, 431, 459, 488, 517, 545, 574, 603};
 constexpr int kListingHeight = 636;
+
+// Screen readers get no colours: the role a colour stands for, in words.
+QString roleOf(Colour background) {
+    if (background == clYellow)
+        return QStringLiteral("just assigned");
+    if (background == clLightOrange)
+        return QStringLiteral("being read");
+    return {};
+}
 
 QString toQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -80,9 +91,13 @@ QLabel* makeHeading(QWidget* parent, const char* name, QRect geometry, const QSt
 const LabelStyle kCellStyle{tahoma(64), clMaroon, Qt::AlignHCenter | Qt::AlignTop, true, clInfoBk};
 
 QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption,
-                        const QString& image) {
+                        const QString& image, const QString& key) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
+    // Left empty, the description would fall back to the tool tip.
+    const QString shortcut = key.isEmpty() ? QStringLiteral("no key") : key;
+    button->setAccessibleDescription(shortcut);
+    button->setToolTip(caption + QStringLiteral(" (") + shortcut + u')');
     button->setGeometry(geometry);
     button->setIcon(buttonIcon(image));
     button->setIconSize(QSize(24, 24));
@@ -186,22 +201,31 @@ void TForm1::buildControls() {
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setWordWrapMode(QTextOption::WordWrap);
     Memo1->setFocusPolicy(Qt::StrongFocus);
+    Memo1->setAccessibleName(QStringLiteral("Экран"));
     setRole(Memo1, QPalette::Base, resolveColour(clCream, Memo1->palette()));
     setRole(Memo1, QPalette::Text, resolveColour(clWindowText, Memo1->palette()));
 
     QFrame* panel6 = makePanel(this, "Panel6", {0, 581, 802, 53});
     bbStart = makeButton(panel6, "bbStart", {9, 6, 81, 43}, QStringLiteral("Start"),
-                         QStringLiteral("start"));
+                         QStringLiteral("start"), QStringLiteral("F5"));
     bbNext = makeButton(panel6, "bbNext", {90, 6, 75, 43}, QStringLiteral("Next"),
-                        QStringLiteral("next"));
+                        QStringLiteral("next"), QStringLiteral("F8"));
     bbStop = makeButton(panel6, "bbStop", {165, 6, 75, 43}, QStringLiteral("Stop"),
-                        QStringLiteral("stop"));
+                        QStringLiteral("stop"), QStringLiteral("F6"));
     bbAuto = makeButton(panel6, "bbAuto", {258, 6, 81, 43}, QStringLiteral("Auto"),
-                        QStringLiteral("auto"));
+                        QStringLiteral("auto"), QStringLiteral("F7"));
     bbPauseAuto = makeButton(panel6, "bbPauseAuto", {338, 6, 81, 43}, QStringLiteral("Pause"),
-                             QStringLiteral("pause"));
+                             QStringLiteral("pause"), QString());
     makeLabel(panel6, "Label9", {615, 32, 180, 13}, QStringLiteral("Учебная программа, 2026"),
               {tahoma(11), clWindowText, Qt::AlignRight | Qt::AlignTop, false, {}});
+
+    // Says what each step did, for screen readers; it has no size, so nothing shows.
+    Announcer = new QStatusBar(this);
+    Announcer->setObjectName(QStringLiteral("Announcer"));
+    Announcer->setSizeGripEnabled(false);
+    Announcer->setGeometry(0, 0, 0, 0);
+    Announcer->setFocusPolicy(Qt::NoFocus);
+    Announcer->setAccessibleDescription(QStringLiteral("what the last step did"));
 
     connect(bbStart, &QPushButton::clicked, this, &TForm1::bbStartClick);
     connect(bbNext, &QPushButton::clicked, this, &TForm1::bbNextClick);
@@ -299,23 +323,38 @@ void TForm1::ACopyCodeExecute() {
     guarded([this] { m_clipboard->setText(listingText()); });
 }
 
-void TForm1::paintBox(QLabel* label, const Box& box, Box& painted) {
-    if (box.text != painted.text)
+void TForm1::paintBox(QLabel* label, const Box& box, Box& painted, const QString& name) {
+    const bool textChanged = box.text != painted.text;
+    const bool colourChanged = box.background != painted.background;
+    if (textChanged)
         label->setText(toQt(box.text));
-    if (box.background != painted.background)
+    if (colourChanged)
         setRole(label, QPalette::Window, resolveColour(box.background, label->palette()));
     painted = box;
+    if (name.isEmpty()) {
+        // A listing line keeps its text as its accessible name.
+        if (colourChanged)
+            label->setAccessibleDescription(
+                box.background == clYellow ? QStringLiteral("current line") : QString());
+        return;
+    }
+    // Qt exposes a label's text only as its name, and a name of our own hides the text: the
+    // name carries the value.
+    if (textChanged || label->accessibleName().isEmpty())
+        label->setAccessibleName(name + QStringLiteral(": ") + label->text());
+    if (colourChanged)
+        label->setAccessibleDescription(roleOf(box.background));
 }
 
 void TForm1::paint() {
     const DisplayState& d = m_demo.display();
     for (int i = 1; i <= kListingLines; ++i)
-        paintBox(codem[i], d.codem[i], m_painted.codem[i]);
+        paintBox(codem[i], d.codem[i], m_painted.codem[i], {});
     for (int i = 1; i <= kCells; ++i)
-        paintBox(mm[i], d.mm[i], m_painted.mm[i]);
-    paintBox(xx, d.xx, m_painted.xx);
-    paintBox(yy, d.yy, m_painted.yy);
-    paintBox(lTemp, d.lTemp, m_painted.lTemp);
+        paintBox(mm[i], d.mm[i], m_painted.mm[i], QStringLiteral("m[%1]").arg(i));
+    paintBox(xx, d.xx, m_painted.xx, QStringLiteral("X"));
+    paintBox(yy, d.yy, m_painted.yy, QStringLiteral("Y"));
+    paintBox(lTemp, d.lTemp, m_painted.lTemp, QStringLiteral("TEMP"));
 
     const std::pair<QPushButton*, bool> buttons[] = {
         {bbStart, d.buttons.bbStart},         {bbNext, d.buttons.bbNext},
@@ -331,6 +370,14 @@ void TForm1::paint() {
         button->setEnabled(enabled);
     }
     m_painted.buttons = d.buttons;
+
+    if (m_demo.changes() != m_announced) {
+        m_announced = m_demo.changes();
+        Announcer->showMessage(toQt(m_demo.announcement()));
+        // Qt 6.4's status bar changes its accessible name without telling the bridge.
+        QAccessibleEvent changed(Announcer, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 
     if (d.Memo1 != m_painted.Memo1) {
         Memo1->setPlainText(

@@ -19,6 +19,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
+class QStatusBar;
 class QTimer;
 
 class TForm1 : public QWidget {
@@ -56,13 +57,14 @@ private:
     void buildActions();
     template <typename Operation> void handle(Operation operation);
     void paint();
-    void paintBox(QLabel* label, const Box& box, Box& painted);
+    void paintBox(QLabel* label, const Box& box, Box& painted, const QString& name);
 
     QTimer* Timer1 = nullptr;
     QtTimer m_timerPort;
     Demonstration m_demo;
     std::unique_ptr<Clipboard> m_clipboard;
     DisplayState m_painted;
+    std::uint64_t m_announced = 0;
 
     QFrame* Panel1 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
@@ -70,6 +72,7 @@ private:
     QLabel* yy = nullptr;
     QLabel* lTemp = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
+    QStatusBar* Announcer = nullptr;
     QPushButton* bbStart = nullptr;
     QPushButton* bbNext = nullptr;
     QPushButton* bbStop = nullptr;

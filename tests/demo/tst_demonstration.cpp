@@ -110,6 +110,8 @@ private Q_SLOTS:
     void autoRunEndsWithTimerOff();
     void processRandomDrawsInRange();
     void failedStepKeepsAutomaticSteppingAlive();
+    void announcements_data();
+    void announcements();
 };
 
 void TestDemonstration::createdIdle() {
@@ -617,6 +619,41 @@ void TestDemonstration::failedStepKeepsAutomaticSteppingAlive() {
     f.demo.timerTick();
     QCOMPARE(f.demo.display().mm[1].text, "4");
     QVERIFY(f.timer.enabled);
+}
+
+void TestDemonstration::announcements_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("randomize") << 0 << 1 << "randomize";
+    QTest::newRow("fill loop starts") << 1 << 1 << "for x := 1 to 5 do: x := 1";
+    QTest::newRow("first deal") << 2 << 1 << "m[x] := random(4)+2: m[1] := 3";
+    QTest::newRow("fill loop ends") << 3 << 5 << "for x := 1 to 5 do: x := 6, loop ends";
+    QTest::newRow("first write") << 5 << 1 << "write(m[x]:5): write 3";
+    QTest::newRow("writeln") << 7 << 1 << "writeln";
+    QTest::newRow("comparison false")
+        << 10 << 1 << "if m[x]>m[y] then: m[1] > m[2]: 3 > 5 is false";
+    QTest::newRow("comparison true") << 10 << 2 << "if m[x]>m[y] then: m[1] > m[3]: 3 > 2 is true";
+    QTest::newRow("temp") << 11 << 1 << "temp := m[x]: temp := 3";
+    QTest::newRow("exchange first half") << 12 << 1 << "m[x] := m[y]: m[1] := 2";
+    QTest::newRow("exchange second half") << 13 << 1 << "m[y] := temp: m[3] := 3";
+    QTest::newRow("inner loop ends") << 14 << 4 << "for y := x+1 to 5 do: y := 6, loop ends";
+    QTest::newRow("outer loop ends") << 15 << 4 << "for x := 1 to 4 do: x := 5, loop ends";
+    QTest::newRow("end") << kLastStep << 1 << "Программа закончена...";
+}
+
+void TestDemonstration::announcements() {
+    QFETCH(int, step);
+    QFETCH(int, nth);
+    QFETCH(QString, text);
+    Fixture f;
+    f.random.deal({3, 5, 2, 4, 4});
+    QCOMPARE(f.demo.changes(), 0u);
+    f.demo.startClick();
+    if (step != 0)
+        runUntil(f.demo, step, nth);
+    QCOMPARE(QString::fromStdString(f.demo.announcement()), text);
+    QVERIFY(f.demo.changes() > 0);
 }
 
 QTEST_APPLESS_MAIN(TestDemonstration)

@@ -1,0 +1,212 @@
+#include "../demo/Fakes.h"
+#include "Look.h"
+#include "Unit1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QAccessibleInterface* accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QObject* object) {
+    return accessible(object)->text(QAccessible::Name);
+}
+QString descriptionOf(QObject* object) {
+    return accessible(object)->text(QAccessible::Description);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+public:
+    TestAccessibility() { applyLook(*qApp); }
+
+private Q_SLOTS:
+    void init();
+    void cleanup() { m_form.reset(); }
+
+    void valuesInNames_data();
+    void valuesInNames();
+    void listingLines();
+    void screenText();
+    void buttons_data();
+    void buttons();
+    void stepsAreAnnounced();
+    void keyboardOnlyRun();
+
+private:
+    QLabel* label(const char* name) const { return m_form->findChild<QLabel*>(name); }
+    void keys(int f8Presses) {
+        QTest::keyClick(m_form.get(), Qt::Key_F5);
+        for (int i = 0; i < f8Presses; ++i)
+            QTest::keyClick(m_form.get(), Qt::Key_F8);
+    }
+
+    ScriptedRandom m_random;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestAccessibility::init() {
+    m_random.values.clear();
+    m_random.deal({3, 5, 2, 4, 4});
+    m_form = std::make_unique<TForm1>(nullptr, &m_random);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+// After F5 and a number of F8 presses: each cell's and box's name and description.
+void TestAccessibility::valuesInNames_data() {
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("descriptions");
+    const QString none;
+    QTest::newRow("before a run") << -1
+                                  << QStringList{"m[1]: ?!", "m[2]: ?!", "m[3]: ?!", "m[4]: ?!",
+                                                 "m[5]: ?!", "X: ?!",    "Y: ?!",    "TEMP: ?!"}
+                                  << QStringList{none, none, none, none, none, none, none, none};
+    QTest::newRow("x assigned") << 1 << QStringList{"m[1]: ?!", "m[2]: ?!", "m[3]: ?!", "m[4]: ?!",
+                                                    "m[5]: ?!", "X: 1",     "Y: ?!",    "TEMP: ?!"}
+                                << QStringList{none, none, none, none, none, "just assigned",
+                                               none, none};
+    QTest::newRow("first cell dealt")
+        << 2 << QStringList{"m[1]: 3",  "m[2]: ?!", "m[3]: ?!", "m[4]: ?!",
+                            "m[5]: ?!", "X: 1",     "Y: ?!",    "TEMP: ?!"}
+        << QStringList{"just assigned", none, none, none, none, none, none, none};
+    QTest::newRow("first comparison")
+        << 26 << QStringList{"m[1]: 3", "m[2]: 5", "m[3]: 2", "m[4]: 4",
+                             "m[5]: 4", "X: 1",    "Y: 2",    "TEMP: ?!"}
+        << QStringList{"being read", "being read", none, none, none, none, none, none};
+    QTest::newRow("temp assigned")
+        << 29 << QStringList{"m[1]: 3", "m[2]: 5", "m[3]: 2", "m[4]: 4",
+                             "m[5]: 4", "X: 1",    "Y: 3",    "TEMP: 3"}
+        << QStringList{"being read", none, none, none, none, none, none, "just assigned"};
+    QTest::newRow("temp read") << 31 << QStringList{"m[1]: 2", "m[2]: 5", "m[3]: 3", "m[4]: 4",
+                                                    "m[5]: 4", "X: 1",    "Y: 3",    "TEMP: 3"}
+                               << QStringList{none, none, "just assigned", none, none,
+                                              none, none, "being read"};
+}
+
+void TestAccessibility::valuesInNames() {
+    QFETCH(int, presses);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, descriptions);
+    if (presses >= 0)
+        keys(presses);
+    const char* const objects[] = {"m1", "m2", "m3", "m4", "m5", "xx", "yy", "lTemp"};
+    for (int i = 0; i < 8; ++i) {
+        QLabel* l = label(objects[i]);
+        QCOMPARE(nameOf(l), names[i]);
+        QCOMPARE(descriptionOf(l), descriptions[i]);
+        QCOMPARE(accessible(l)->role(), QAccessible::StaticText);
+        // What the window shows is untouched.
+        QCOMPARE(l->text(), names[i].mid(names[i].indexOf(": ") + 2));
+    }
+}
+
+void TestAccessibility::listingLines() {
+    for (int i = 1; i <= kListingLines; ++i) {
+        QCOMPARE(nameOf(m_form->codem[i]), m_form->codem[i]->text());
+        QCOMPARE(descriptionOf(m_form->codem[i]), QString());
+    }
+    QCOMPARE(nameOf(m_form->codem[16]), QString("          temp := m[x]"));
+    keys(1);
+    QCOMPARE(descriptionOf(m_form->codem[7]), QString("current line"));
+    QCOMPARE(descriptionOf(m_form->codem[6]), QString());
+}
+
+void TestAccessibility::screenText() {
+    auto* memo = m_form->findChild<QPlainTextEdit*>("Memo1");
+    keys(22); // the whole first row written
+    QAccessibleTextInterface* text = accessible(memo)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QString("    3    5    2    4    4"));
+    QCOMPARE(nameOf(memo), QString("Экран"));
+}
+
+void TestAccessibility::buttons_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Start") << "bbStart"
+                           << "Start"
+                           << "F5";
+    QTest::newRow("Next") << "bbNext"
+                          << "Next"
+                          << "F8";
+    QTest::newRow("Stop") << "bbStop"
+                          << "Stop"
+                          << "F6";
+    QTest::newRow("Auto") << "bbAuto"
+                          << "Auto"
+                          << "F7";
+    QTest::newRow("Pause") << "bbPauseAuto"
+                           << "Pause"
+                           << "no key";
+}
+
+void TestAccessibility::buttons() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, key);
+    auto* b = m_form->findChild<QPushButton*>(name);
+    QCOMPARE(nameOf(b), caption);
+    QCOMPARE(descriptionOf(b), key);
+    QCOMPARE(accessible(b)->role(), QAccessible::Button);
+    QCOMPARE(b->toolTip(), caption + " (" + key + ")");
+    QCOMPARE(b->text(), caption);
+}
+
+// The bridge only runs on a desktop with AT-SPI; the end-to-end tests hear the events there.
+void TestAccessibility::stepsAreAnnounced() {
+    auto* announcer = m_form->findChild<QStatusBar*>("Announcer");
+    QVERIFY(announcer);
+    QCOMPARE(accessible(announcer)->role(), QAccessible::StatusBar);
+    // It says, it does not show.
+    QVERIFY(announcer->width() == 0 || announcer->height() == 0);
+    QSignalSpy said(announcer, &QStatusBar::messageChanged);
+    keys(2);
+    QTest::mouseClick(m_form->findChild<QPushButton*>("bbPauseAuto"), Qt::LeftButton);
+    QTest::keyClick(m_form.get(), Qt::Key_F6);
+    QStringList messages;
+    for (const QList<QVariant>& args : said)
+        messages << args.at(0).toString();
+    // Pause runs no step and says nothing.
+    QCOMPARE(messages, QStringList({"randomize", "for x := 1 to 5 do: x := 1",
+                                    "m[x] := random(4)+2: m[1] := 3", "Программа закончена..."}));
+    QCOMPARE(nameOf(announcer), QString("Программа закончена..."));
+}
+
+void TestAccessibility::keyboardOnlyRun() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    int presses = 0;
+    while (m_form->demonstration().nextStep() != 0 && presses < 200) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+        ++presses;
+    }
+    QCOMPARE(presses + 1, 77);
+    QCOMPARE(
+        m_form->findChild<QPlainTextEdit*>("Memo1")->toPlainText(),
+        QString(
+            "    3    5    2    4    4\n\n    2    3    4    4    5\nПрограмма закончена...\n"));
+    // And once more with automatic stepping, by keys alone.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+    QVERIFY(m_form->demonstration().isAuto());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QVERIFY(!m_form->demonstration().isAuto());
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
