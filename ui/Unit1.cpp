@@ -3,11 +3,11 @@
 #include "Clipboard.h"
 #include "ErrorReport.h"
 #include "Listing.h"
+#include "ListingAccessible.h"
 #include "Look.h"
 #include "Placement.h"
 #include "ProcessRandom.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
@@ -149,6 +149,7 @@ void TForm1::buildControls() {
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ScrollBox1->setWidgetResizable(true);
     setRole(ScrollBox1->viewport(), QPalette::Window, Qt::white);
+    installListingAccessibility();
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("ScrollBox1Content"));
     content->setMinimumHeight(kListingHeight);
@@ -374,9 +375,6 @@ void TForm1::paint() {
     if (m_demo.changes() != m_announced) {
         m_announced = m_demo.changes();
         Announcer->showMessage(toQt(m_demo.announcement()));
-        // Qt 6.4's status bar changes its accessible name without telling the bridge.
-        QAccessibleEvent changed(Announcer, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
     }
 
     if (d.Memo1 != m_painted.Memo1) {

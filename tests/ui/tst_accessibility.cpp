@@ -122,6 +122,14 @@ void TestAccessibility::listingLines() {
         QCOMPARE(descriptionOf(m_form->codem[i]), QString());
     }
     QCOMPARE(nameOf(m_form->codem[16]), QString("          temp := m[x]"));
+    // Read in line order, although the overlapping lines are drawn in another.
+    QAccessibleInterface* listing = accessible(m_form->codem[1]->parentWidget());
+    QCOMPARE(listing->childCount(), kListingLines);
+    for (int i = 0; i < kListingLines; ++i) {
+        QCOMPARE(listing->child(i)->object(), m_form->codem[i + 1]);
+        QCOMPARE(listing->indexOfChild(listing->child(i)), i);
+        QCOMPARE(accessible(m_form->codem[i + 1])->parent()->object(), listing->object());
+    }
     keys(1);
     QCOMPARE(descriptionOf(m_form->codem[7]), QString("current line"));
     QCOMPARE(descriptionOf(m_form->codem[6]), QString());
