@@ -332,19 +332,16 @@ void TForm1::paintBox(QLabel* label, const Box& box, Box& painted, const QString
     if (colourChanged)
         setRole(label, QPalette::Window, resolveColour(box.background, label->palette()));
     painted = box;
-    if (name.isEmpty()) {
-        // A listing line keeps its text as its accessible name.
-        if (colourChanged)
-            label->setAccessibleDescription(
-                box.background == clYellow ? QStringLiteral("current line") : QString());
-        return;
-    }
-    // Qt exposes a label's text only as its name, and a name of our own hides the text: the
-    // name carries the value.
-    if (textChanged || label->accessibleName().isEmpty())
+    // Qt exposes a label's text only as its name, and a name of our own hides the text: a cell's
+    // or a box's name carries the value. A listing line keeps its text as its name.
+    if (!name.isEmpty() && (textChanged || label->accessibleName().isEmpty()))
         label->setAccessibleName(name + QStringLiteral(": ") + label->text());
-    if (colourChanged)
-        label->setAccessibleDescription(roleOf(box.background));
+    if (colourChanged) {
+        const bool current = name.isEmpty() && box.background == clYellow;
+        label->setAccessibleDescription(name.isEmpty()
+                                            ? (current ? QStringLiteral("current line") : QString())
+                                            : roleOf(box.background));
+    }
 }
 
 void TForm1::paint() {
