@@ -2,11 +2,18 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QIconEngine>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QtMath>
+
 #include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <vector>
 
 QPalette selsortPalette() {
     const QColor face(240, 240, 240);
@@ -68,21 +75,83 @@ QColor resolveColour(Colour colour, const QPalette& palette) {
     }
 }
 
+namespace {
+
+// Qt 6.4 rounds fractional scale factors down when it picks a picture from an icon, so at 125%
+// the 24-pixel picture would be blown up. This engine draws every size from the smallest picture
+// at least as large, so nothing is ever enlarged.
+class ButtonPictureEngine final : public QIconEngine {
+public:
+    explicit ButtonPictureEngine(const QString& name) {
+        QImage keyed(QStringLiteral(":/images/%1.bmp").arg(name));
+        if (!keyed.isNull()) {
+            QPixmap pixmap = QPixmap::fromImage(keyed);
+            pixmap.setMask(pixmap.createMaskFromColor(keyed.pixelColor(0, keyed.height() - 1),
+                                                      Qt::MaskInColor));
+            m_pictures.push_back(pixmap.toImage());
+        }
+        for (const char* scale : {"@2x", "@3x"}) {
+            const QImage sharper(
+                QStringLiteral(":/images/%1%2.png").arg(name, QLatin1String(scale)));
+            if (!sharper.isNull())
+                m_pictures.push_back(sharper);
+        }
+    }
+
+    QIconEngine* clone() const override { return new ButtonPictureEngine(*this); }
+    bool isNull() override { return m_pictures.empty(); }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const QImage& picture : m_pictures)
+            sizes << picture.size();
+        return sizes;
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    // size is in device pixels.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+        if (m_pictures.empty() || size.isEmpty())
+            return {};
+        const QImage* source = &m_pictures.back();
+        for (const QImage& picture : m_pictures)
+            if (picture.width() >= size.width() && picture.height() >= size.height()) {
+                source = &picture;
+                break;
+            }
+        QPixmap pixmap =
+            QPixmap::fromImage(source->size() == size ? *source
+                                                      : source->scaled(size, Qt::IgnoreAspectRatio,
+                                                                       Qt::SmoothTransformation));
+        if (mode == QIcon::Disabled) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            pixmap = QApplication::style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
+        }
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal scale = painter->device()->devicePixelRatioF();
+        const QSize device(qCeil(rect.width() * scale), qCeil(rect.height() * scale));
+        painter->drawPixmap(rect, scaledPixmap(device, mode, state, scale));
+    }
+
+private:
+    std::vector<QImage> m_pictures; // smallest first
+};
+
+} // namespace
+
 QIcon buttonIcon(const QString& name) {
-    QIcon icon;
-    QImage image(QStringLiteral(":/images/%1.bmp").arg(name));
-    if (!image.isNull()) {
-        QPixmap pixmap = QPixmap::fromImage(image);
-        pixmap.setMask(
-            pixmap.createMaskFromColor(image.pixelColor(0, image.height() - 1), Qt::MaskInColor));
-        icon.addPixmap(pixmap);
-    }
-    for (const char* scale : {"@2x", "@3x"}) {
-        const QPixmap sharper(QStringLiteral(":/images/%1%2.png").arg(name, QLatin1String(scale)));
-        if (!sharper.isNull())
-            icon.addPixmap(sharper);
-    }
-    return icon;
+    return QIcon(new ButtonPictureEngine(name));
 }
 
 QIcon applicationIcon() {
