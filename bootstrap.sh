@@ -8,9 +8,11 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=${SELSORT_BUILD_DIR:-$here/build}
 mode=${1:-run}
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-wine)
+build_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+                libxcb-damage0-dev fonts-wine)
 test_packages=(xvfb xauth xdotool xclip x11-utils imagemagick openbox wmctrl
-               binutils-mingw-w64-x86-64 desktop-file-utils appstream valgrind)
+               binutils-mingw-w64-x86-64 desktop-file-utils appstream valgrind
+               dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 strace)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

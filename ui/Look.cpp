@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <vector>
@@ -88,13 +89,15 @@ public:
             QPixmap pixmap = QPixmap::fromImage(keyed);
             pixmap.setMask(pixmap.createMaskFromColor(keyed.pixelColor(0, keyed.height() - 1),
                                                       Qt::MaskInColor));
-            m_pictures.push_back(pixmap.toImage());
+            m_pictures.push_back({QString(), keyed.size(), pixmap.toImage()});
         }
         for (const char* scale : {"@2x", "@3x"}) {
-            const QImage sharper(
-                QStringLiteral(":/images/%1%2.png").arg(name, QLatin1String(scale)));
-            if (!sharper.isNull())
-                m_pictures.push_back(sharper);
+            // Only the header for now: at scale 1 the sharper pictures are never drawn.
+            const QString file =
+                QStringLiteral(":/images/%1%2.png").arg(name, QLatin1String(scale));
+            const QSize size = QImageReader(file).size();
+            if (size.isValid())
+                m_pictures.push_back({file, size, QImage()});
         }
     }
 
@@ -105,8 +108,8 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (const QImage& picture : m_pictures)
-            sizes << picture.size();
+        for (const Picture& picture : m_pictures)
+            sizes << picture.size;
         return sizes;
     }
 
@@ -118,16 +121,19 @@ public:
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
         if (m_pictures.empty() || size.isEmpty())
             return {};
-        const QImage* source = &m_pictures.back();
-        for (const QImage& picture : m_pictures)
-            if (picture.width() >= size.width() && picture.height() >= size.height()) {
-                source = &picture;
+        Picture* chosen = &m_pictures.back();
+        for (Picture& picture : m_pictures)
+            if (picture.size.width() >= size.width() && picture.size.height() >= size.height()) {
+                chosen = &picture;
                 break;
             }
+        const QImage& source = chosen->image();
+        if (source.isNull())
+            return {};
         QPixmap pixmap =
-            QPixmap::fromImage(source->size() == size ? *source
-                                                      : source->scaled(size, Qt::IgnoreAspectRatio,
-                                                                       Qt::SmoothTransformation));
+            QPixmap::fromImage(source.size() == size ? source
+                                                     : source.scaled(size, Qt::IgnoreAspectRatio,
+                                                                     Qt::SmoothTransformation));
         if (mode == QIcon::Disabled) {
             QStyleOption option;
             option.palette = QApplication::palette();
@@ -145,7 +151,20 @@ public:
     }
 
 private:
-    std::vector<QImage> m_pictures; // smallest first
+    struct Picture {
+        QString file; // empty once decoded
+        QSize size;
+        QImage decoded;
+
+        const QImage& image() {
+            if (!file.isEmpty()) {
+                decoded = QImage(file);
+                file.clear();
+            }
+            return decoded;
+        }
+    };
+    std::vector<Picture> m_pictures; // smallest first
 };
 
 } // namespace
@@ -156,7 +175,9 @@ QIcon buttonIcon(const QString& name) {
 
 QIcon applicationIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    // On X11 every size is decoded and sent to the window manager at each start; title and task
+    // bars use up to 64. The larger pictures are installed for the desktop's own use.
+    for (int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/%1x%1/io.github.selsort.png").arg(size),
                      QSize(size, size));
     return icon;

@@ -3,9 +3,23 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+
+#ifdef SELSORT_HAVE_XCB
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QMargins>
+#include <QWindow>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#endif
 
 QPoint centredFrameOrigin(const QRect& desktop, const QSize& frame) {
     return {desktop.left() + std::max(0, (desktop.width() - frame.width()) / 2),
@@ -27,33 +41,143 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_window) {
-            if (event->type() == QEvent::Show && !m_shown) {
+        if (watched != m_window)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+            if (!m_shown) {
                 m_shown = true;
                 place();
-            } else if (event->type() == QEvent::Paint && m_shown) {
-                // By the first paint the window manager has framed the window.
-                place();
-                m_window->removeEventFilter(this);
-                deleteLater();
+                // The window manager frames the window some time after mapping, and Qt learns
+                // the frame later still; until then a move may land by the frame's height off.
+                // Keep correcting for a while, never for ever: without a window manager no
+                // frame comes at all.
+                QTimer::singleShot(kSettleTime, this, [this] { finish(); });
             }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Paint:
+            if (m_shown && m_window->frameGeometry().size() != m_window->size())
+                place();
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
+    static constexpr int kSettleTime = 3000;
+    static constexpr int kMaxMoves = 6;
+
     void place() {
         const QRect desktop = virtualDesktop(m_window);
-        if (desktop.isEmpty())
+        if (desktop.isEmpty() || m_moves >= kMaxMoves)
             return;
         const QPoint origin = centredFrameOrigin(desktop, m_window->frameGeometry().size());
-        if (m_window->pos() != origin)
+        if (m_window->frameGeometry().topLeft() != origin) {
+            ++m_moves;
             m_window->move(origin);
+        }
+    }
+
+    void finish() {
+        m_window->removeEventFilter(this);
+        deleteLater();
     }
 
     QWidget* m_window;
     bool m_shown = false;
+    int m_moves = 0;
 };
+
+#ifdef SELSORT_HAVE_XCB
+
+// Qt 6.4 may learn the window manager's frame too late, or never, when it asks before the frame
+// exists; the frame's extents on the window itself are what counts.
+class X11FramePlacement final : public QObject, public QAbstractNativeEventFilter {
+public:
+    X11FramePlacement(QWidget* window, xcb_connection_t* connection)
+        : QObject(window), m_window(window), m_connection(connection),
+          m_extents(internAtom("_NET_FRAME_EXTENTS")) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        window->installEventFilter(this);
+    }
+    ~X11FramePlacement() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || !m_shown)
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+        if (property->atom == m_extents && property->window == m_window->winId())
+            QMetaObject::invokeMethod(
+                this, [this] { placeByExtents(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::Show && !m_shown) {
+            m_shown = true;
+            placeByExtents();
+            // Without a window manager no frame ever comes.
+            QTimer::singleShot(3000, this, [this] { deleteLater(); });
+        }
+        return false;
+    }
+
+private:
+    xcb_atom_t internAtom(const char* name) {
+        const xcb_intern_atom_cookie_t cookie =
+            xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(m_connection, cookie, nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    // left, right, top, bottom in device pixels
+    std::optional<QMargins> extents() {
+        if (m_extents == XCB_ATOM_NONE)
+            return std::nullopt;
+        const xcb_get_property_cookie_t cookie =
+            xcb_get_property(m_connection, 0, static_cast<xcb_window_t>(m_window->winId()),
+                             m_extents, XCB_ATOM_CARDINAL, 0, 4);
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(m_connection, cookie, nullptr), &std::free);
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+            return std::nullopt;
+        const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+        return QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
+    }
+
+    void placeByExtents() {
+        const std::optional<QMargins> frame = extents();
+        QWindow* handle = m_window->windowHandle();
+        const QRect desktop = virtualDesktop(m_window);
+        if (!frame || !handle || desktop.isEmpty())
+            return;
+        const qreal scale = handle->devicePixelRatio();
+        const QMargins margins(qRound(frame->left() / scale), qRound(frame->top() / scale),
+                               qRound(frame->right() / scale), qRound(frame->bottom() / scale));
+        const QSize outer = m_window->size().grownBy(margins);
+        const QPoint client =
+            centredFrameOrigin(desktop, outer) + QPoint(margins.left(), margins.top());
+        // The client's own position: it does not depend on what Qt believes the frame to be.
+        if (handle->position() != client)
+            handle->setPosition(client);
+    }
+
+    QWidget* m_window;
+    xcb_connection_t* m_connection;
+    xcb_atom_t m_extents;
+    bool m_shown = false;
+};
+
+#endif
 
 } // namespace
 

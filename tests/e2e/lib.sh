@@ -1,8 +1,11 @@
 # Shared by the end-to-end scripts: a private X server with a window manager, the real program,
-# and clean-up of everything they started, by process id.
+# and clean-up of everything they started, by process id. The program is driven only by real
+# input (XTEST keys and pointer) and observed only from outside: window properties, screenshots,
+# the clipboard.
 set -euo pipefail
 
 e2e_pids=()
+e2e_tmp=$(mktemp -d "${TMPDIR:-/tmp}/selsort-e2e.XXXXXX")
 e2e_cleanup() {
     local pid
     for pid in "${e2e_pids[@]}"; do
@@ -11,6 +14,7 @@ e2e_cleanup() {
     for pid in "${e2e_pids[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
+    rm -rf "$e2e_tmp"
 }
 trap e2e_cleanup EXIT
 
@@ -19,12 +23,14 @@ fail() {
     exit 1
 }
 
-# Starts openbox on the current display and waits until it manages windows.
+# Starts openbox on the current display and waits until it manages windows; $1, if given, is
+# an openbox configuration file to use instead of the installed one.
 start_window_manager() {
-    openbox --sm-disable >/dev/null 2>&1 &
+    openbox --sm-disable ${1:+--config-file "$1"} >/dev/null 2>&1 &
     e2e_pids+=($!)
     local i
-    for i in $(seq 1 100); do
+    # Generous: on a busy machine openbox can take seconds to come up.
+    for i in $(seq 1 300); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1
     done
@@ -50,8 +56,239 @@ wait_exit() {
         if ! kill -0 "$pid" 2>/dev/null; then
             exit_status=0
             wait "$pid" || exit_status=$?
+            # Reaped: its id may be reused, so clean-up must not signal it any more.
+            local kept=() other
+            for other in "${e2e_pids[@]}"; do
+                [ "$other" = "$pid" ] || kept+=("$other")
+            done
+            e2e_pids=("${kept[@]}")
             return 0
         fi
         sleep 0.1
+    done
+}
+
+# ---- Geometry of the window's client area, in pixels ----
+
+# Listing line n (1..22) is a label at content y listing_tops[n-1], 33 px tall, overlapping the
+# next one; the content sits 1 + 2 px in (panel bevel, sunken scroll frame) and shows 575 px, so
+# of line 21 (drawn over line 20) only the top row is in view and line 22 not at all.
+listing_tops=(1 29 58 87 115 144 173 201 230 259 287 316 345 373 402 431 459 488 517 545 574 603)
+# Left of every line's text (every line that can be highlighted is indented); rows in the middle
+# of the band no neighbour overlaps, and line 21's one visible row.
+listing_sample_x=12
+listing_sample_rows=()
+for e2e_top in "${listing_tops[@]:0:20}"; do listing_sample_rows+=($((3 + e2e_top + 16))); done
+listing_sample_rows+=($((3 + 574)))
+unset e2e_top
+
+# Buttons (bottom panel at 0,581) as crop geometries WxH+X+Y.
+button_start=81x43+9+587
+button_next=75x43+90+587
+button_stop=75x43+165+587
+button_auto=81x43+258+587
+button_pause=81x43+338+587
+
+# The program's screen: the text area inside its frame, without the scroll bar.
+screen_text=416x189+356+382
+screen_background=FFFBF0
+
+# Labels of 81x81 drawn alike: the array cells and the variables X, Y, TEMP.
+cell_boxes=(81x81+362+41 81x81+448+41 81x81+535+41 81x81+621+41 81x81+708+41)
+box_x=81x81+360+188
+box_y=81x81+451+188
+box_temp=81x81+541+188
+
+yellow=FFFF00
+
+# ---- Input ----
+
+# Presses a key with the program's window focused, as a user would.
+press() {
+    xdotool windowfocus --sync "$app_window"
+    xdotool key "$1"
+}
+
+# Keeps the pointer off the window, so no control is drawn hovered.
+park_pointer() {
+    # --sync waits for a motion, which never comes when the pointer is there already.
+    xdotool getmouselocation | grep -q '^x:1279 y:1023 ' || xdotool mousemove --sync 1279 1023
+}
+
+# Clicks at client coordinates X,Y, then parks the pointer again.
+click_client() {
+    xdotool mousemove --sync --window "$app_window" "$1" "$2" click 1
+    park_pointer
+}
+
+# Clicks the middle of a control given as a crop geometry WxH+X+Y.
+click_control() {
+    local w h x y
+    IFS='x+' read -r w h x y <<<"$1"
+    click_client $((x + w / 2)) $((y + h / 2))
+}
+
+# ---- Observation ----
+
+now() { date +%s.%N; }
+
+# Seconds since $1 (a value of now), as a decimal.
+since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
+
+# Screenshot of the window's client area into $1 (default: $e2e_tmp/shot.png).
+shot() {
+    local file=${1:-$e2e_tmp/shot.png}
+    import -window "$app_window" "png:$file" 2>/dev/null || fail "could not take a screenshot"
+}
+
+# RRGGBB of client pixel X,Y in screenshot $3 (default: the last shot).
+pixel() {
+    convert "${3:-$e2e_tmp/shot.png}" -crop "1x1+$1+$2" +repage -depth 8 txt:- |
+        awk 'NR == 2 { sub(/^#/, "", $3); print substr($3, 1, 6) }'
+}
+
+# A hash of the pixels of region WxH+X+Y of screenshot $2 (default: the last shot).
+region_hash() {
+    convert "${2:-$e2e_tmp/shot.png}" -crop "$1" +repage -format '%#' info:
+}
+
+# Fraction (0..1) of the pixels of region $1 of screenshot $3 that are not colour $2 (RRGGBB).
+ink_fraction() {
+    convert "${3:-$e2e_tmp/shot.png}" -crop "$1" +repage -fill white -opaque "#$2" \
+        -fill black +opaque white -colorspace gray -format '%[fx:1-mean]' info:
+}
+
+# Which listing line of screenshot $1 (default: the last shot) has the yellow background: its
+# number, "none", or the numbers joined by "+" when several have.
+highlighted_line() {
+    convert "${1:-$e2e_tmp/shot.png}" -crop "$(listing_column)" +repage -depth 8 txt:- |
+        highlighted_in_column
+}
+
+# The column of the client area that holds every sampled row of the listing, as a crop geometry.
+listing_column() { echo "1x$((listing_sample_rows[-1] + 1))+$listing_sample_x+0"; }
+
+# Reads that column as ImageMagick's txt: format and prints what highlighted_line prints.
+highlighted_in_column() {
+    awk -v rows="${listing_sample_rows[*]}" -v want="$yellow" '
+        NR > 1 { split($1, at, /[,:]/); colour[at[2]] = toupper(substr($3, 2, 6)) }
+        END {
+            n = split(rows, row, " ")
+            found = ""
+            for (i = 1; i <= n; i++)
+                if (colour[row[i]] == want) found = found (found == "" ? "" : "+") i
+            print found == "" ? "none" : found
+        }'
+}
+
+# Sets observed to the line highlighted on screen now. Grabs only the listing's column, which
+# costs half a full screenshot: on a busy machine looks must stay well apart from the steps.
+observe() {
+    local column
+    column=$(import -window "$app_window" -crop "$(listing_column)" -depth 8 txt:- 2>/dev/null) ||
+        fail "could not look at the window"
+    observed=$(highlighted_in_column <<<"$column")
+}
+
+# Waits up to $2 seconds (default 5) until the highlighted line differs from $1 and stays so on a
+# second look; sets observed. Returns 1 if it does not change.
+wait_change() {
+    local before=$1 limit=${2:-5} start first
+    start=$(now)
+    while :; do
+        observe
+        if [ "$observed" != "$before" ]; then
+            first=$observed
+            sleep 0.1
+            observe
+            [ "$observed" = "$first" ] && return 0
+        fi
+        awk -v t="$(since "$start")" -v l="$limit" 'BEGIN { exit !(t < l) }' || return 1
+        sleep 0.05
+    done
+}
+
+# Fails unless line $1 ("none" for no line) is highlighted within $2 seconds (default 5).
+expect_line() {
+    local want=$1 limit=${2:-5} start
+    start=$(now)
+    while :; do
+        observe
+        [ "$observed" = "$want" ] && return 0
+        awk -v t="$(since "$start")" -v l="$limit" 'BEGIN { exit !(t < l) }' ||
+            fail "expected line $want highlighted, saw $observed"
+        sleep 0.05
+    done
+}
+
+# Fails if the highlighted line is not $1 at any look during the next $2 seconds.
+hold_line() {
+    local want=$1 limit=$2 start
+    start=$(now)
+    while awk -v t="$(since "$start")" -v l="$limit" 'BEGIN { exit !(t < l) }'; do
+        observe
+        [ "$observed" = "$want" ] || fail "line $want should have stayed highlighted, saw $observed after $(since "$start") s"
+        sleep 0.1
+    done
+}
+
+# Number of separate bands of rows that hold anything but colour $2 (RRGGBB) in region $1 of
+# screenshot $3 (default: the last shot): lines of text, where they do not touch.
+ink_bands() {
+    local height=${1#*x}
+    height=${height%%+*}
+    convert "${3:-$e2e_tmp/shot.png}" -crop "$1" +repage -fill white -opaque "#$2" \
+        -fill black +opaque white -colorspace gray -scale "1x$height!" -depth 8 txt:- |
+        awk 'NR > 1 { ink = $3 != "#FFFFFF"; if (ink && !before) bands++; before = ink }
+             END { print bands + 0 }'
+}
+
+# Which of Start, Next, Stop, Auto, Pause look enabled (1) or disabled (0) in screenshot $1
+# (default: the last shot), as five digits. Each button is compared with the idle window in
+# $e2e_tmp/idle.png, where exactly Start and Auto are enabled, so this holds only while the
+# pointer is parked and no button has the focus.
+declare -A e2e_idle_button=()
+button_states() {
+    local file=${1:-$e2e_tmp/shot.png} states="" i
+    local -a boxes=("$button_start" "$button_next" "$button_stop" "$button_auto" "$button_pause")
+    local -a idle=(1 0 0 1 0)
+    [ -f "$e2e_tmp/idle.png" ] || fail "button_states needs the idle window in $e2e_tmp/idle.png"
+    for i in 0 1 2 3 4; do
+        [ -n "${e2e_idle_button[$i]:-}" ] ||
+            e2e_idle_button[$i]=$(region_hash "${boxes[i]}" "$e2e_tmp/idle.png")
+        if [ "$(region_hash "${boxes[i]}" "$file")" = "${e2e_idle_button[$i]}" ]; then
+            states+=${idle[i]}
+        else
+            states+=$((1 - idle[i]))
+        fi
+    done
+    echo "$states"
+}
+
+# Waits up to $2 seconds until button_states of a fresh screenshot is $1; returns 1 if not.
+# A key's effects reach the screen in more than one piece, so the buttons may lag the listing.
+buttons_become() {
+    local want=$1 limit=$2 start
+    start=$(now)
+    while :; do
+        shot
+        [ "$(button_states)" = "$want" ] && return 0
+        awk -v t="$(since "$start")" -v l="$limit" 'BEGIN { exit !(t < l) }' || return 1
+        sleep 0.1
+    done
+}
+
+# Takes screenshots into $1 until two in a row are alike, so that it shows the window fully
+# drawn; fails after 10 s.
+settled_shot() {
+    local start before="" after
+    start=$(now)
+    while :; do
+        shot "$1"
+        after=$(region_hash 802x634+0+0 "$1")
+        [ "$after" = "$before" ] && return 0
+        before=$after
+        awk -v t="$(since "$start")" 'BEGIN { exit !(t < 10) }' || fail "the window never held still"
+        sleep 0.2
     done
 }

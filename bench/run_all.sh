@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs every measurement in bench/README.md against a build and keeps the output.
+#   bash bench/run_all.sh BUILD [OUT]      OUT defaults to BUILD/bench-results
+# Takes about five minutes, most of it the automatic run of the real program (rhythm).
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+build=$(cd "${1:?usage: bash bench/run_all.sh BUILD [OUT]}" && pwd)
+out=${2:-$build/bench-results}
+mkdir -p "$out"
+
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_core" | tee "$out/core.txt"
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_steps" | tee "$out/steps.txt"
+measure() {
+    local name=$1
+    shift
+    python3 "$here/measure.py" --build "$build" "$@" | tee "$out/$name.txt"
+}
+measure startup-offscreen startup-offscreen --runs 15
+measure startup-x startup-x --runs 15
+measure callgrind callgrind --out "$out/callgrind"
+measure rhythm rhythm --dump "$out/rhythm-bursts.txt"
+measure idle idle
+echo "results in $out"

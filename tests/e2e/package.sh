@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The Debian package CPack makes from the build tree: its control fields, and that it holds the
+# program and every desktop file and icon, under /usr, as the source tree has them.
+#   package.sh <build directory> <project version>
+set -euo pipefail
+
+build=$1
+version=$2
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/selsort-package.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+[ -f "$build/CPackConfig.cmake" ] ||
+    fail "no $build/CPackConfig.cmake: the top-level CMakeLists.txt must include(cmake/Packaging.cmake)"
+# Packaged into a directory of its own, so the build tree is left as it was.
+timeout 240 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log" >&2
+    fail "cpack failed"
+}
+debs=("$work"/out/*.deb)
+[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "expected one package, got: ${debs[*]}"
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+# field          expected (a grep -E pattern over the whole value)
+fields="
+Package          ^selsort\$
+Version          ^${version//./\\.}\$
+Architecture     ^$(dpkg --print-architecture)\$
+Maintainer       ^selsort developers <selsort@localhost>\$
+Section          ^education\$
+Description      ^.+
+Depends          (^|, )libqt6widgets6( |,|\$)
+Depends          (^|, )libqt6gui6( |,|\$)
+Depends          (^|, )libqt6core6( |,|\$)
+Depends          (^|, )qt6-qpa-plugins( |,|\$)
+Depends          (^|, )fonts-wine( |,|\$)
+"
+while read -r field pattern <&3; do
+    [ -n "$field" ] || continue
+    value=$(dpkg-deb -f "$deb" "$field")
+    grep -Eq -- "$pattern" <<<"$value" || fail "$field is \"$value\", expected to match $pattern"
+done 3<<<"$fields"
+
+# Every file, with its mode, relative to /.
+dpkg-deb -c "$deb" | awk '{ print $1, $6 }' | sed 's| \./| /|' >"$work/contents"
+outside=$(awk '$1 !~ /^d/ && $2 !~ /^\/usr\// { print $2 }' "$work/contents")
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+
+dpkg-deb -x "$deb" "$work/root"
+# installed file                                               mode         same as
+files="
+/usr/bin/selsort                                               -rwxr-xr-x   -
+/usr/share/applications/io.github.selsort.desktop              -rw-r--r--   resources/io.github.selsort.desktop
+/usr/share/metainfo/io.github.selsort.metainfo.xml             -rw-r--r--   resources/io.github.selsort.metainfo.xml
+/usr/share/icons/hicolor/scalable/apps/io.github.selsort.svg   -rw-r--r--   resources/icons/hicolor/scalable/apps/io.github.selsort.svg
+"
+for size in 16 24 32 48 64 128 256; do
+    icon=icons/hicolor/${size}x$size/apps/io.github.selsort.png
+    files+="/usr/share/$icon -rw-r--r-- resources/$icon"$'\n'
+done
+while read -r path mode original <&3; do
+    [ -n "$path" ] || continue
+    actual=$(awk -v p="$path" '$2 == p { print $1 }' "$work/contents")
+    [ -n "$actual" ] || fail "$path is not in the package"
+    [ "$actual" = "$mode" ] || fail "$path has mode $actual, expected $mode"
+    if [ "$original" != - ]; then
+        cmp -s "$work/root$path" "$source_dir/$original" || fail "$path differs from $original"
+    fi
+done 3<<<"$files"
+
+# The program itself: an executable for this machine that needs only libraries found here.
+[ "$(head -c 4 "$work/root/usr/bin/selsort" | od -An -c | tr -d ' ')" = '177ELF' ] ||
+    fail "/usr/bin/selsort is not an ELF executable"
+missing=$(ldd "$work/root/usr/bin/selsort" | grep 'not found' || true)
+[ -z "$missing" ] || fail "/usr/bin/selsort needs libraries not found: $missing"
+echo "package: passed"
