@@ -121,6 +121,10 @@ public:
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
         if (m_pictures.empty() || size.isEmpty())
             return {};
+        // Buttons repaint whenever a step enables or disables them: draw each variant once.
+        for (const Drawn& drawn : m_drawn)
+            if (drawn.size == size && drawn.mode == mode && drawn.scale == scale)
+                return drawn.pixmap;
         Picture* chosen = &m_pictures.back();
         for (Picture& picture : m_pictures)
             if (picture.size.width() >= size.width() && picture.size.height() >= size.height()) {
@@ -140,6 +144,7 @@ public:
             pixmap = QApplication::style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
         }
         pixmap.setDevicePixelRatio(scale);
+        m_drawn.push_back({size, mode, scale, pixmap});
         return pixmap;
     }
 
@@ -164,7 +169,14 @@ private:
             return decoded;
         }
     };
+    struct Drawn {
+        QSize size;
+        QIcon::Mode mode;
+        qreal scale;
+        QPixmap pixmap;
+    };
     std::vector<Picture> m_pictures; // smallest first
+    std::vector<Drawn> m_drawn;
 };
 
 } // namespace
