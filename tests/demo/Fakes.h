@@ -36,13 +36,3 @@ public:
 
     std::vector<int> values;
 };
-
-// Runs DoNextStep until the run returns to idle; returns the number of steps.
-inline int runToEnd(Demonstration& demo) {
-    int steps = 0;
-    do {
-        demo.DoNextStep();
-        ++steps;
-    } while (demo.nextStep() != 0 && steps < 1000);
-    return steps;
-}
