@@ -293,24 +293,20 @@ def idle(args):
         for name, path in programs:
             process, pid, window, _ = start_observed(observer, path, display.env,
                                                      4 * seconds + 40)
-            time.sleep(2)
-            before = switches(pid)
-            time.sleep(seconds)
-            idle_switches = switches_between(before, switches(pid))
-            calls = syscalls(pid, seconds)
-            print(f"{name} idle: {idle_switches} context switches in {seconds} s "
-                  f"(all threads); system calls in {seconds} s under strace: "
-                  f"{sum(calls.values())} {dict(sorted(calls.items()))}")
-            if name == "selsort":
-                press(display.env, window, "F7")
-                time.sleep(1.5)
+            def wakeups(state, after, note=""):
+                time.sleep(after)
                 before = switches(pid)
                 time.sleep(seconds)
-                auto_switches = switches_between(before, switches(pid))
+                counted = switches_between(before, switches(pid))
                 calls = syscalls(pid, seconds)
-                print(f"{name} automatic: {auto_switches} context switches in {seconds} s "
-                      f"(about {seconds} steps); system calls in {seconds} s under strace: "
+                print(f"{name} {state}: {counted} context switches in {seconds} s "
+                      f"({note or 'all threads'}); system calls in {seconds} s under strace: "
                       f"{sum(calls.values())} {dict(sorted(calls.items()))}")
+
+            wakeups("idle", 2)
+            if name == "selsort":
+                press(display.env, window, "F7")
+                wakeups("automatic", 1.5, f"about {seconds} steps")
             process.terminate()
             process.wait(30)
     finally:
