@@ -26,14 +26,23 @@ fail() {
 # Starts openbox on the current display and waits until it manages windows; $1, if given, is
 # an openbox configuration file to use instead of the installed one.
 start_window_manager() {
-    openbox --sm-disable ${1:+--config-file "$1"} >/dev/null 2>&1 &
-    e2e_pids+=($!)
-    local i
-    # Generous: on a busy machine openbox can take seconds to come up.
-    for i in $(seq 1 300); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
+    local attempt i pid log="$e2e_tmp/openbox.log"
+    # Openbox has been seen to exit at start-up now and then; a fresh one comes up.
+    for attempt in 1 2 3; do
+        openbox --sm-disable ${1:+--config-file "$1"} >>"$log" 2>&1 &
+        pid=$!
+        e2e_pids+=("$pid")
+        # Generous: on a busy machine openbox can take seconds to come up.
+        for i in $(seq 1 300); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        echo "openbox attempt $attempt did not come up" >&2
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
+    cat "$log" >&2
     fail "openbox did not start"
 }
 
