@@ -282,6 +282,25 @@ void Demonstration::announce(int step) {
     ++m_changes;
 }
 
+Snapshot Demonstration::snapshot() const {
+    return {m_display, m, x, y, temp, NextStep, m_lastStep, m_announcement};
+}
+
+void Demonstration::restore(const Snapshot& state, std::string announcement) {
+    m_timer.setEnabled(false);
+    Auto = false;
+    m_display = state.display;
+    setButtons(kManualButtons);
+    m = state.m;
+    x = state.x;
+    y = state.y;
+    temp = state.temp;
+    NextStep = state.nextStep;
+    m_lastStep = state.lastStep;
+    m_announcement = std::move(announcement);
+    ++m_changes;
+}
+
 void Demonstration::formCreate() {
     NextStep = 0;
     setButtons(kIdleButtons);

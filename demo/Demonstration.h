@@ -55,6 +55,20 @@ struct DisplayState {
     friend bool operator==(const DisplayState&, const DisplayState&) = default;
 };
 
+// The whole state of the demonstration after a statement: enough to put it back exactly.
+struct Snapshot {
+    DisplayState display;
+    OneBased<int, kCells> m;
+    int x = 0;
+    int y = 0;
+    int temp = 0;
+    int nextStep = 0;
+    int lastStep = -1;
+    std::string announcement;
+
+    friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
 // The demonstrated program and its display, one statement per DoNextStep, plus the run controls
 // that the window's buttons, keys and timer drive.
 class Demonstration {
@@ -76,6 +90,11 @@ public:
     const std::string& announcement() const { return m_announcement; }
     // Counts steps and resets, so that a listener can tell a new one from a repeated text.
     std::uint64_t changes() const { return m_changes; }
+
+    Snapshot snapshot() const;
+    // Puts a recorded state back, to be stepped by hand from there: the timer stops and the buttons
+    // are those of a manual run. The announcement says how the state came back.
+    void restore(const Snapshot& state, std::string announcement);
 
     void HighlightCodeLine(int n);
     void HighlightCell(int k, bool current);

@@ -7,6 +7,7 @@
 #include "Look.h"
 #include "Placement.h"
 #include "ProcessRandom.h"
+#include "RunMoves.h"
 
 #include <QAction>
 #include <QFrame>
@@ -109,9 +110,9 @@ QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, const
 
 TForm1::TForm1(QWidget* parent, Random* random, std::unique_ptr<Clipboard> clipboard)
     : QWidget(parent), Timer1(new QTimer(this)), m_timerPort(*Timer1),
-      m_demo(m_timerPort, random ? *random : ProcessRandom::instance()),
+      m_session(m_timerPort, random ? *random : ProcessRandom::instance()),
       m_clipboard(clipboard ? std::move(clipboard) : std::make_unique<SystemClipboard>()),
-      m_painted(m_demo.display()) {
+      m_painted(m_session.demonstration().display()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Сортировка выбором (упрощенный вариант)"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -260,6 +261,11 @@ void TForm1::buildActions() {
     aNext = makeAction("aNext", QKeySequence(Qt::Key_F8), &TForm1::aNextExecute);
     ACopyCode =
         makeAction("ACopyCode", QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::ACopyCodeExecute);
+    m_moves = new RunMoves(*this);
+}
+
+void TForm1::perform(const std::function<void(Session&)>& operation) {
+    handle([&] { operation(m_session); });
 }
 
 template <typename Operation> void TForm1::handle(Operation operation) {
@@ -274,39 +280,39 @@ void TForm1::FormCreate() {
             mm[i] = findChild<QLabel*>(QStringLiteral("m%1").arg(i));
         for (int j = 1; j <= kListingLines; ++j)
             codem[j] = findChild<QLabel*>(QStringLiteral("code%1").arg(j));
-        m_demo.formCreate();
+        m_session.formCreate();
     });
 }
 
 void TForm1::bbStartClick() {
-    handle([this] { m_demo.startClick(); });
+    handle([this] { m_session.startClick(); });
 }
 void TForm1::bbNextClick() {
-    handle([this] { m_demo.nextClick(); });
+    handle([this] { m_session.nextClick(); });
 }
 void TForm1::bbStopClick() {
-    handle([this] { m_demo.stopClick(); });
+    handle([this] { m_session.stopClick(); });
 }
 void TForm1::bbAutoClick() {
-    handle([this] { m_demo.autoClick(); });
+    handle([this] { m_session.autoClick(); });
 }
 void TForm1::bbPauseAutoClick() {
-    handle([this] { m_demo.pauseAutoClick(); });
+    handle([this] { m_session.pauseAutoClick(); });
 }
 void TForm1::Timer1Timer() {
-    handle([this] { m_demo.timerTick(); });
+    handle([this] { m_session.timerTick(); });
 }
 void TForm1::aStartExecute() {
-    handle([this] { m_demo.startShortcut(); });
+    handle([this] { m_session.startShortcut(); });
 }
 void TForm1::aNextExecute() {
-    handle([this] { m_demo.nextShortcut(); });
+    handle([this] { m_session.nextShortcut(); });
 }
 void TForm1::AStopExecute() {
-    handle([this] { m_demo.stopShortcut(); });
+    handle([this] { m_session.stopShortcut(); });
 }
 void TForm1::aAutoExecute() {
-    handle([this] { m_demo.autoShortcut(); });
+    handle([this] { m_session.autoShortcut(); });
 }
 
 QString TForm1::listingText() const {
@@ -345,7 +351,8 @@ void TForm1::paintBox(QLabel* label, const Box& box, Box& painted, const QString
 }
 
 void TForm1::paint() {
-    const DisplayState& d = m_demo.display();
+    const Demonstration& demo = m_session.demonstration();
+    const DisplayState& d = demo.display();
     for (int i = 1; i <= kListingLines; ++i)
         paintBox(codem[i], d.codem[i], m_painted.codem[i], {});
     for (int i = 1; i <= kCells; ++i)
@@ -369,10 +376,11 @@ void TForm1::paint() {
     }
     m_painted.buttons = d.buttons;
 
-    if (m_demo.changes() != m_announced) {
-        m_announced = m_demo.changes();
-        Announcer->showMessage(toQt(m_demo.announcement()));
+    if (demo.changes() != m_announced) {
+        m_announced = demo.changes();
+        Announcer->showMessage(RunMoves::announcement(m_session));
     }
+    m_moves->update(m_session);
 
     if (d.Memo1 != m_painted.Memo1) {
         Memo1->setPlainText(

@@ -8,9 +8,11 @@
 #include "Demonstration.h"
 #include "OneBased.h"
 #include "QtTimer.h"
+#include "Session.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -21,6 +23,7 @@ class QPushButton;
 class QScrollArea;
 class QStatusBar;
 class QTimer;
+class RunMoves;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -31,7 +34,10 @@ public:
                     std::unique_ptr<Clipboard> clipboard = nullptr);
     ~TForm1() override;
 
-    const Demonstration& demonstration() const { return m_demo; }
+    const Demonstration& demonstration() const { return m_session.demonstration(); }
+    const Session& session() const { return m_session; }
+    // Runs an operation on the session as the handlers do: errors reported, then painted.
+    void perform(const std::function<void(Session&)>& operation);
 
     OneBased<QLabel*, kCells> mm{};
     OneBased<QLabel*, kListingLines> codem{};
@@ -61,7 +67,7 @@ private:
 
     QTimer* Timer1 = nullptr;
     QtTimer m_timerPort;
-    Demonstration m_demo;
+    Session m_session;
     std::unique_ptr<Clipboard> m_clipboard;
     DisplayState m_painted;
     std::uint64_t m_announced = 0;
@@ -85,4 +91,5 @@ private:
     QAction* aAuto = nullptr;
     QAction* aNext = nullptr;
     QAction* ACopyCode = nullptr;
+    RunMoves* m_moves = nullptr;
 };

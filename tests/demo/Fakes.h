@@ -36,3 +36,13 @@ public:
 
     std::vector<int> values;
 };
+
+// Array number n of the 1,024 the program can deal, each value 2 to 5.
+inline std::vector<int> arrayNumber(int n) {
+    std::vector<int> values;
+    for (int i = 0; i < 5; ++i) {
+        values.push_back(2 + n % 4);
+        n /= 4;
+    }
+    return values;
+}

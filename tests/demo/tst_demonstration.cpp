@@ -52,15 +52,6 @@ int exchangesOf(Array values) {
     return exchanges;
 }
 
-Array arrayNumber(int n) {
-    Array values;
-    for (int i = 0; i < 5; ++i) {
-        values.push_back(2 + n % 4);
-        n /= 4;
-    }
-    return values;
-}
-
 struct Fixture {
     FakeTimer timer;
     ScriptedRandom random;

@@ -381,7 +381,8 @@ void TestForm1::shortcutsIgnoredWhenButtonDisabled_data() {
     QTest::newRow("F8 when idle") << "" << int(Qt::Key_F8) << 0;
     QTest::newRow("Shift+F5") << "" << int(Qt::Key_F5) << int(Qt::ShiftModifier);
     QTest::newRow("Alt+F7") << "" << int(Qt::Key_F7) << int(Qt::AltModifier);
-    QTest::newRow("Ctrl+F8") << "s" << int(Qt::Key_F8) << int(Qt::ControlModifier);
+    // In a run Ctrl+F8 runs to the next exchange; it never starts one.
+    QTest::newRow("Ctrl+F8") << "" << int(Qt::Key_F8) << int(Qt::ControlModifier);
     QTest::newRow("Ctrl+F6") << "s" << int(Qt::Key_F6) << int(Qt::ControlModifier);
 }
 

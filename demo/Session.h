@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Demonstration.h"
+#include "Ports.h"
+#include "RunRecord.h"
+
+#include <cstdint>
+#include <string>
+
+// The demonstration as the window drives it: the run controls, each run recorded, and moves along
+// the record (back, go to a statement, run to the next exchange). With none of the moves used it
+// behaves exactly as the bare Demonstration.
+class Session {
+public:
+    enum class Move { Step, Back, GoTo, RunToExchange };
+
+    Session(Timer& timer, Random& random);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    const Demonstration& demonstration() const { return m_demo; }
+    const RunRecord& record() const { return m_record; }
+    // The statement whose state is shown, counted from 1; 0 before the first run.
+    int position() const { return m_position; }
+    // True from the run's end (its last statement, or Stop) until a move goes back into it.
+    bool ended() const { return m_ended; }
+    // How the state now shown was reached.
+    Move lastMove() const { return m_lastMove; }
+
+    bool canBack() const;
+    bool canGoTo() const { return !m_record.empty(); }
+    bool canRunToExchange() const;
+
+    void formCreate() { m_demo.formCreate(); }
+    void startClick();
+    void nextClick();
+    void stopClick();
+    void autoClick();
+    void pauseAutoClick() { m_demo.pauseAutoClick(); }
+    void timerTick();
+    void startShortcut();
+    void nextShortcut();
+    void stopShortcut();
+    void autoShortcut();
+
+    // To the state before the last executed statement, stepping by hand; out of an ended run, to
+    // the state before its end. Automatic stepping is paused first.
+    void back();
+    // To statement n of the run, back through the record or forward by stepping; past the end of
+    // the sort, to its last statement before the end. Returns false, changing nothing, when n < 1
+    // or there is no run.
+    bool goTo(int n);
+    // Steps until an exchange has completed or the sort has finished, then steps by hand.
+    void runToNextExchange();
+
+private:
+    // Deals the recorded values again where the record has them, new ones past its end.
+    class Dealer final : public Random {
+    public:
+        Dealer(Random& source, RunRecord& record) : m_source(source), m_record(record) {}
+        int draw(int range) override;
+        std::size_t next = 0;
+
+    private:
+        Random& m_source;
+        RunRecord& m_record;
+    };
+
+    void newRun();
+    // Brings the record and the position up to what the demonstration just did.
+    template <typename Operation> void follow(Operation operation);
+    void restore(int statement, Move move);
+    void pauseIfAuto();
+    // Steps by hand from the shown state; false when the next step would end the run.
+    bool stepTowardsEnd();
+    bool sortFinished() const;
+
+    RunRecord m_record;
+    Dealer m_dealer;
+    Demonstration m_demo;
+    int m_position = 0;
+    bool m_ended = false;
+    Move m_lastMove = Move::Step;
+    std::uint64_t m_seen = 0;
+};
