@@ -11,9 +11,10 @@ WholeNumber parseWholeNumber(std::string_view text, long long lowest, long long 
         text.remove_suffix(1);
     if (text.empty())
         return {0, Problem::Empty};
+    const bool negative = text.front() == '-';
+    // from_chars takes a minus sign but no plus sign.
     if (text.front() == '+')
         text.remove_prefix(1);
-    const bool negative = !text.empty() && text.front() == '-';
     const std::string_view digits = negative ? text.substr(1) : text;
     if (digits.empty())
         return {0, Problem::NotANumber};

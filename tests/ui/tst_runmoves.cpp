@@ -1,0 +1,260 @@
+#include "../demo/Fakes.h"
+#include "ErrorReport.h"
+#include "FormChecks.h"
+#include "GoToDialog.h"
+#include "Look.h"
+#include "Unit1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QStringList kButtons = {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"};
+
+} // namespace
+
+class TestRunMoves : public QObject {
+    Q_OBJECT
+
+public:
+    TestRunMoves() { applyLook(*qApp); }
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void keysWhereverTheFocusIs_data();
+    void keysWhereverTheFocusIs();
+    void backPausesAutomaticStepping();
+    void backIntoAStoppedRun();
+    void actionsEnabledWhenTheyAct();
+    void forwardKeyObeysNextsRule();
+    void goToDialog_data();
+    void goToDialog();
+    void runToNextExchange();
+
+private:
+    QPushButton* button(const QString& name) const { return m_form->findChild<QPushButton*>(name); }
+    QAction* action(const char* name) const { return m_form->findChild<QAction*>(name); }
+    QTimer* timer() const { return m_form->findChild<QTimer*>("Timer1"); }
+    QString announced() const {
+        return m_form->findChild<QStatusBar*>("Announcer")->currentMessage();
+    }
+    QString enabledFlags() const {
+        QString flags;
+        for (const QString& name : kButtons)
+            flags += button(name)->isEnabled() ? u'1' : u'0';
+        return flags;
+    }
+    void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_form.get(),
+                        Qt::Key(k), modifiers);
+    }
+    void tick() { QMetaObject::invokeMethod(timer(), "timeout"); }
+    int position() const { return m_form->session().position(); }
+    void stepTo(int statement) {
+        if (position() == 0)
+            key(Qt::Key_F5);
+        while (position() < statement)
+            key(Qt::Key_F8);
+    }
+
+    ScriptedRandom m_random;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestRunMoves::init() {
+    setErrorReporter([](const QString& text, const QString&) { QFAIL(qPrintable(text)); });
+    m_random.values.clear();
+    m_random.deal({3, 5, 2, 4, 4});
+    m_form = std::make_unique<TForm1>(nullptr, &m_random);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TestRunMoves::cleanup() {
+    m_form.reset();
+    setErrorReporter(nullptr);
+}
+
+void TestRunMoves::keysWhereverTheFocusIs_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("backKey");
+    for (const char* focus : {"Memo1", "bbNext", "Form1"}) {
+        QTest::newRow(qPrintable(QString("Backspace on %1").arg(focus)))
+            << focus << int(Qt::Key_Backspace);
+        QTest::newRow(qPrintable(QString("PageUp on %1").arg(focus)))
+            << focus << int(Qt::Key_PageUp);
+    }
+}
+
+void TestRunMoves::keysWhereverTheFocusIs() {
+    QFETCH(QString, focus);
+    QFETCH(int, backKey);
+    // Enough lines on the screen that the editor could scroll, were the keys its own.
+    stepTo(25);
+    QWidget* target = focus == u"Form1" ? m_form.get() : m_form->findChild<QWidget*>(focus);
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    auto* memo = m_form->findChild<QPlainTextEdit*>("Memo1");
+    const int scrolled = memo->verticalScrollBar()->value();
+    const QString screenBefore = memo->toPlainText();
+    for (int i = 0; i < 4; ++i)
+        key(backKey);
+    QCOMPARE(position(), 21);
+    QVERIFY2(mismatch(*m_form).isEmpty(), qPrintable(mismatch(*m_form)));
+    QCOMPARE(enabledFlags(), QString("01101"));
+    QVERIFY(announced().startsWith("Back to statement 21: "));
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageDown);
+    QCOMPARE(position(), 23);
+    QVERIFY2(mismatch(*m_form).isEmpty(), qPrintable(mismatch(*m_form)));
+    key(Qt::Key_F8);
+    key(Qt::Key_F8);
+    QCOMPARE(position(), 25);
+    QCOMPARE(memo->toPlainText(), screenBefore);
+    QCOMPARE(memo->verticalScrollBar()->value(), scrolled);
+    QCOMPARE(QApplication::focusWidget(), target);
+}
+
+void TestRunMoves::backPausesAutomaticStepping() {
+    key(Qt::Key_F7);
+    for (int i = 0; i < 6; ++i)
+        tick();
+    QCOMPARE(position(), 7);
+    QVERIFY(timer()->isActive());
+    key(Qt::Key_Backspace);
+    QCOMPARE(position(), 6);
+    QVERIFY(!timer()->isActive());
+    QCOMPARE(enabledFlags(), QString("01101"));
+    QVERIFY2(mismatch(*m_form).isEmpty(), qPrintable(mismatch(*m_form)));
+    // Pause resumes automatic stepping from there, replaying the record.
+    QTest::mouseClick(button("bbPauseAuto"), Qt::LeftButton);
+    QVERIFY(timer()->isActive());
+    tick();
+    QCOMPARE(position(), 7);
+    QCOMPARE(enabledFlags(), QString("00101"));
+}
+
+void TestRunMoves::backIntoAStoppedRun() {
+    stepTo(12);
+    const QString cell = m_form->mm[3]->text();
+    key(Qt::Key_F6);
+    QCOMPARE(enabledFlags(), QString("10010"));
+    QCOMPARE(m_form->mm[3]->text(), QString("?!"));
+    key(Qt::Key_Backspace);
+    QCOMPARE(position(), 12);
+    QCOMPARE(enabledFlags(), QString("01101"));
+    QCOMPARE(m_form->mm[3]->text(), cell);
+    QVERIFY(!m_form->findChild<QPlainTextEdit*>("Memo1")->toPlainText().contains(
+        QString::fromStdString(std::string(kEndMessage))));
+    QVERIFY2(mismatch(*m_form).isEmpty(), qPrintable(mismatch(*m_form)));
+}
+
+void TestRunMoves::actionsEnabledWhenTheyAct() {
+    const auto flags = [this] {
+        QString text;
+        for (const char* name : {"aBack", "aForward", "aGoTo", "aRunToExchange"})
+            text += action(name)->isEnabled() ? u'1' : u'0';
+        return text;
+    };
+    QCOMPARE(flags(), QString("0000"));
+    key(Qt::Key_F5);
+    QCOMPARE(flags(), QString("0111"));
+    key(Qt::Key_F8);
+    QCOMPARE(flags(), QString("1111"));
+    QTest::mouseClick(button("bbPauseAuto"), Qt::LeftButton);
+    QCOMPARE(flags(), QString("1011"));
+    key(Qt::Key_F6);
+    QCOMPARE(flags(), QString("1010"));
+    // The original run controls keep their own rule: their actions are always enabled.
+    for (const char* name : {"aStart", "aNext", "AStop", "aAuto", "ACopyCode"})
+        QVERIFY(action(name)->isEnabled());
+}
+
+void TestRunMoves::forwardKeyObeysNextsRule() {
+    key(Qt::Key_PageDown);
+    QCOMPARE(position(), 0);
+    QCOMPARE(enabledFlags(), QString("10010"));
+    key(Qt::Key_F7);
+    key(Qt::Key_PageDown);
+    QCOMPARE(position(), 1);
+    QVERIFY(timer()->isActive());
+}
+
+void TestRunMoves::goToDialog_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("expected"); // 0: refused, the dialog stays open
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("empty") << "" << 0 << "Type the number of a statement.";
+    QTest::newRow("letters") << "ten" << 0 << "\"ten\" is not a whole number.";
+    QTest::newRow("decimal") << "3.5" << 0 << "\"3.5\" is not a whole number.";
+    QTest::newRow("zero") << "0" << 0 << "Statements are counted from 1.";
+    QTest::newRow("negative") << "-4" << 0 << "Statements are counted from 1.";
+    QTest::newRow("absurd") << "123456789012345678901234567890" << 0
+                            << "123456789012345678901234567890 is far too large: a run has at "
+                               "most 92 statements.";
+    QTest::newRow("back") << "3" << 3 << "";
+    QTest::newRow("forward") << " 40 " << 40 << "";
+    QTest::newRow("past the end") << "500" << 76 << "";
+}
+
+void TestRunMoves::goToDialog() {
+    QFETCH(QString, typed);
+    QFETCH(int, expected);
+    QFETCH(QString, problem);
+    stepTo(10);
+    key(Qt::Key_G, Qt::ControlModifier);
+    auto* dialog = m_form->findChild<GoToDialog*>();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    auto* field = dialog->findChild<QLineEdit*>("statementNumber");
+    QCOMPARE(field->text(), QString("10"));
+    field->clear();
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    if (expected == 0) {
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->findChild<QLabel*>("problem")->text(), problem);
+        QCOMPARE(position(), 10);
+        QCOMPARE(enabledFlags(), QString("01101"));
+        dialog->reject();
+        QCOMPARE(position(), 10);
+        return;
+    }
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(position(), expected);
+    QCOMPARE(enabledFlags(), QString("01101"));
+    QVERIFY2(mismatch(*m_form).isEmpty(), qPrintable(mismatch(*m_form)));
+    QVERIFY(announced().startsWith(QString("Statement %1: ").arg(expected)));
+}
+
+void TestRunMoves::runToNextExchange() {
+    stepTo(1);
+    key(Qt::Key_F8, Qt::ControlModifier);
+    // 3,5,2,4,4: the first exchange is of m[1] and m[3].
+    QCOMPARE(m_form->demonstration().lastStep(), 13);
+    QCOMPARE(m_form->mm[1]->text(), QString("2"));
+    QCOMPARE(m_form->mm[3]->text(), QString("3"));
+    QCOMPARE(enabledFlags(), QString("01101"));
+    QVERIFY2(mismatch(*m_form).isEmpty(), qPrintable(mismatch(*m_form)));
+    QVERIFY(announced().startsWith("Exchange done, statement "));
+    for (int i = 0; i < 4; ++i)
+        key(Qt::Key_F8, Qt::ControlModifier);
+    QCOMPARE(m_form->demonstration().nextStep(), 16);
+    QVERIFY(announced().startsWith("The sort has finished, statement "));
+    QVERIFY(!action("aRunToExchange")->isEnabled());
+}
+
+QTEST_MAIN(TestRunMoves)
+#include "tst_runmoves.moc"
