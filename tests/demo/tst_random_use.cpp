@@ -1,6 +1,7 @@
 #include "Demonstration.h"
 #include "Fakes.h"
 #include "ProcessRandom.h"
+#include "Session.h"
 
 #include <QTest>
 
@@ -12,11 +13,35 @@
 
 namespace {
 
-enum class Op { Start, Next, Stop, Auto, Pause, Tick, F5, F8, F6, F7 };
-constexpr Op kOps[] = {Op::Start, Op::Next, Op::Stop, Op::Auto, Op::Pause,
-                       Op::Tick,  Op::F5,   Op::F8,   Op::F6,   Op::F7};
-constexpr const char* kOpNames[] = {"Start", "Next", "Stop", "Auto", "Pause",
-                                    "tick",  "F5",   "F8",   "F6",   "F7"};
+enum class Op { Start, Next, Stop, Auto, Pause, Tick, F5, F8, F6, F7, Back, GoTo, Exchange };
+constexpr Op kOps[] = {Op::Start, Op::Next, Op::Stop, Op::Auto, Op::Pause, Op::Tick,    Op::F5,
+                       Op::F8,    Op::F6,   Op::F7,   Op::Back, Op::GoTo,  Op::Exchange};
+constexpr const char* kOpNames[] = {"Start", "Next", "Stop", "Auto", "Pause", "tick",    "F5",
+                                    "F8",    "F6",   "F7",   "Back", "Go to", "exchange"};
+
+// Go to a statement picked by the operation's place: negative, zero, inside and past any run.
+int goToTarget(std::size_t i) {
+    return static_cast<int>((i * 7919) % 110) - 5;
+}
+
+// The shown state is the record's at the cursor, whatever the buttons say now.
+std::optional<std::string> recordMismatch(const Session& session) {
+    const RunRecord& record = session.record();
+    if (record.empty())
+        return session.position() == 0 ? std::nullopt
+                                       : std::optional<std::string>("a position without a run");
+    if (session.position() < 1 || session.position() > record.size())
+        return "position " + std::to_string(session.position()) + " outside the record";
+    const Snapshot& expected = record.after(session.position());
+    Snapshot shown = session.demonstration().snapshot();
+    if (session.ended() && expected.lastStep != kLastStep)
+        return std::nullopt; // stopped: the reset is shown, the record keeps the state before it
+    shown.display.buttons = expected.display.buttons;
+    if (!(shown == expected))
+        return "the state shown is not the record's at statement " +
+               std::to_string(session.position());
+    return std::nullopt;
+}
 
 // The listing line each step shows, written out from the program's loops.
 int expectedLine(int step) {
@@ -108,8 +133,9 @@ std::optional<std::string> play(std::uint32_t seed, const std::vector<Op>& ops) 
     FakeTimer timer;
     ProcessRandom random;
     random.seed(seed);
-    Demonstration demo(timer, random);
-    demo.formCreate();
+    Session session(timer, random);
+    const Demonstration& demo = session.demonstration();
+    session.formCreate();
     int stepsRun = 0; // counted through lastStep changes and the step count of a click
     std::vector<int> dealt;
     for (std::size_t i = 0; i < ops.size(); ++i) {
@@ -121,38 +147,47 @@ std::optional<std::string> play(std::uint32_t seed, const std::vector<Op>& ops) 
         // A disabled button cannot be clicked; its key can be pressed.
         case Op::Start:
             if (before.bbStart)
-                demo.startClick();
+                session.startClick();
             break;
         case Op::Next:
             if (before.bbNext)
-                demo.nextClick();
+                session.nextClick();
             break;
         case Op::Stop:
             if (before.bbStop)
-                demo.stopClick();
+                session.stopClick();
             break;
         case Op::Auto:
             if (before.bbAuto)
-                demo.autoClick();
+                session.autoClick();
             break;
         case Op::Pause:
             if (before.bbPauseAuto)
-                demo.pauseAutoClick();
+                session.pauseAutoClick();
             break;
         case Op::Tick:
-            demo.timerTick();
+            session.timerTick();
             break;
         case Op::F5:
-            demo.startShortcut();
+            session.startShortcut();
             break;
         case Op::F8:
-            demo.nextShortcut();
+            session.nextShortcut();
             break;
         case Op::F6:
-            demo.stopShortcut();
+            session.stopShortcut();
             break;
         case Op::F7:
-            demo.autoShortcut();
+            session.autoShortcut();
+            break;
+        case Op::Back:
+            session.back();
+            break;
+        case Op::GoTo:
+            session.goTo(goToTarget(i));
+            break;
+        case Op::Exchange:
+            session.runToNextExchange();
             break;
         }
         const DisplayState& d = demo.display();
@@ -190,6 +225,8 @@ std::optional<std::string> play(std::uint32_t seed, const std::vector<Op>& ops) 
         std::string why;
         if (!screenIsWellFormed(d.Memo1.text(), why))
             return fail("screen: " + why);
+        if (const auto wrong = recordMismatch(session))
+            return fail(*wrong);
     }
     return std::nullopt;
 }
