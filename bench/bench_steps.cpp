@@ -6,10 +6,12 @@
 //   bench_steps stepKinds    median time of each of the 20 step kinds, the reset (19) included
 //   bench_steps fullRun      QBENCHMARK of a run of 92 steps (array 5,4,3,2,2: 9 exchanges)
 //   bench_steps fullRunRepaintAll  the same with the whole window repainted at every step
+//   bench_steps moves        median time of Back, of a replayed step and of a jump across the run
 // SELSORT_BENCH_RUNS sets how many runs stepKinds times (200 by default).
 
 #include "Dealer.h"
 #include "Look.h"
+#include "Session.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -77,6 +79,7 @@ private Q_SLOTS:
     void stepKinds();
     void fullRun();
     void fullRunRepaintAll();
+    void moves();
 
 private:
     // Start for the first step of a run, Next for the others; returns the step that ran.
@@ -197,6 +200,37 @@ void BenchSteps::fullRunRepaintAll() {
         steps = run(true);
     }
     QCOMPARE(steps, kStepsOfRun);
+}
+
+void BenchSteps::moves() {
+    const int runs = runsRequested();
+    std::vector<double> back, replay, jump;
+    QElapsedTimer clock;
+    const auto timed = [&](std::vector<double>& into, const auto& operation) {
+        QCoreApplication::processEvents();
+        clock.start();
+        m_form->perform(operation);
+        paintPending();
+        into.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e3);
+    };
+    for (int r = 0; r < std::max(1, runs / 10); ++r) {
+        run(false);
+        QCOMPARE(m_form->session().position(), kStepsOfRun);
+        timed(back, [](Session& s) { s.back(); });
+        while (m_form->session().position() > 1)
+            timed(back, [](Session& s) { s.back(); });
+        while (m_form->session().position() < kStepsOfRun - 1)
+            timed(replay, [](Session& s) { s.nextClick(); });
+        for (int i = 0; i < 20; ++i)
+            timed(jump, [i](Session& s) { s.goTo(i % 2 ? kStepsOfRun - 1 : 1); });
+        m_form->bbStopClick();
+    }
+    std::printf("moves with painting: back median %.1f us (max %.1f, %zu), replayed step median "
+                "%.1f us (max %.1f, %zu), jump across the run median %.1f us (max %.1f, %zu)\n",
+                median(back), percentile(back, 1.0), back.size(), median(replay),
+                percentile(replay, 1.0), replay.size(), median(jump), percentile(jump, 1.0),
+                jump.size());
+    std::fflush(stdout);
 }
 
 QTEST_MAIN(BenchSteps)
