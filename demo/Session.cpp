@@ -16,7 +16,8 @@ int Session::Dealer::draw(int range) {
     constexpr int kLowest = 2;
     if (next < m_record.dealt.size())
         return m_record.dealt[next++] - kLowest;
-    const int drawn = m_source.draw(range);
+    const int drawn =
+        chosen && next < chosen->size() ? (*chosen)[next] - kLowest : m_source.draw(range);
     m_record.dealt.push_back(drawn + kLowest);
     ++next;
     return drawn;
@@ -40,6 +41,7 @@ bool Session::sortFinished() const {
 void Session::newRun() {
     m_record = {};
     m_dealer.next = 0;
+    m_dealer.chosen = m_chosen;
     m_position = 0;
     m_ended = false;
 }

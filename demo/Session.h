@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Choices.h"
 #include "Demonstration.h"
 #include "Ports.h"
 #include "RunRecord.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The demonstration as the window drives it: the run controls, each run recorded, and moves along
@@ -26,6 +28,10 @@ public:
     bool ended() const { return m_ended; }
     // How the state now shown was reached.
     Move lastMove() const { return m_lastMove; }
+
+    // The array the next runs deal; none to deal at random. A run in progress keeps its own.
+    void chooseArray(std::optional<FiveValues> values) { m_chosen = values; }
+    const std::optional<FiveValues>& chosenArray() const { return m_chosen; }
 
     bool canBack() const;
     bool canGoTo() const { return !m_record.empty(); }
@@ -54,12 +60,14 @@ public:
     void runToNextExchange();
 
 private:
-    // Deals the recorded values again where the record has them, new ones past its end.
+    // Deals the recorded values again where the record has them; past its end, the run's chosen
+    // values or new draws.
     class Dealer final : public Random {
     public:
         Dealer(Random& source, RunRecord& record) : m_source(source), m_record(record) {}
         int draw(int range) override;
         std::size_t next = 0;
+        std::optional<FiveValues> chosen;
 
     private:
         Random& m_source;
@@ -81,5 +89,6 @@ private:
     int m_position = 0;
     bool m_ended = false;
     Move m_lastMove = Move::Step;
+    std::optional<FiveValues> m_chosen;
     std::uint64_t m_seen = 0;
 };
