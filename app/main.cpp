@@ -1,17 +1,45 @@
+#include "CommandLine.h"
 #include "Look.h"
 #include "ProcessRandom.h"
 #include "SelsortApplication.h"
+#include "Session.h"
 #include "Unit1.h"
 
 #include <QIcon>
 
+#include <cstdio>
+
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("selsort"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SELSORT_VERSION));
+    // Help, version and mistakes need no window, and no display.
+    const CommandLine command = parseCommandLine(argumentsOf(argc, argv));
+    if (command.action == CommandLine::Action::Exit) {
+        if (!command.output.isEmpty())
+            std::fputs(command.output.toLocal8Bit().constData(), stdout);
+        if (!command.error.isEmpty())
+            std::fprintf(stderr, "%s\n", command.error.toLocal8Bit().constData());
+        return command.exitStatus;
+    }
+    const StartOptions& options = command.options;
+    if (options.scale && !options.scale->fit)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale->factor));
+
     // Once per program start: every run of this process continues the same sequence.
-    ProcessRandom::instance().seed(ProcessRandom::clockSeed());
+    ProcessRandom::instance().seed(options.seed ? *options.seed : ProcessRandom::clockSeed());
 
     SelsortApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("selsort"));
-    QApplication::setApplicationVersion(QStringLiteral(SELSORT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.selsort"));
     QApplication::setWindowIcon(applicationIcon());
     applyLook(app);
@@ -19,6 +47,9 @@ int main(int argc, char* argv[]) {
 
     // A top-level QWidget is its own taskbar entry; there is no hidden owner window.
     TForm1 Form1;
+    Form1.setStepInterval(options.interval);
+    if (options.array)
+        Form1.perform([&](Session& session) { session.chooseArray(options.array); });
     Form1.show();
     return app.exec();
 }

@@ -10,7 +10,11 @@ public:
     explicit QtTimer(QTimer& timer) : m_timer(timer) {}
     bool isEnabled() const override;
     void setEnabled(bool enabled) override;
+    // A running interval keeps its length; the new one counts from the next start.
+    void setInterval(int milliseconds);
+    int interval() const { return m_interval; }
 
 private:
     QTimer& m_timer;
+    int m_interval = 0;
 };

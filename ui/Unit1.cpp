@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Clipboard.h"
+#include "ContextMenu.h"
 #include "ErrorReport.h"
 #include "Listing.h"
 #include "ListingAccessible.h"
@@ -123,7 +124,7 @@ TForm1::TForm1(QWidget* parent, Random* random, std::unique_ptr<Clipboard> clipb
     setRole(this, QPalette::Window, resolveColour(clBtnFace, palette()));
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kStepInterval);
+    m_timerPort.setInterval(kStepInterval);
     // Coarse timers may fire 5% late; the one-second rhythm is what the student watches.
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -204,6 +205,8 @@ void TForm1::buildControls() {
     Memo1->setWordWrapMode(QTextOption::WordWrap);
     Memo1->setFocusPolicy(Qt::StrongFocus);
     Memo1->setAccessibleName(QStringLiteral("Экран"));
+    // The window's own menu, not the editor's, wherever it is asked for.
+    Memo1->setContextMenuPolicy(Qt::NoContextMenu);
     setRole(Memo1, QPalette::Base, resolveColour(clCream, Memo1->palette()));
     setRole(Memo1, QPalette::Text, resolveColour(clWindowText, Memo1->palette()));
 
@@ -262,6 +265,11 @@ void TForm1::buildActions() {
     ACopyCode =
         makeAction("ACopyCode", QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::ACopyCodeExecute);
     m_moves = new RunMoves(*this);
+    m_menu = new ContextMenu(*this, *m_moves);
+}
+
+void TForm1::announce(const QString& text) {
+    Announcer->showMessage(text);
 }
 
 void TForm1::perform(const std::function<void(Session&)>& operation) {

@@ -23,6 +23,7 @@ class QPushButton;
 class QScrollArea;
 class QStatusBar;
 class QTimer;
+class ContextMenu;
 class RunMoves;
 
 class TForm1 : public QWidget {
@@ -38,6 +39,11 @@ public:
     const Session& session() const { return m_session; }
     // Runs an operation on the session as the handlers do: errors reported, then painted.
     void perform(const std::function<void(Session&)>& operation);
+    // The pace of automatic stepping; a change applies from the next automatic step.
+    void setStepInterval(int milliseconds) { m_timerPort.setInterval(milliseconds); }
+    int stepInterval() const { return m_timerPort.interval(); }
+    // Tells screen readers what happened besides the steps.
+    void announce(const QString& text);
 
     OneBased<QLabel*, kCells> mm{};
     OneBased<QLabel*, kListingLines> codem{};
@@ -92,4 +98,5 @@ private:
     QAction* aNext = nullptr;
     QAction* ACopyCode = nullptr;
     RunMoves* m_moves = nullptr;
+    ContextMenu* m_menu = nullptr;
 };

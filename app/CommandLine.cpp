@@ -1,0 +1,129 @@
+#include "CommandLine.h"
+
+#include "WholeNumber.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+CommandLine usageError(const QString& message) {
+    CommandLine result;
+    result.action = CommandLine::Action::Exit;
+    result.exitStatus = kUsageStatus;
+    result.error = QStringLiteral("selsort: ") + message;
+    return result;
+}
+
+QString arrayProblem(ArrayText::Problem problem, const QString& value) {
+    const QString accepts =
+        tr("it takes five whole numbers from 2 to 5 separated by commas, such as 5,4,3,2,2");
+    switch (problem) {
+    case ArrayText::Problem::None:
+        break;
+    case ArrayText::Problem::Empty:
+        return tr("--array is empty: %1").arg(accepts);
+    case ArrayText::Problem::WrongCount:
+        return tr("--array \"%1\" does not have five values: %2").arg(value, accepts);
+    case ArrayText::Problem::NotANumber:
+        return tr("--array \"%1\" has a value that is not a whole number: %2").arg(value, accepts);
+    case ArrayText::Problem::NotDealable:
+        return tr("--array \"%1\" has a value outside 2 to 5: %2").arg(value, accepts);
+    }
+    return {};
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        tr("Animates a short Pascal program that sorts five numbers by simplified selection sort, "
+           "statement by statement. Press F1 in the window for every key."));
+    // Our own help and version options: Qt's would add --help-all for options that this parser,
+    // running before the application object, does not take.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  tr("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     tr("Show the version and exit."));
+    const QCommandLineOption array(
+        QStringLiteral("array"),
+        tr("Deal these five values (each 2 to 5, separated by commas) in every run."),
+        QStringLiteral("A"));
+    const QCommandLineOption seed(
+        QStringLiteral("seed"),
+        tr("Deal the random arrays from seed N (0 to 4294967295), the same ones every time."),
+        QStringLiteral("N"));
+    const QCommandLineOption interval(
+        QStringLiteral("interval"),
+        tr("Step automatically every MS milliseconds (100 to 10000; 1000 by default)."),
+        QStringLiteral("MS"));
+    const QCommandLineOption scale(
+        QStringLiteral("scale"),
+        tr("Show the window F times larger (1 to 3, such as 1.5), or as large as fits the screen."),
+        QStringLiteral("F|fit"));
+    parser.addOptions({help, version, array, seed, interval, scale});
+
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText() + u' ' + tr("See selsort --help for the options."));
+    CommandLine result;
+    if (parser.isSet(help)) {
+        result.action = CommandLine::Action::Exit;
+        // Without an application object Qt cannot name the program in its usage line.
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(u'\n'), tr("Usage: selsort [options]"));
+        result.output = text;
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.action = CommandLine::Action::Exit;
+        result.output = QStringLiteral("selsort %1\n").arg(QCoreApplication::applicationVersion());
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(tr("only options are taken, but \"%1\" was given. "
+                             "See selsort --help for the options.")
+                              .arg(parser.positionalArguments().join(u' ')));
+    if (parser.isSet(array)) {
+        const QString value = parser.value(array);
+        const ArrayText parsed = parseArray(value.toStdString());
+        if (parsed.problem != ArrayText::Problem::None)
+            return usageError(arrayProblem(parsed.problem, value));
+        result.options.array = parsed.values;
+    }
+    if (parser.isSet(seed)) {
+        const QString value = parser.value(seed);
+        const WholeNumber number = parseWholeNumber(value.toStdString(), 0, 4294967295LL);
+        if (!number.ok())
+            return usageError(
+                tr("--seed \"%1\" is not valid: it takes a whole number from 0 to 4294967295")
+                    .arg(value));
+        result.options.seed = static_cast<std::uint32_t>(number.value);
+    }
+    if (parser.isSet(interval)) {
+        const QString value = parser.value(interval);
+        const WholeNumber number =
+            parseWholeNumber(value.toStdString(), kShortestInterval, kLongestInterval);
+        if (!number.ok())
+            return usageError(tr("--interval \"%1\" is not valid: it takes a number of "
+                                 "milliseconds from 100 to 10000")
+                                  .arg(value));
+        result.options.interval = static_cast<int>(number.value);
+    }
+    if (parser.isSet(scale)) {
+        const QString value = parser.value(scale);
+        const ScaleText parsed = parseScale(value.toStdString());
+        if (parsed.problem != ScaleText::Problem::None)
+            return usageError(
+                tr("--scale \"%1\" is not valid: it takes a factor from 1 to 3, such as 1.5, "
+                   "or fit")
+                    .arg(value));
+        result.options.scale = parsed;
+    }
+    return result;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Choices.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+// What the command line asks of a window start.
+struct StartOptions {
+    std::optional<FiveValues> array;
+    std::optional<std::uint32_t> seed;
+    int interval = kDefaultInterval;
+    std::optional<ScaleText> scale;
+};
+
+// Decided from the arguments alone, before any application object exists.
+struct CommandLine {
+    enum class Action { Run, Exit };
+
+    Action action = Action::Run;
+    int exitStatus = 0;
+    // For standard output (help, version) or, as one line, standard error.
+    QString output;
+    QString error;
+    StartOptions options;
+};
+
+// The arguments include the program's name first, as argv does.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// The status of a command-line mistake, as getopt-style programs use it.
+constexpr int kUsageStatus = 2;

@@ -1,0 +1,147 @@
+#include "CommandLine.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+Q_DECLARE_METATYPE(CommandLine::Action)
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+public:
+    TestCommandLine() { QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.0")); }
+
+private Q_SLOTS:
+    void goodOptions_data();
+    void goodOptions();
+    void mistakes_data();
+    void mistakes();
+    void helpAndVersion();
+};
+
+void TestCommandLine::goodOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("array");
+    QTest::addColumn<qlonglong>("seed"); // -1: none
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("nothing") << QStringList{} << "" << -1LL << 1000 << "";
+    QTest::newRow("array") << QStringList{"--array", "5,4,3,2,2"} << "5,4,3,2,2" << -1LL << 1000
+                           << "";
+    QTest::newRow("array with =") << QStringList{"--array=2,3,4,5,5"} << "2,3,4,5,5" << -1LL << 1000
+                                  << "";
+    QTest::newRow("seed 0") << QStringList{"--seed", "0"} << "" << 0LL << 1000 << "";
+    QTest::newRow("largest seed") << QStringList{"--seed", "4294967295"} << "" << 4294967295LL
+                                  << 1000 << "";
+    QTest::newRow("shortest interval")
+        << QStringList{"--interval", "100"} << "" << -1LL << 100 << "";
+    QTest::newRow("longest interval")
+        << QStringList{"--interval", "10000"} << "" << -1LL << 10000 << "";
+    QTest::newRow("scale 1.5") << QStringList{"--scale", "1.5"} << "" << -1LL << 1000 << "1.5";
+    QTest::newRow("scale fit") << QStringList{"--scale", "fit"} << "" << -1LL << 1000 << "fit";
+    QTest::newRow("single dash") << QStringList{"-interval", "500"} << "" << -1LL << 500 << "";
+    QTest::newRow("all of them") << QStringList{"--seed",     "7",    "--array", "4,4,4,4,4",
+                                                "--interval", "2000", "--scale", "2"}
+                                 << "4,4,4,4,4" << 7LL << 2000 << "2";
+}
+
+void TestCommandLine::goodOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, array);
+    QFETCH(qlonglong, seed);
+    QFETCH(int, interval);
+    QFETCH(QString, scale);
+    const CommandLine result = parseCommandLine(QStringList{"selsort"} + arguments);
+    QCOMPARE(result.action, CommandLine::Action::Run);
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QString dealt;
+    if (result.options.array)
+        for (int v : *result.options.array)
+            dealt += (dealt.isEmpty() ? "" : ",") + QString::number(v);
+    QCOMPARE(dealt, array);
+    QCOMPARE(result.options.seed ? qlonglong(*result.options.seed) : -1LL, seed);
+    QCOMPARE(result.options.interval, interval);
+    QString shownScale;
+    if (result.options.scale)
+        shownScale =
+            result.options.scale->fit ? "fit" : QString::number(result.options.scale->factor);
+    QCOMPARE(shownScale, scale);
+}
+
+void TestCommandLine::mistakes_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString accepts =
+        "it takes five whole numbers from 2 to 5 separated by commas, such as 5,4,3,2,2";
+    QTest::newRow("array with a letter")
+        << QStringList{"--array", "5,4,x"}
+        << "--array \"5,4,x\" has a value that is not a whole number: " + accepts;
+    QTest::newRow("six values") << QStringList{"--array", "5,4,3,2,2,2"}
+                                << "--array \"5,4,3,2,2,2\" does not have five values: " + accepts;
+    QTest::newRow("a 1") << QStringList{"--array", "1,4,3,2,2"}
+                         << "--array \"1,4,3,2,2\" has a value outside 2 to 5: " + accepts;
+    QTest::newRow("a 6") << QStringList{"--array", "6,4,3,2,2"}
+                         << "--array \"6,4,3,2,2\" has a value outside 2 to 5: " + accepts;
+    QTest::newRow("empty array") << QStringList{"--array", ""} << "--array is empty: " + accepts;
+    QTest::newRow("array without value")
+        << QStringList{"--array"}
+        << "Missing value after '--array'. See selsort --help for the options.";
+    const QString seed = "\" is not valid: it takes a whole number from 0 to 4294967295";
+    QTest::newRow("negative seed") << QStringList{"--seed", "-1"} << "--seed \"-1" + seed;
+    QTest::newRow("seed past 32 bits")
+        << QStringList{"--seed", "4294967296"} << "--seed \"4294967296" + seed;
+    QTest::newRow("seed a word") << QStringList{"--seed", "abc"} << "--seed \"abc" + seed;
+    const QString interval = "\" is not valid: it takes a number of milliseconds from 100 to 10000";
+    QTest::newRow("interval too short")
+        << QStringList{"--interval", "99"} << "--interval \"99" + interval;
+    QTest::newRow("interval too long")
+        << QStringList{"--interval", "10001"} << "--interval \"10001" + interval;
+    QTest::newRow("interval with unit")
+        << QStringList{"--interval", "500ms"} << "--interval \"500ms" + interval;
+    const QString scale = "\" is not valid: it takes a factor from 1 to 3, such as 1.5, or fit";
+    QTest::newRow("scale below 1") << QStringList{"--scale", "0.5"} << "--scale \"0.5" + scale;
+    QTest::newRow("scale above 3") << QStringList{"--scale", "4"} << "--scale \"4" + scale;
+    QTest::newRow("scale a word") << QStringList{"--scale", "big"} << "--scale \"big" + scale;
+    QTest::newRow("unknown option")
+        << QStringList{"--speed", "2"}
+        << "Unknown option 'speed'. See selsort --help for the options.";
+    QTest::newRow("Qt's own option")
+        << QStringList{"-platform", "offscreen"}
+        << "Unknown option 'platform'. See selsort --help for the options.";
+    QTest::newRow("a file") << QStringList{"lesson.txt"}
+                            << "only options are taken, but \"lesson.txt\" was given. See selsort "
+                               "--help for the options.";
+}
+
+void TestCommandLine::mistakes() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const CommandLine result = parseCommandLine(QStringList{"selsort"} + arguments);
+    QCOMPARE(result.action, CommandLine::Action::Exit);
+    QCOMPARE(result.exitStatus, 2);
+    QVERIFY(result.output.isEmpty());
+    QCOMPARE(result.error, "selsort: " + message);
+    QVERIFY(!result.error.contains(u'\n'));
+}
+
+void TestCommandLine::helpAndVersion() {
+    for (const char* option : {"--help", "-h"}) {
+        const CommandLine help = parseCommandLine({"selsort", option, "--array", "junk"});
+        QCOMPARE(help.action, CommandLine::Action::Exit);
+        QCOMPARE(help.exitStatus, 0);
+        QVERIFY(help.output.startsWith("Usage: selsort [options]\n"));
+        for (const char* name : {"--array <A>", "--seed <N>", "--interval <MS>", "--scale <F|fit>",
+                                 "--help", "--version"})
+            QVERIFY2(help.output.contains(QLatin1String(name)), name);
+        QVERIFY(!help.output.contains("--help-all"));
+    }
+    for (const char* option : {"--version", "-v"}) {
+        const CommandLine version = parseCommandLine({"selsort", option});
+        QCOMPARE(version.action, CommandLine::Action::Exit);
+        QCOMPARE(version.exitStatus, 0);
+        QCOMPARE(version.output, QString("selsort 1.0.0.0\n"));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

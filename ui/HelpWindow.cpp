@@ -1,0 +1,94 @@
+#include "HelpWindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+struct KeyHelp {
+    const char* keys;
+    const char* what;
+};
+
+// Key names are the same in every language; what they do is translated.
+const KeyHelp kKeys[] = {
+    {"F5", QT_TRANSLATE_NOOP("HelpWindow", "Start a run and execute its first statement")},
+    {"F8, PageDown", QT_TRANSLATE_NOOP("HelpWindow", "Execute the next statement")},
+    {"F7", QT_TRANSLATE_NOOP("HelpWindow", "Start a run that steps by itself")},
+    {"—", QT_TRANSLATE_NOOP("HelpWindow",
+                            "Pause (button or menu): switch between stepping by hand and by "
+                            "itself")},
+    {"F6", QT_TRANSLATE_NOOP("HelpWindow", "Stop the run")},
+    {"Backspace, PageUp",
+     QT_TRANSLATE_NOOP("HelpWindow", "Back to the state before the last statement")},
+    {"Ctrl+G", QT_TRANSLATE_NOOP("HelpWindow", "Go to a statement of the run by its number")},
+    {"Ctrl+F8", QT_TRANSLATE_NOOP("HelpWindow", "Run to the next exchange of two cells")},
+    {"Ctrl+D", QT_TRANSLATE_NOOP("HelpWindow", "Choose the array the next runs deal")},
+    {"+, −", QT_TRANSLATE_NOOP("HelpWindow", "Step by itself faster or slower")},
+    {"Ctrl+C", QT_TRANSLATE_NOOP("HelpWindow", "Copy the listing to the clipboard")},
+    {"Shift+F10, Menu", QT_TRANSLATE_NOOP("HelpWindow", "Open the menu of every command")},
+    {"F1", QT_TRANSLATE_NOOP("HelpWindow", "This help")},
+};
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(tr("selsort help"));
+    auto* text = new QTextBrowser(this);
+    text->setObjectName(QStringLiteral("helpText"));
+    text->setHtml(html());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(text);
+    resize(560, 600);
+    auto* close = new QAction(this);
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+}
+
+QString HelpWindow::html() {
+    QString keys;
+    for (const KeyHelp& key : kKeys)
+        keys += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                    .arg(QString::fromUtf8(key.keys).toHtmlEscaped(), tr(key.what).toHtmlEscaped());
+    return QStringLiteral("<h2>%1</h2><p>%2</p><p>%3</p><h3>%4</h3><p>%5</p><p>%6</p>"
+                          "<h3>%7</h3><table cellspacing=\"6\">%8</table><p>%9</p>")
+        .arg(tr("What the window shows").toHtmlEscaped(),
+             tr("A short Pascal program fills an array m of five numbers at random with values "
+                "from 2 to 5, prints it, sorts it by simplified selection sort and prints it "
+                "again. On the left is its listing; the line it executes is highlighted. On the "
+                "right are the five cells of m, the variables X, Y and TEMP, and the program's "
+                "screen, where its write statements appear.")
+                 .toHtmlEscaped(),
+             tr("Every run deals a new array, unless one was chosen with Ctrl+D.").toHtmlEscaped(),
+             tr("Colours").toHtmlEscaped(),
+             tr("Yellow: the current listing line, or a cell or variable that was just assigned "
+                "or advanced.")
+                 .toHtmlEscaped(),
+             tr("Light orange: a cell or variable that is being read or compared.").toHtmlEscaped(),
+             tr("Keys").toHtmlEscaped(), keys,
+             tr("Every command is also in the menu of the right mouse button.").toHtmlEscaped());
+}
+
+void showAboutBox(QWidget* parent) {
+    // Not modal to the run: the steps go on while it is open.
+    auto* box = new QMessageBox(parent);
+    box->setObjectName(QStringLiteral("AboutBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(HelpWindow::tr("About selsort"));
+    box->setIconPixmap(parent->windowIcon().pixmap(64, 64));
+    box->setText(
+        HelpWindow::tr("<h3>selsort %1</h3><p>Animates simplified selection sort statement by "
+                       "statement, for the classroom.</p><p>Licence: MIT.</p><p>Built with Qt "
+                       "%2, running on Qt %3.</p>")
+            .arg(QCoreApplication::applicationVersion(), QStringLiteral(QT_VERSION_STR),
+                 QString::fromLatin1(qVersion())));
+    box->setStandardButtons(QMessageBox::Ok);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
