@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 class QTextBrowser;
 
 // What the program shows, what its colours mean and every key, in a window of its own.
-class HelpWindow final : public QWidget {
+// A dialog only for its keys: Escape closes it. It is shown without blocking the run.
+class HelpWindow final : public QDialog {
     Q_OBJECT
 
 public:

@@ -46,9 +46,9 @@ start_window_manager() {
     fail "openbox did not start"
 }
 
-# Starts the program; sets app_pid and app_window.
+# Starts the program with arguments $@; sets app_pid and app_window.
 start_program() {
-    "$SELSORT" &
+    "$SELSORT" "$@" &
     app_pid=$!
     e2e_pids+=("$app_pid")
     app_window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" --name 'Сортировка' | head -n 1) ||
