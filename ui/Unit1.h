@@ -9,6 +9,7 @@
 #include "OneBased.h"
 #include "QtTimer.h"
 
+#include <QSize>
 #include <QWidget>
 
 #include <memory>
@@ -30,6 +31,9 @@ public:
     explicit TForm1(QWidget* parent = nullptr, Random* random = nullptr,
                     std::unique_ptr<Clipboard> clipboard = nullptr);
     ~TForm1() override;
+
+    // The fixed size of the client area, in logical pixels.
+    static constexpr QSize kClientSize{802, 634};
 
     const Demonstration& demonstration() const { return m_demo; }
 
