@@ -2,6 +2,9 @@
 // owns the clipboard and, whenever another client takes it, takes it straight back.
 //   clipboard_taker answer   fetches the text it lost first, then serves it to whoever asks
 //   clipboard_taker silent   takes it back at once and never answers a request for it
+//   clipboard_taker manager FILE   is the clipboard manager instead: when a program that owns
+//                            the clipboard ends and asks it to save the text, it fetches the
+//                            text into FILE and prints "saved N" (bytes)
 // Prints "ready" once it owns the clipboard, and "took N" each time it has taken it back.
 #include <xcb/xcb.h>
 
@@ -40,6 +43,7 @@ void notify(const xcb_selection_request_event_t* request, xcb_atom_t property) {
 
 int main(int argc, char** argv) {
     const bool answer = argc > 1 && std::strcmp(argv[1], "answer") == 0;
+    const bool manager = argc > 2 && std::strcmp(argv[1], "manager") == 0;
     connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "clipboard_taker: cannot connect to the display\n");
@@ -55,10 +59,14 @@ int main(int argc, char** argv) {
     const xcb_atom_t utf8 = atom("UTF8_STRING");
     const xcb_atom_t targets = atom("TARGETS");
     const xcb_atom_t fetched = atom("SELSORT_TEST_FETCHED");
+    const xcb_atom_t clipboardManager = atom("CLIPBOARD_MANAGER");
+    const xcb_atom_t saveTargets = atom("SAVE_TARGETS");
 
     std::string text = "held by the taker";
     long taken = 0;
-    xcb_set_selection_owner(connection, window, clipboard, XCB_CURRENT_TIME);
+    xcb_selection_request_event_t saving{};
+    xcb_set_selection_owner(connection, window, manager ? clipboardManager : clipboard,
+                            XCB_CURRENT_TIME);
     xcb_flush(connection);
     std::printf("ready\n");
     std::fflush(stdout);
@@ -96,11 +104,30 @@ int main(int argc, char** argv) {
                     std::free(reply);
                 }
             }
+            if (manager) {
+                if (FILE* file = std::fopen(argv[2], "wb")) {
+                    std::fwrite(text.data(), 1, text.size(), file);
+                    std::fclose(file);
+                }
+                std::printf("saved %zu\n", text.size());
+                std::fflush(stdout);
+                notify(&saving, saving.property);
+                xcb_flush(connection);
+                break;
+            }
             takeBack();
             break;
         }
         case XCB_SELECTION_REQUEST: {
             auto* request = reinterpret_cast<xcb_selection_request_event_t*>(event);
+            if (manager && request->selection == clipboardManager &&
+                request->target == saveTargets) {
+                saving = *request;
+                xcb_convert_selection(connection, window, clipboard, utf8, fetched,
+                                      XCB_CURRENT_TIME);
+                xcb_flush(connection);
+                break;
+            }
             if (!answer)
                 break;
             const xcb_atom_t property =
