@@ -145,21 +145,25 @@ ScaleChoice sanitiseScale(const std::optional<QString>& requested) {
     return choice;
 }
 
+double roomFactor(QSize client, QRect available, double currentScale) {
+    return std::min((available.width() * currentScale - kFrameAllowance.width()) /
+                        (client.width() * currentScale),
+                    (available.height() * currentScale - kFrameAllowance.height()) /
+                        (client.height() * currentScale));
+}
+
 std::optional<double> fittingFactor(QSize client, QRect available, double currentScale,
                                     const ScaleChoice& choice) {
     if (client.isEmpty() || available.isEmpty() || !(currentScale > 0))
         return std::nullopt;
-    const double room = std::min((available.width() * currentScale - kFrameAllowance.width()) /
-                                     (client.width() * currentScale),
-                                 (available.height() * currentScale - kFrameAllowance.height()) /
-                                     (client.height() * currentScale));
+    const double room = roomFactor(client, available, currentScale);
     double scale = currentScale * room;
     if (room < 1 && !choice.shrinkToFit)
         return std::nullopt;
     if (room > 1 && !choice.growToFit)
         return std::nullopt;
     // Two decimals, rounded towards a window that fits.
-    scale = std::clamp(std::floor(scale * 100 + 1e-9) / 100, kMinScale, kMaxScale);
+    scale = std::clamp(std::floor(scale * 100 + 1e-9) / 100, kMinFittedScale, kMaxScale);
     if (std::abs(scale - currentScale) < 0.005)
         return std::nullopt;
     // Already at the smallest scale, or beyond it: nothing smaller helps.
@@ -174,22 +178,29 @@ std::optional<double> refitScale(QSize client, const ScaleChoice& choice) {
         return std::nullopt;
     const double current = screen->devicePixelRatio();
     const QRect available = screen->availableGeometry();
+    const QSize device = (QSizeF(available.size()) * current).toSize();
     const auto factor = fittingFactor(client, available, current, choice);
-    if (!factor)
+    if (!factor) {
+        if (choice.shrinkToFit && !client.isEmpty() && !available.isEmpty() &&
+            roomFactor(client, available, current) < 1)
+            complain(tr("the window does not fit the screen's available area of %1 × %2 pixels "
+                        "at scale %3, and is not drawn smaller than scale %4")
+                         .arg(device.width())
+                         .arg(device.height())
+                         .arg(scaleText(current), scaleText(kMinFittedScale)));
         return std::nullopt;
+    }
     bool ok = false;
     double environment = qgetenv("QT_SCALE_FACTOR").toDouble(&ok);
     if (!ok || !(environment > 0))
         environment = 1;
     const double scale = current * *factor;
-    if (*factor < 1) {
-        const QSize device = (QSizeF(available.size()) * current).toSize();
+    if (*factor < 1)
         complain(tr("the window does not fit the screen's available area of %1 × %2 pixels at "
                     "scale %3; starting at scale %4")
                      .arg(device.width())
                      .arg(device.height())
                      .arg(scaleText(current), scaleText(scale)));
-    }
     qputenv("QT_SCALE_FACTOR", QByteArray::number(environment * *factor, 'g', 6));
     return environment * *factor;
 }
@@ -218,8 +229,9 @@ QString platformFailure(const QString& platform, const QStringList& warnings,
     if (reason.isEmpty())
         reason = fatal.section(u'\n', 0, 0);
     reason = reason.simplified();
-    const QString name = platform.isEmpty() ? tr("default") : platform;
-    return tr("the Qt platform plugin \"%1\" could not be started: %2").arg(name, reason);
+    if (platform.isEmpty())
+        return tr("the Qt platform plugin could not be started: %1").arg(reason);
+    return tr("the Qt platform plugin \"%1\" could not be started: %2").arg(platform, reason);
 }
 
 // ---- The start-up guard ----

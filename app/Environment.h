@@ -57,10 +57,15 @@ ScaleChoice sanitiseScale(const std::optional<QString>& requested = std::nullopt
 // The window manager's frame is not known before the window is mapped; this much is kept free
 // for it around the client area, in device pixels.
 inline constexpr QSize kFrameAllowance{16, 48};
+// Qt 6.4 draws widgets wrongly below scale 1 (text and pictures at full size, cut off by their
+// shrunken widgets; the same with a plain Qt window), so fitting never goes below it.
+inline constexpr double kMinFittedScale = 1.0;
 // The factor to multiply the current scale by so that a window of `client` logical pixels, plus
 // its frame, fits `available` (logical pixels at the current scale `currentScale`); nothing when
-// the current scale is to stay. The result never takes the scale below kMinScale or above
+// the current scale is to stay. The result never takes the scale below kMinFittedScale or above
 // kMaxScale.
+// How much the window could grow (above 1) or must shrink (below 1) to fit, frame and all.
+double roomFactor(QSize client, QRect available, double currentScale);
 std::optional<double> fittingFactor(QSize client, QRect available, double currentScale,
                                     const ScaleChoice& choice);
 
