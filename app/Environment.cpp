@@ -101,10 +101,6 @@ ScaleChoice chooseScale(const std::optional<QString>& requested,
         return std::isfinite(f) && f >= kMinScale && f <= kMaxScale;
     };
     if (requested) {
-        if (requested->trimmed() == u"fit") {
-            choice.growToFit = true;
-            return choice;
-        }
         bool ok = false;
         const double f = requested->trimmed().toDouble(&ok);
         if (ok && inRange(f)) {
@@ -112,10 +108,14 @@ ScaleChoice chooseScale(const std::optional<QString>& requested,
             choice.shrinkToFit = false;
             return choice;
         }
-        choice.warning = tr("the scale %1 is not a number from %2 to %3 or \"fit\"; starting at "
-                            "scale 1")
-                             .arg(*requested, scaleText(kMinScale), scaleText(kMaxScale));
-        return choice;
+        if (requested->trimmed() != u"fit") {
+            choice.warning =
+                tr("the scale %1 is not a number from %2 to %3 or \"fit\"; starting at scale 1")
+                    .arg(*requested, scaleText(kMinScale), scaleText(kMaxScale));
+            return choice;
+        }
+        // Fitted from the desktop's scale, whatever the screen's size.
+        choice.growToFit = true;
     }
     if (!environment || environment->trimmed().isEmpty())
         return choice;
