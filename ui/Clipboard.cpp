@@ -44,7 +44,8 @@ private:
         return handler;
     }
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (type == QtWarningMsg && text.contains(QLatin1String("Cannot set X11 selection owner"))) {
+        if (type == QtWarningMsg &&
+            text.contains(QLatin1String("Cannot set X11 selection owner"))) {
             refused() = true;
             return;
         }

@@ -53,8 +53,7 @@ int main(int argc, char** argv) {
     window = xcb_generate_id(connection);
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK,
-                      &mask);
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &mask);
     const xcb_atom_t clipboard = atom("CLIPBOARD");
     const xcb_atom_t utf8 = atom("UTF8_STRING");
     const xcb_atom_t targets = atom("TARGETS");
@@ -93,11 +92,11 @@ int main(int argc, char** argv) {
         case XCB_SELECTION_NOTIFY: {
             auto* notice = reinterpret_cast<xcb_selection_notify_event_t*>(event);
             if (notice->property != XCB_ATOM_NONE) {
-                auto* reply = xcb_get_property_reply(
-                    connection,
-                    xcb_get_property(connection, 1, window, fetched, XCB_GET_PROPERTY_TYPE_ANY, 0,
-                                     1 << 20),
-                    nullptr);
+                auto* reply =
+                    xcb_get_property_reply(connection,
+                                           xcb_get_property(connection, 1, window, fetched,
+                                                            XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 20),
+                                           nullptr);
                 if (reply) {
                     text.assign(static_cast<const char*>(xcb_get_property_value(reply)),
                                 static_cast<std::size_t>(xcb_get_property_value_length(reply)));
@@ -134,13 +133,12 @@ int main(int argc, char** argv) {
                 request->property == XCB_ATOM_NONE ? request->target : request->property;
             if (request->target == targets) {
                 const xcb_atom_t offered[] = {targets, utf8};
-                xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request->requestor,
-                                    property, XCB_ATOM_ATOM, 32, 2, offered);
+                xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request->requestor, property,
+                                    XCB_ATOM_ATOM, 32, 2, offered);
                 notify(request, property);
             } else if (request->target == utf8) {
-                xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request->requestor,
-                                    property, utf8, 8, static_cast<uint32_t>(text.size()),
-                                    text.data());
+                xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request->requestor, property,
+                                    utf8, 8, static_cast<uint32_t>(text.size()), text.data());
                 notify(request, property);
             } else {
                 notify(request, XCB_ATOM_NONE);
