@@ -173,6 +173,10 @@ std::optional<double> fittingFactor(QSize client, QRect available, double curren
 }
 
 std::optional<double> refitScale(QSize client, const ScaleChoice& choice) {
+    // Screens that nobody looks at have whatever size they were given.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == u"offscreen" || platform == u"minimal")
+        return std::nullopt;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return std::nullopt;
@@ -226,6 +230,8 @@ QString platformFailure(const QString& platform, const QStringList& warnings,
             reason = warning;
             break;
         }
+    if (reason.isEmpty() && !fatal.contains(QLatin1String("platform plugin")))
+        return tr("cannot start: %1").arg(fatal.section(u'\n', 0, 0).simplified());
     if (reason.isEmpty())
         reason = fatal.section(u'\n', 0, 0);
     reason = reason.simplified();

@@ -173,34 +173,43 @@ void TestEnvironment::fitting() {
 void TestEnvironment::platformFailure_data() {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QString>("fatal");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("unreachable X display") << "" << QStringList{"could not connect to display :42"}
-                                           << "cannot open the X display \":42\" (DISPLAY)";
+    // What Qt 6.4 says last when no platform plugin starts.
+    const QString noPlugin = "This application failed to start because no Qt platform plugin "
+                             "could be initialized. Reinstalling the application may fix this "
+                             "problem.\n\nAvailable platform plugins are: offscreen, xcb.";
+    QTest::newRow("unreachable X display")
+        << "" << QStringList{"could not connect to display :42"} << noPlugin
+        << "cannot open the X display \":42\" (DISPLAY)";
     QTest::newRow("plugin not there")
         << "nonesuch" << QStringList{"Could not find the Qt platform plugin \"nonesuch\" in \"\""}
+        << noPlugin
         << "the Qt platform plugin \"nonesuch\" could not be started: Could not find the Qt "
            "platform plugin \"nonesuch\" in \"\"";
     QTest::newRow("plugin not loadable")
         << ""
         << QStringList{"Could not load the Qt platform plugin \"xcb\" in \"\" even though it was "
                        "found."}
+        << noPlugin
         << "the Qt platform plugin could not be started: Could not load the Qt platform plugin "
            "\"xcb\" in \"\" even though it was found.";
-    QTest::newRow("nothing said before") << "eglfs" << QStringList{}
-                                         << "the Qt platform plugin \"eglfs\" could not be "
-                                            "started: This application failed to start because no "
-                                            "Qt platform plugin could be initialized. Reinstalling "
-                                            "the application may fix this problem.";
+    QTest::newRow("nothing said before")
+        << "eglfs" << QStringList{} << noPlugin
+        << "the Qt platform plugin \"eglfs\" could not be started: This application failed to "
+           "start because no Qt platform plugin could be initialized. Reinstalling the "
+           "application may fix this problem.";
+    QTest::newRow("another fatal error")
+        << "xcb" << QStringList{"something else"} << "Out of luck\nsecond line"
+        << "cannot start: Out of luck";
 }
 
 void TestEnvironment::platformFailure() {
     QFETCH(QString, platform);
     QFETCH(QStringList, warnings);
+    QFETCH(QString, fatal);
     QFETCH(QString, expected);
-    const QString fatal = "This application failed to start because no Qt platform plugin could "
-                          "be initialized. Reinstalling the application may fix this problem.\n\n"
-                          "Available platform plugins are: offscreen, xcb.";
     qputenv("DISPLAY", ":42");
     const QString line = startup::platformFailure(platform, warnings, fatal);
     QCOMPARE(line, expected);
