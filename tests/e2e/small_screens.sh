@@ -57,6 +57,19 @@ while read -r screen scale size says <&3; do
     else
         [ "$ours" = 0 ] || { cat "$e2e_tmp/stderr" >&2; fail "$name: a complaint"; }
     fi
+    # The Start button is in reach of the mouse: a click on its middle, at the window's scale,
+    # starts a run, which changes the window.
+    if [ "$says" != too-small ]; then
+        IFS=x read -r client_w client_h <<<"$size"
+        xdotool mousemove 0 0
+        settled_shot "$e2e_tmp/before.png"
+        xdotool mousemove --sync --window "$app_window" $((49 * client_w / 802)) $((608 * client_h / 634)) click 1
+        xdotool mousemove 0 0
+        sleep 1
+        shot "$e2e_tmp/after.png"
+        [ "$(region_hash "$size+0+0" "$e2e_tmp/before.png")" != "$(region_hash "$size+0+0" "$e2e_tmp/after.png")" ] ||
+            fail "$name: a click on Start changed nothing"
+    fi
     [ -z "${E2E_SHOTS:-}" ] || import -window root "$E2E_SHOTS/small-$screen-$scale.png"
     wmctrl -i -c "$app_window"
     wait_exit "$app_pid" 10
