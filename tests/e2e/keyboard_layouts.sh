@@ -2,7 +2,8 @@
 # Ctrl+C copies the listing by the key's place whatever the keyboard layout: the key where the US
 # layout has C gives a Cyrillic letter under a Russian layout, alone (ru) or beside a Latin one
 # (us,ru with the Russian group active). The same key without Ctrl, or another letter with Ctrl,
-# copies nothing.
+# copies nothing. xdotool sends a letter of the second group by switching the server to that
+# group for the key (Qt logs the change of layout), so "us,ru" is pressed with Russian active.
 here=$(dirname "$0")
 source "$here/lib.sh"
 
@@ -23,20 +24,21 @@ fill_clipboard() {
     fail "could not fill the clipboard"
 }
 
-# layout  group switch    keys               expected
+# layout  keys               expected
 cases='
-us        -               ctrl+c             listing
-ru        -               ctrl+Cyrillic_es   listing
-ru        -               Cyrillic_es        unchanged
-ru        -               ctrl+Cyrillic_em   unchanged
-us,ru     ISO_Next_Group  ctrl+Cyrillic_es   listing
-ru,us     -               ctrl+Cyrillic_es   listing
+us        ctrl+c             listing
+ru        ctrl+Cyrillic_es   listing
+ru        Cyrillic_es        unchanged
+ru        ctrl+Cyrillic_em   unchanged
+us,ru     ctrl+Cyrillic_es   listing
+ru,us     ctrl+Cyrillic_es   listing
 '
-while read -r layout switch keys expected <&3; do
+while read -r layout keys expected <&3; do
     [ -n "$layout" ] || continue
     name="$layout, $keys"
-    setxkbmap -layout "$layout" -option -option grp:caps_toggle || fail "$name: setxkbmap failed"
-    [ "$switch" = - ] || xdotool key "$switch"
+    setxkbmap -layout "$layout" || fail "$name: setxkbmap failed"
+    [ "$(setxkbmap -query | awk '/^layout:/ { print $2 }')" = "$layout" ] ||
+        fail "$name: the layout did not change"
     fill_clipboard
     press "$keys"
     copied=$e2e_tmp/copied.txt
@@ -55,5 +57,5 @@ while read -r layout switch keys expected <&3; do
     [ "$(program_windows)" = 1 ] || fail "$name: a box or another window appeared"
     echo "$name: $expected"
 done 3<<<"$cases"
-setxkbmap -layout us -option
+setxkbmap -layout us
 echo "keyboard_layouts: passed"
