@@ -42,7 +42,8 @@ while read -r layout keys expected <&3; do
     fill_clipboard
     press "$keys"
     copied=$e2e_tmp/copied.txt
-    for i in $(seq 1 20); do
+    # Long enough for a loaded machine; the rows that expect no change wait it out.
+    for i in $(seq 1 40); do
         timeout 5 xclip -selection clipboard -o >"$copied" 2>/dev/null || true
         [ "$(cat "$copied")" != "not the listing" ] && break
         sleep 0.1

@@ -10,6 +10,11 @@ start_window_manager
 [ -x "${CLIPBOARD_TAKER:-}" ] || fail "CLIPBOARD_TAKER must name the clipboard_taker helper"
 "$CLIPBOARD_TAKER" manager "$e2e_tmp/saved.txt" >"$e2e_tmp/manager.log" 2>&1 &
 e2e_pids+=($!)
+for i in $(seq 1 100); do
+    grep -q ready "$e2e_tmp/manager.log" && break
+    sleep 0.05
+done
+grep -q ready "$e2e_tmp/manager.log" || fail "the clipboard manager did not start"
 
 # signal  situation
 cases='
@@ -26,6 +31,11 @@ while read -r signal situation <&3; do
     park_pointer
     [ "$situation" = idle ] || { press F7; expect_line 6; }
     press ctrl+c
+    # The copy is made before the signal comes, as when a user copies and later logs out.
+    for i in $(seq 1 50); do
+        timeout 5 xclip -selection clipboard -o 2>/dev/null | cmp -s - "$here/listing.txt" && break
+        sleep 0.1
+    done
     rm -f "$e2e_tmp/saved.txt"
     kill -"$signal" "$app_pid"
     wait_exit "$app_pid" 10
