@@ -10,7 +10,7 @@ mode=${1:-run}
 
 build_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
                 libxcb-damage0-dev fonts-wine)
-test_packages=(xvfb xauth xdotool xclip x11-utils imagemagick openbox wmctrl
+test_packages=(xvfb xauth xdotool xclip x11-utils x11-xkb-utils imagemagick openbox wmctrl
                binutils-mingw-w64-x86-64 desktop-file-utils appstream valgrind
                dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 strace)
 

@@ -1,4 +1,6 @@
 #include "CommandLine.h"
+#include "Environment.h"
+#include "LatinShortcuts.h"
 #include "Look.h"
 #include "ProcessRandom.h"
 #include "SelsortApplication.h"
@@ -33,17 +35,25 @@ int main(int argc, char* argv[]) {
         return command.exitStatus;
     }
     const StartOptions& options = command.options;
-    if (options.scale && !options.scale->fit)
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale->factor));
 
     // Once per program start: every run of this process continues the same sequence.
     ProcessRandom::instance().seed(options.seed ? *options.seed : ProcessRandom::clockSeed());
 
-    SelsortApplication app(argc, argv);
+    startup::requireDisplay(argc, argv);
+    std::optional<QString> requestedScale;
+    if (options.scale)
+        requestedScale = options.scale->fit ? QStringLiteral("fit")
+                                            : QString::number(options.scale->factor);
+    const startup::ScaleChoice scale = startup::sanitiseScale(requestedScale);
+    startup::StartupGuard guard;
+    auto app = startup::createFittedApplication<SelsortApplication>(argc, argv, TForm1::kClientSize,
+                                                                    scale);
+    startup::quitOnSignals(*app);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.selsort"));
     QApplication::setWindowIcon(applicationIcon());
-    applyLook(app);
+    applyLook(*app);
     registerFonts();
+    installLatinShortcuts(*app);
 
     // A top-level QWidget is its own taskbar entry; there is no hidden owner window.
     TForm1 Form1;
@@ -51,5 +61,6 @@ int main(int argc, char* argv[]) {
     if (options.array)
         Form1.perform([&](Session& session) { session.chooseArray(options.array); });
     Form1.show();
-    return app.exec();
+    guard.disarmWhenRunning(*app);
+    return app->exec();
 }

@@ -18,8 +18,12 @@ public:
     explicit ClipboardError(const QString& reason);
 };
 
-// The system clipboard through Qt. Qt reports no failure of its own, so the text is read back:
-// on X11 a selection we could not take leaves another owner's text in place.
+// The system clipboard through Qt. Nothing is read back: asking the clipboard's owner for its
+// text waits for that owner, which may be a clipboard manager that never answers. Only the
+// display server's own answer to taking the clipboard counts. On X11 the server refuses a
+// timestamp older than the last owner's, which a clipboard manager that took our previous copy
+// back can have; then the text is offered once more a moment later, after Qt has seen that
+// owner's time, and only a second refusal is reported, from the event loop.
 class SystemClipboard final : public Clipboard {
 public:
     void setText(const QString& text) override;

@@ -118,7 +118,7 @@ TForm1::TForm1(QWidget* parent, Random* random, std::unique_ptr<Clipboard> clipb
     setWindowTitle(QStringLiteral("Сортировка выбором (упрощенный вариант)"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(802, 634);
+    setFixedSize(kClientSize);
     setFont(tahoma(11));
     setAutoFillBackground(true);
     setRole(this, QPalette::Window, resolveColour(clBtnFace, palette()));

@@ -10,6 +10,7 @@
 #include "QtTimer.h"
 #include "Session.h"
 
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
@@ -34,6 +35,9 @@ public:
     explicit TForm1(QWidget* parent = nullptr, Random* random = nullptr,
                     std::unique_ptr<Clipboard> clipboard = nullptr);
     ~TForm1() override;
+
+    // The fixed size of the client area, in logical pixels.
+    static constexpr QSize kClientSize{802, 634};
 
     const Demonstration& demonstration() const { return m_session.demonstration(); }
     const Session& session() const { return m_session; }

@@ -301,3 +301,37 @@ settled_shot() {
         sleep 0.2
     done
 }
+
+# ---- Servers and clients of the scripts' own ----
+
+# Starts a private Xvfb with one screen of $1 (WxH) and points DISPLAY at it; sets xvfb_pid.
+# Xvfb picks a free display number itself, so nothing collides with other servers.
+start_private_x() {
+    local fifo=$e2e_tmp/displayfd i number=""
+    rm -f "$fifo"
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${1}x24" 3>"$fifo" 2>>"$e2e_tmp/xvfb.log" &
+    xvfb_pid=$!
+    e2e_pids+=("$xvfb_pid")
+    for i in $(seq 1 200); do
+        number=$(cat "$fifo" 2>/dev/null || true)
+        [ -n "$number" ] && break
+        sleep 0.05
+    done
+    [ -n "$number" ] || fail "Xvfb did not start"
+    export DISPLAY=":$number"
+    for i in $(seq 1 200); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    fail "Xvfb on $DISPLAY does not answer"
+}
+
+# Number of visible windows of the program: 1 is its main window alone, more is a box or more.
+program_windows() {
+    xdotool search --onlyvisible --pid "$app_pid" </dev/null 2>/dev/null | wc -l
+}
+
+# Client area size of the program's window as WxH.
+client_size() {
+    xwininfo -id "$app_window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
+}

@@ -2,11 +2,13 @@
 #include "Clipboard.h"
 #include "ErrorReport.h"
 #include "FormChecks.h"
+#include "LatinShortcuts.h"
 #include "Look.h"
 #include "ProcessRandom.h"
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -55,13 +57,31 @@ void tick(TForm1& form) {
     QMetaObject::invokeMethod(form.findChild<QTimer*>("Timer1"), "timeout");
 }
 
+// Events in all, shared out over the seeds; the benchmark script asks for more.
+constexpr int kSeeds = 20;
+int eventsPerSeed() {
+    bool ok = false;
+    const int total = qEnvironmentVariableIntValue("SELSORT_RANDOM_EVENTS", &ok);
+    return (ok && total > 0 ? total : 100000) / kSeeds;
+}
+
+// A key of the C place or the V place under a Russian layout, as the X server reports it.
+struct CyrillicKey {
+    Qt::Key key;
+    quint32 keycode;
+};
+const CyrillicKey kCyrillicKeys[] = {{Qt::Key(0x0421), 54}, {Qt::Key(0x041c), 55}};
+
 } // namespace
 
 class TestReliability : public QObject {
     Q_OBJECT
 
 public:
-    TestReliability() { applyLook(*qApp); }
+    TestReliability() {
+        applyLook(*qApp);
+        installLatinShortcuts(*qApp);
+    }
 
 private Q_SLOTS:
     void cleanup() { setErrorReporter(nullptr); }
@@ -74,7 +94,8 @@ private Q_SLOTS:
 
 void TestReliability::randomEvents_data() {
     QTest::addColumn<std::uint32_t>("seed");
-    for (std::uint32_t seed : {11u, 23u, 314u})
+    std::uint32_t seed = 11;
+    for (int i = 0; i < kSeeds; ++i, seed = seed * 7 + 3)
         QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
 }
 
@@ -89,13 +110,14 @@ void TestReliability::randomEvents() {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     std::mt19937 chooser(seed);
     std::size_t expectedCopies = 0;
-    QStringList events;
-    for (int i = 0; i < 1500; ++i) {
-        const int kind = std::uniform_int_distribution<int>(0, 9)(chooser);
+    QString last;
+    const int count = eventsPerSeed();
+    for (int i = 0; i < count; ++i) {
+        const int kind = std::uniform_int_distribution<int>(0, 10)(chooser);
         if (kind < 4) {
             const char* name = kButtons[std::uniform_int_distribution<int>(0, 4)(chooser)];
             QTest::mouseClick(form.findChild<QPushButton*>(name), Qt::LeftButton);
-            events << QString("click %1").arg(name);
+            last = QString("click %1").arg(name);
         } else if (kind < 8) {
             const Qt::Key key = kKeys[std::uniform_int_distribution<int>(0, 5)(chooser)];
             const Qt::KeyboardModifiers modifiers =
@@ -104,18 +126,34 @@ void TestReliability::randomEvents() {
             QTest::keyClick(target, key, modifiers);
             if (key == Qt::Key_C && modifiers == Qt::ControlModifier)
                 ++expectedCopies;
-            events
-                << QString("key %1 with %2").arg(QKeySequence(key).toString()).arg(int(modifiers));
-        } else {
+            last = QString("key %1 with %2").arg(QKeySequence(key).toString()).arg(int(modifiers));
+        } else if (kind < 10) {
             tick(form);
-            events << "tick";
+            last = "tick";
+        } else {
+            // Found by the key's place, as with a Russian-only layout.
+            const CyrillicKey& key =
+                kCyrillicKeys[std::uniform_int_distribution<int>(0, 1)(chooser)];
+            const Qt::KeyboardModifiers modifiers =
+                kModifiers[std::uniform_int_distribution<int>(0, 5)(chooser)];
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+            QKeyEvent press(QEvent::KeyPress, key.key, modifiers, key.keycode, 0, 0,
+                            QString(QChar(char16_t(key.key)).toLower()));
+            QCoreApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, key.key, modifiers, key.keycode, 0, 0,
+                              QString(QChar(char16_t(key.key)).toLower()));
+            QCoreApplication::sendEvent(target, &release);
+            if (key.keycode == 54 && modifiers == Qt::ControlModifier)
+                ++expectedCopies;
+            last = QString("key %1 at %2 with %3")
+                       .arg(QChar(char16_t(key.key)))
+                       .arg(key.keycode)
+                       .arg(int(modifiers));
         }
         const QString why = mismatch(form);
         if (!why.isEmpty())
-            QFAIL(qPrintable(QString("seed %1, after event %2 (%3): %4")
-                                 .arg(seed)
-                                 .arg(i + 1)
-                                 .arg(events.back(), why)));
+            QFAIL(qPrintable(
+                QString("seed %1, after event %2 (%3): %4").arg(seed).arg(i + 1).arg(last, why)));
         QVERIFY(controlStateOf(form.demonstration().display().buttons) != ControlState::None);
     }
     QCOMPARE(copies->texts.size(), expectedCopies);
