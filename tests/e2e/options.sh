@@ -83,4 +83,16 @@ start_program --scale 1.5
 read -r width height < <(xwininfo -id "$app_window" |
     awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 [ "$width" = 1203 ] && [ "$height" = 951 ] || fail "--scale 1.5 gave a ${width}x$height window"
+kill "$app_pid"
+wait_exit "$app_pid" 5
+
+# ---- --scale fit: as large as the screen allows, frame and all ----
+start_program --scale fit
+read -r left top width height < <(xwininfo -id "$app_window" |
+    awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+         /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
+((width * 10 >= 802 * 14 && height * 10 >= 634 * 14)) ||
+    fail "--scale fit gave only a ${width}x$height window on a 1280x1024 screen"
+((left >= 0 && top >= 0 && left + width <= 1280 && top + height <= 1024)) ||
+    fail "--scale fit gave a ${width}x$height window at $left,$top, off the 1280x1024 screen"
 echo "options: passed"
