@@ -19,7 +19,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
-class QStatusBar;
+class Narrator;
 class QTimer;
 
 class TForm1 : public QWidget {
@@ -48,6 +48,7 @@ public:
     void AStopExecute();
     void aAutoExecute();
     void ACopyCodeExecute();
+    void aSayStateExecute();
 
     // The listing as copied: every line followed by CR LF.
     QString listingText() const;
@@ -64,7 +65,6 @@ private:
     Demonstration m_demo;
     std::unique_ptr<Clipboard> m_clipboard;
     DisplayState m_painted;
-    std::uint64_t m_announced = 0;
 
     QFrame* Panel1 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
@@ -72,7 +72,6 @@ private:
     QLabel* yy = nullptr;
     QLabel* lTemp = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
-    QStatusBar* Announcer = nullptr;
     QPushButton* bbStart = nullptr;
     QPushButton* bbNext = nullptr;
     QPushButton* bbStop = nullptr;
@@ -85,4 +84,6 @@ private:
     QAction* aAuto = nullptr;
     QAction* aNext = nullptr;
     QAction* ACopyCode = nullptr;
+    QAction* aSayState = nullptr;
+    Narrator* m_narrator = nullptr;
 };

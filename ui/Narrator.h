@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+
+class Demonstration;
+class QStatusBar;
+class QWidget;
+
+// Tells screen readers what happened, with nothing shown: a status bar of no size keeps the last
+// step's words, and a notification inside it is shown anew for each thing to say, which Orca
+// speaks whatever has the focus. Each change of the core is said once.
+class Narrator : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Narrator(QWidget* form);
+
+    QStatusBar* statusBar() const { return m_statusBar; }
+    // Says the core's announcement when its change counter has moved since the last call.
+    void follow(const Demonstration& demo);
+    void say(const QString& text);
+
+private:
+    QStatusBar* m_statusBar;
+    QWidget* m_notification;
+    std::uint64_t m_changes = 0;
+};
