@@ -40,8 +40,14 @@ QString Narration::state(const DisplayState& display) {
     };
     QStringList parts;
     const int line = currentLine(display);
-    parts << (line == 0 ? tr("No current line")
-                        : tr("Line %1, %2").arg(line).arg(toQt(listing()[line].text).trimmed()));
+    if (line == 0) {
+        parts << tr("No current line");
+    } else {
+        QString statement = toQt(listing()[line].text).trimmed();
+        while (statement.endsWith(u';'))
+            statement.chop(1);
+        parts << tr("Line %1, %2").arg(line).arg(statement);
+    }
     for (int i = 1; i <= kCells; ++i)
         parts << box(QStringLiteral("m[%1]").arg(i), display.mm[i]);
     // The names of the program's variables, as in the listing.

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -25,6 +27,26 @@ QString nameOf(QObject* object) {
 QString descriptionOf(QObject* object) {
     return accessible(object)->text(QAccessible::Description);
 }
+
+// Calls back each time the watched widget is shown.
+class EventRecorder : public QObject {
+public:
+    EventRecorder(QObject* watched, std::function<void()> shown)
+        : m_watched(watched), m_shown(std::move(shown)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == m_watched && event->type() == QEvent::Show)
+            m_shown();
+        return false;
+    }
+
+private:
+    QObject* m_watched;
+    std::function<void()> m_shown;
+};
 
 } // namespace
 
@@ -46,9 +68,16 @@ private Q_SLOTS:
     void buttons();
     void stepsAreAnnounced();
     void keyboardOnlyRun();
+    void roles_data();
+    void roles();
+    void stepsAreSpoken();
+    void automaticStepsAreSpoken();
+    void stateOnDemand_data();
+    void stateOnDemand();
 
 private:
     QLabel* label(const char* name) const { return m_form->findChild<QLabel*>(name); }
+    QWidget* notification() const { return m_form->findChild<QWidget*>("Announcement"); }
     void keys(int f8Presses) {
         QTest::keyClick(m_form.get(), Qt::Key_F5);
         for (int i = 0; i < f8Presses; ++i)
@@ -214,6 +243,107 @@ void TestAccessibility::keyboardOnlyRun() {
     QVERIFY(m_form->demonstration().isAuto());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
     QVERIFY(!m_form->demonstration().isAuto());
+}
+
+// Orca takes a plain frame for a window of its own and ignores focus inside it.
+void TestAccessibility::roles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::newRow("form") << "Form1" << QAccessible::Window;
+    for (int i = 1; i <= 8; ++i) {
+        const QByteArray panel = "Panel" + QByteArray::number(i);
+        QTest::newRow(panel.constData()) << QString(panel) << QAccessible::Pane;
+    }
+    QTest::newRow("notification") << "Announcement" << QAccessible::Notification;
+    QTest::newRow("screen") << "Memo1" << QAccessible::EditableText;
+    QTest::newRow("scroll box") << "ScrollBox1" << QAccessible::Client;
+}
+
+void TestAccessibility::roles() {
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+    QObject* object = name == "Form1" ? m_form.get() : m_form->findChild<QObject*>(name);
+    QVERIFY(object);
+    QCOMPARE(accessible(object)->role(), role);
+    if (name == "Form1")
+        QCOMPARE(nameOf(object), QString("Сортировка выбором (упрощенный вариант)"));
+    // Orca leaves a notification's role unsaid only inside a status bar.
+    if (name == "Announcement")
+        QCOMPARE(accessible(object)->parent()->role(), QAccessible::StatusBar);
+}
+
+// Each change of the core is said once, as the notification shown anew with the line in front.
+void TestAccessibility::stepsAreSpoken() {
+    QWidget* note = notification();
+    QVERIFY(note);
+    QVERIFY(!note->isVisible());
+    QStringList said;
+    auto* filter = new EventRecorder(note, [&] { said << note->accessibleName(); });
+    keys(2);
+    QTest::keyClick(m_form.get(), Qt::Key_F6);
+    // Keys that change nothing say nothing.
+    QTest::keyClick(m_form.get(), Qt::Key_F8);
+    QTest::keyClick(m_form.get(), Qt::Key_F6);
+    QCOMPARE(said,
+             QStringList({"Line 6, randomize", "Line 7, for x := 1 to 5 do: x := 1",
+                          "Line 8, m[x] := random(4)+2: m[1] := 3", "Программа закончена..."}));
+    QVERIFY(note->isVisible());
+    // Nothing shows: the status bar holding it has no size.
+    QVERIFY(note->visibleRegion().isEmpty());
+    delete filter;
+}
+
+void TestAccessibility::automaticStepsAreSpoken() {
+    QWidget* note = notification();
+    QStringList said;
+    auto* filter = new EventRecorder(note, [&] { said << note->accessibleName(); });
+    QTest::keyClick(m_form.get(), Qt::Key_F7);
+    m_form->Timer1Timer();
+    m_form->Timer1Timer();
+    QTest::keyClick(m_form.get(), Qt::Key_F6);
+    // A tick after the stop is stale and says nothing.
+    m_form->Timer1Timer();
+    QCOMPARE(said,
+             QStringList({"Line 6, randomize", "Line 7, for x := 1 to 5 do: x := 1",
+                          "Line 8, m[x] := random(4)+2: m[1] := 3", "Программа закончена..."}));
+    delete filter;
+}
+
+void TestAccessibility::stateOnDemand_data() {
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("before a run")
+        << -1
+        << "No current line; m[1]: ?!; m[2]: ?!; m[3]: ?!; m[4]: ?!; m[5]: ?!; X: ?!; Y: ?!; "
+           "TEMP: ?!";
+    QTest::newRow("array dealt")
+        << 12
+        << "Line 9, for x := 1 to 5 do; m[1]: 3; m[2]: 5; m[3]: 2; m[4]: 4; m[5]: 4; X: 1, "
+           "just assigned; Y: ?!; TEMP: ?!";
+    QTest::newRow("first comparison")
+        << 26
+        << "Line 14, if m[x]>m[y] then; m[1]: 3, being read; m[2]: 5, being read; m[3]: 2; "
+           "m[4]: 4; m[5]: 4; X: 1; Y: 2; TEMP: ?!";
+    QTest::newRow("temp read")
+        << 31
+        << "Line 18, m[y] := temp; m[1]: 2; m[2]: 5; m[3]: 3, just assigned; m[4]: 4; "
+           "m[5]: 4; X: 1; Y: 3; TEMP: 3, being read";
+}
+
+void TestAccessibility::stateOnDemand() {
+    QFETCH(int, presses);
+    QFETCH(QString, state);
+    if (presses >= 0)
+        keys(presses);
+    auto* announcer = m_form->findChild<QStatusBar*>("Announcer");
+    const QString lastStep = announcer->currentMessage();
+    const auto changes = m_form->demonstration().changes();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(notification()->accessibleName(), state);
+    QVERIFY(notification()->isVisible());
+    // Asking changes nothing, and the next step is said as usual.
+    QCOMPARE(m_form->demonstration().changes(), changes);
+    QCOMPARE(announcer->currentMessage(), lastStep);
 }
 
 QTEST_MAIN(TestAccessibility)
