@@ -172,6 +172,10 @@ said_steps=$(spoken_between "$manual_from" "$manual_to" | grep '^Line ' || true)
 # ---- Buttons while stepping by hand ----
 
 tab_to Next F8
+# A button pressed from the keyboard: its step is said like any other.
+mark
+press space
+hear "$(literal "Line 10, write(m[x]:5): write ")${dealt[0]}\\."
 tab_to Stop F6
 tab_to Pause "no key"
 mark
