@@ -311,37 +311,42 @@ void TestAccessibility::automaticStepsAreSpoken() {
 
 void TestAccessibility::stateOnDemand_data() {
     QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("state");
+    const QString dealt = "Line 9, for x := 1 to 5 do; m[1]: 3; m[2]: 5; m[3]: 2; m[4]: 4; "
+                          "m[5]: 4; X: 1, just assigned; Y: ?!; TEMP: ?!";
     QTest::newRow("before a run")
-        << -1
+        << -1 << "Memo1"
         << "No current line; m[1]: ?!; m[2]: ?!; m[3]: ?!; m[4]: ?!; m[5]: ?!; X: ?!; Y: ?!; "
            "TEMP: ?!";
-    QTest::newRow("array dealt")
-        << 12
-        << "Line 9, for x := 1 to 5 do; m[1]: 3; m[2]: 5; m[3]: 2; m[4]: 4; m[5]: 4; X: 1, "
-           "just assigned; Y: ?!; TEMP: ?!";
+    QTest::newRow("array dealt") << 12 << "Memo1" << dealt;
+    // Space alone would press the button; with Ctrl it asks.
+    QTest::newRow("array dealt, Next focused") << 12 << "bbNext" << dealt;
     QTest::newRow("first comparison")
-        << 26
+        << 26 << "Memo1"
         << "Line 14, if m[x]>m[y] then; m[1]: 3, being read; m[2]: 5, being read; m[3]: 2; "
            "m[4]: 4; m[5]: 4; X: 1; Y: 2; TEMP: ?!";
-    QTest::newRow("temp read")
-        << 31
-        << "Line 18, m[y] := temp; m[1]: 2; m[2]: 5; m[3]: 3, just assigned; m[4]: 4; "
-           "m[5]: 4; X: 1; Y: 3; TEMP: 3, being read";
+    QTest::newRow("temp read") << 31 << "Memo1"
+                               << "Line 18, m[y] := temp; m[1]: 2; m[2]: 5; m[3]: 3, just "
+                                  "assigned; m[4]: 4; m[5]: 4; X: 1; Y: 3; TEMP: 3, being read";
 }
 
 void TestAccessibility::stateOnDemand() {
     QFETCH(int, presses);
+    QFETCH(QString, focus);
     QFETCH(QString, state);
     if (presses >= 0)
         keys(presses);
+    auto* focused = m_form->findChild<QWidget*>(focus);
+    focused->setFocus();
+    QCOMPARE(QApplication::focusWidget(), focused);
     auto* announcer = m_form->findChild<QStatusBar*>("Announcer");
     const QString lastStep = announcer->currentMessage();
     const auto changes = m_form->demonstration().changes();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClick(focused, Qt::Key_Space, Qt::ControlModifier);
     QCOMPARE(notification()->accessibleName(), state);
     QVERIFY(notification()->isVisible());
-    // Asking changes nothing, and the next step is said as usual.
+    // Asking changes nothing.
     QCOMPARE(m_form->demonstration().changes(), changes);
     QCOMPARE(announcer->currentMessage(), lastStep);
 }
