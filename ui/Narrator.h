@@ -18,7 +18,6 @@ class Narrator : public QObject {
 public:
     explicit Narrator(QWidget* form);
 
-    QStatusBar* statusBar() const { return m_statusBar; }
     // Says the core's announcement when its change counter has moved since the last call.
     void follow(const Demonstration& demo);
     void say(const QString& text);

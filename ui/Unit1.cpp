@@ -333,9 +333,8 @@ void TForm1::paintBox(QLabel* label, const Box& box, Box& painted, const QString
         label->setAccessibleName(name + QStringLiteral(": ") + label->text());
     if (colourChanged) {
         const bool current = name.isEmpty() && box.background == clYellow;
-        label->setAccessibleDescription(name.isEmpty()
-                                            ? (current ? QStringLiteral("current line") : QString())
-                                            : Narration::colourRole(box.background));
+        label->setAccessibleDescription(name.isEmpty() ? (current ? tr("current line") : QString())
+                                                       : Narration::colourRole(box.background));
     }
 }
 
