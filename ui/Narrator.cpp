@@ -7,17 +7,19 @@
 #include <QStatusBar>
 #include <QWidget>
 
-Narrator::Narrator(QWidget* form)
-    : QObject(form), m_statusBar(new QStatusBar(form)), m_notification(new QWidget(m_statusBar)) {
+Narrator::Narrator(QWidget* form) : QObject(form), m_statusBar(new QStatusBar(form)) {
     m_statusBar->setObjectName(QStringLiteral("Announcer"));
     m_statusBar->setSizeGripEnabled(false);
     m_statusBar->setGeometry(0, 0, 0, 0);
     m_statusBar->setFocusPolicy(Qt::NoFocus);
     m_statusBar->setAccessibleDescription(tr("what the last step did"));
-    m_notification->setObjectName(QLatin1String(kAnnouncementName));
-    m_notification->setGeometry(0, 0, 0, 0);
-    m_notification->setFocusPolicy(Qt::NoFocus);
-    m_notification->hide();
+    for (QWidget*& notification : m_notifications) {
+        notification = new QWidget(m_statusBar);
+        notification->setObjectName(QLatin1String(kAnnouncementName));
+        notification->setGeometry(0, 0, 0, 0);
+        notification->setFocusPolicy(Qt::NoFocus);
+        notification->hide();
+    }
 }
 
 void Narrator::follow(const Demonstration& demo) {
@@ -33,7 +35,9 @@ void Narrator::follow(const Demonstration& demo) {
 
 void Narrator::say(const QString& text) {
     // Orca speaks a notification when it becomes visible, so each text is a fresh showing.
-    m_notification->hide();
-    m_notification->setAccessibleName(text);
-    m_notification->show();
+    QWidget* notification = m_notifications[m_next];
+    m_next = (m_next + 1) % kNotifications;
+    notification->hide();
+    notification->setAccessibleName(text);
+    notification->show();
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 class Demonstration;
@@ -11,7 +12,9 @@ class QWidget;
 
 // Tells screen readers what happened, with nothing shown: a status bar of no size keeps the last
 // step's words, and a notification inside it is shown anew for each thing to say, which Orca
-// speaks whatever has the focus. Each change of the core is said once.
+// speaks whatever has the focus. Each change of the core is said once. The notifications take
+// turns: Orca drops a showing of an object that it has queued again behind it, so with one
+// notification a reader lagging a step behind automatic stepping would skip steps.
 class Narrator : public QObject {
     Q_OBJECT
 
@@ -24,6 +27,8 @@ public:
 
 private:
     QStatusBar* m_statusBar;
-    QWidget* m_notification;
+    static constexpr int kNotifications = 8;
+    std::array<QWidget*, kNotifications> m_notifications{};
+    int m_next = 0;
     std::uint64_t m_changes = 0;
 };

@@ -73,6 +73,8 @@ literal() { printf '%s' "$1" | sed 's/[][\.*^$+?(){}|/]/\\&/g'; }
 show_speech() {
     echo "--- Orca said:" >&2
     spoken | cut -f 2- | tail -n 60 >&2
+    echo "--- Orca's queue overflowed $(grep -c 'DELUGE' "$log") times and skipped" \
+        "$(grep -c 'Skipping object event' "$log") events as superseded" >&2
 }
 
 # Waits up to $2 seconds (default 60: Orca is slow on a busy machine) for an utterance after the
@@ -198,13 +200,17 @@ press F6
 hear_text "Программа закончена..."
 auto_steps=$(spoken_between "$auto_from" "" | grep '^Line ' || true)
 auto_count=$(wc -l <<<"$auto_steps")
-# A tick can land between the last step heard and F6.
-[ "$auto_count" -ge 5 ] && [ "$auto_count" -le 7 ] || fail "automatic steps said: $auto_steps"
+[ "$auto_count" -ge 5 ] || fail "automatic steps said: $auto_steps"
+# Ticks go on until F6 lands, more of them on a busy machine: the steps said are the run's first
+# ones, each once.
 for i in $(seq 0 $((auto_count - 1))); do
     line=$(sed -n "$((i + 1))p" <<<"$auto_steps")
-    grep -Eq -- "^($(pattern_of "${steps[i]}"))\$" <<<"$line" ||
-        fail "automatic step $i said as '$line', expected '${steps[i]}'"
+    if [ "$i" -lt ${#steps[@]} ]; then
+        grep -Eq -- "^($(pattern_of "${steps[i]}"))\$" <<<"$line" ||
+            fail "automatic step $i said as '$line', expected '${steps[i]}'"
+    fi
 done
+[ -z "$(uniq -d <<<"$auto_steps")" ] || fail "a step said twice in a row: $auto_steps"
 
 # ---- Orca ends ----
 

@@ -12,7 +12,6 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -28,24 +27,25 @@ QString descriptionOf(QObject* object) {
     return accessible(object)->text(QAccessible::Description);
 }
 
-// Calls back each time the watched widget is shown.
-class EventRecorder : public QObject {
+// Records every notification shown, in order, with the text it carries then.
+class SpokenRecorder : public QObject {
 public:
-    EventRecorder(QObject* watched, std::function<void()> shown)
-        : m_watched(watched), m_shown(std::move(shown)) {
-        watched->installEventFilter(this);
+    explicit SpokenRecorder(const QList<QWidget*>& notifications) {
+        for (QWidget* notification : notifications)
+            notification->installEventFilter(this);
     }
+
+    QStringList said;
+    QList<QObject*> shownBy;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (object == m_watched && event->type() == QEvent::Show)
-            m_shown();
+        if (event->type() == QEvent::Show) {
+            said << static_cast<QWidget*>(object)->accessibleName();
+            shownBy << object;
+        }
         return false;
     }
-
-private:
-    QObject* m_watched;
-    std::function<void()> m_shown;
 };
 
 } // namespace
@@ -77,7 +77,7 @@ private Q_SLOTS:
 
 private:
     QLabel* label(const char* name) const { return m_form->findChild<QLabel*>(name); }
-    QWidget* notification() const { return m_form->findChild<QWidget*>("Announcement"); }
+    QList<QWidget*> notifications() const { return m_form->findChildren<QWidget*>("Announcement"); }
     void keys(int f8Presses) {
         QTest::keyClick(m_form.get(), Qt::Key_F5);
         for (int i = 0; i < f8Presses; ++i)
@@ -263,6 +263,8 @@ void TestAccessibility::roles() {
     QFETCH(QString, name);
     QFETCH(QAccessible::Role, role);
     QObject* object = name == "Form1" ? m_form.get() : m_form->findChild<QObject*>(name);
+    if (name == "Announcement")
+        QVERIFY(notifications().size() > 1);
     QVERIFY(object);
     QCOMPARE(accessible(object)->role(), role);
     if (name == "Form1")
@@ -272,41 +274,43 @@ void TestAccessibility::roles() {
         QCOMPARE(accessible(object)->parent()->role(), QAccessible::StatusBar);
 }
 
-// Each change of the core is said once, as the notification shown anew with the line in front.
+// Each change of the core is said once, as a notification shown anew with the line in front.
 void TestAccessibility::stepsAreSpoken() {
-    QWidget* note = notification();
-    QVERIFY(note);
-    QVERIFY(!note->isVisible());
-    QStringList said;
-    auto* filter = new EventRecorder(note, [&] { said << note->accessibleName(); });
+    const QList<QWidget*> notes = notifications();
+    QVERIFY(!notes.isEmpty());
+    for (QWidget* note : notes)
+        QVERIFY(!note->isVisible());
+    SpokenRecorder recorder(notes);
     keys(2);
     QTest::keyClick(m_form.get(), Qt::Key_F6);
     // Keys that change nothing say nothing.
     QTest::keyClick(m_form.get(), Qt::Key_F8);
     QTest::keyClick(m_form.get(), Qt::Key_F6);
-    QCOMPARE(said,
+    QCOMPARE(recorder.said,
              QStringList({"Line 6, randomize", "Line 7, for x := 1 to 5 do: x := 1",
                           "Line 8, m[x] := random(4)+2: m[1] := 3", "Программа закончена..."}));
-    QVERIFY(note->isVisible());
-    // Nothing shows: the status bar holding it has no size.
-    QVERIFY(note->visibleRegion().isEmpty());
-    delete filter;
+    // Nothing shows: the status bar holding them has no size.
+    for (QWidget* note : notes)
+        QVERIFY(note->visibleRegion().isEmpty());
 }
 
+// Orca skips a showing when the same object's next showing is already queued behind it, so
+// steps that follow each other are said by different notifications.
 void TestAccessibility::automaticStepsAreSpoken() {
-    QWidget* note = notification();
-    QStringList said;
-    auto* filter = new EventRecorder(note, [&] { said << note->accessibleName(); });
+    SpokenRecorder recorder(notifications());
     QTest::keyClick(m_form.get(), Qt::Key_F7);
-    m_form->Timer1Timer();
-    m_form->Timer1Timer();
+    for (int tick = 0; tick < 20; ++tick)
+        m_form->Timer1Timer();
     QTest::keyClick(m_form.get(), Qt::Key_F6);
     // A tick after the stop is stale and says nothing.
     m_form->Timer1Timer();
-    QCOMPARE(said,
+    QCOMPARE(recorder.said.size(), 22);
+    QCOMPARE(recorder.said.mid(0, 3),
              QStringList({"Line 6, randomize", "Line 7, for x := 1 to 5 do: x := 1",
-                          "Line 8, m[x] := random(4)+2: m[1] := 3", "Программа закончена..."}));
-    delete filter;
+                          "Line 8, m[x] := random(4)+2: m[1] := 3"}));
+    QCOMPARE(recorder.said.last(), QString("Программа закончена..."));
+    for (int i = 1; i < recorder.shownBy.size(); ++i)
+        QVERIFY2(recorder.shownBy[i] != recorder.shownBy[i - 1], qPrintable(recorder.said[i]));
 }
 
 void TestAccessibility::stateOnDemand_data() {
@@ -343,9 +347,9 @@ void TestAccessibility::stateOnDemand() {
     auto* announcer = m_form->findChild<QStatusBar*>("Announcer");
     const QString lastStep = announcer->currentMessage();
     const auto changes = m_form->demonstration().changes();
+    SpokenRecorder recorder(notifications());
     QTest::keyClick(focused, Qt::Key_Space, Qt::ControlModifier);
-    QCOMPARE(notification()->accessibleName(), state);
-    QVERIFY(notification()->isVisible());
+    QCOMPARE(recorder.said, QStringList{state});
     // Asking changes nothing.
     QCOMPARE(m_form->demonstration().changes(), changes);
     QCOMPARE(announcer->currentMessage(), lastStep);
