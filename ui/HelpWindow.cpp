@@ -29,6 +29,9 @@ const KeyHelp kKeys[] = {
     {"Ctrl+D", QT_TRANSLATE_NOOP("HelpWindow", "Choose the array the next runs deal")},
     {"+, −", QT_TRANSLATE_NOOP("HelpWindow", "Step by itself faster or slower")},
     {"Ctrl+C", QT_TRANSLATE_NOOP("HelpWindow", "Copy the listing to the clipboard")},
+    {"Ctrl+Space",
+     QT_TRANSLATE_NOOP("HelpWindow", "Say the whole state: the current line, the cells, X, Y and "
+                                     "TEMP (for screen readers)")},
     {"Shift+F10, Menu", QT_TRANSLATE_NOOP("HelpWindow", "Open the menu of every command")},
     {"F1", QT_TRANSLATE_NOOP("HelpWindow", "This help")},
 };

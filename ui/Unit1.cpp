@@ -3,9 +3,12 @@
 #include "Clipboard.h"
 #include "ContextMenu.h"
 #include "ErrorReport.h"
+#include "FormAccessible.h"
 #include "Listing.h"
 #include "ListingAccessible.h"
 #include "Look.h"
+#include "Narration.h"
+#include "Narrator.h"
 #include "Placement.h"
 #include "ProcessRandom.h"
 #include "RunMoves.h"
@@ -17,7 +20,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -30,15 +32,6 @@ constexpr int kListingStacking[kListingLines] = {1, 9,  10, 11, 12, 13, 14, 15, 
 constexpr int kListingTops[kListingLines] = {1,   29,  58,  87,  115, 144, 173, 201, 230, 259, 287,
                                              316, 345, 373, 402, 431, 459, 488, 517, 545, 574, 603};
 constexpr int kListingHeight = 636;
-
-// Screen readers get no colours: the role a colour stands for, in words.
-QString roleOf(Colour background) {
-    if (background == clYellow)
-        return QStringLiteral("just assigned");
-    if (background == clLightOrange)
-        return QStringLiteral("being read");
-    return {};
-}
 
 QString toQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -114,6 +107,7 @@ TForm1::TForm1(QWidget* parent, Random* random, std::unique_ptr<Clipboard> clipb
       m_session(m_timerPort, random ? *random : ProcessRandom::instance()),
       m_clipboard(clipboard ? std::move(clipboard) : std::make_unique<SystemClipboard>()),
       m_painted(m_session.demonstration().display()) {
+    installFormAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Сортировка выбором (упрощенный вариант)"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -224,13 +218,7 @@ void TForm1::buildControls() {
     makeLabel(panel6, "Label9", {615, 32, 180, 13}, QStringLiteral("Учебная программа, 2026"),
               {tahoma(11), clWindowText, Qt::AlignRight | Qt::AlignTop, false, {}});
 
-    // Says what each step did, for screen readers; it has no size, so nothing shows.
-    Announcer = new QStatusBar(this);
-    Announcer->setObjectName(QStringLiteral("Announcer"));
-    Announcer->setSizeGripEnabled(false);
-    Announcer->setGeometry(0, 0, 0, 0);
-    Announcer->setFocusPolicy(Qt::NoFocus);
-    Announcer->setAccessibleDescription(QStringLiteral("what the last step did"));
+    m_narrator = new Narrator(this);
 
     connect(bbStart, &QPushButton::clicked, this, &TForm1::bbStartClick);
     connect(bbNext, &QPushButton::clicked, this, &TForm1::bbNextClick);
@@ -264,12 +252,16 @@ void TForm1::buildActions() {
     aNext = makeAction("aNext", QKeySequence(Qt::Key_F8), &TForm1::aNextExecute);
     ACopyCode =
         makeAction("ACopyCode", QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::ACopyCodeExecute);
+    aSayState =
+        makeAction("aSayState", QKeySequence(Qt::CTRL | Qt::Key_Space), &TForm1::aSayStateExecute);
+    aSayState->setText(tr("Say the whole state"));
     m_moves = new RunMoves(*this);
     m_menu = new ContextMenu(*this, *m_moves);
+    m_menu->addViewAction(aSayState);
 }
 
 void TForm1::announce(const QString& text) {
-    Announcer->showMessage(text);
+    m_narrator->announce(text);
 }
 
 void TForm1::perform(const std::function<void(Session&)>& operation) {
@@ -338,6 +330,10 @@ void TForm1::ACopyCodeExecute() {
     guarded([this] { m_clipboard->setText(listingText()); });
 }
 
+void TForm1::aSayStateExecute() {
+    guarded([this] { m_narrator->say(Narration::state(m_session.demonstration().display())); });
+}
+
 void TForm1::paintBox(QLabel* label, const Box& box, Box& painted, const QString& name) {
     const bool textChanged = box.text != painted.text;
     const bool colourChanged = box.background != painted.background;
@@ -352,9 +348,8 @@ void TForm1::paintBox(QLabel* label, const Box& box, Box& painted, const QString
         label->setAccessibleName(name + QStringLiteral(": ") + label->text());
     if (colourChanged) {
         const bool current = name.isEmpty() && box.background == clYellow;
-        label->setAccessibleDescription(name.isEmpty()
-                                            ? (current ? QStringLiteral("current line") : QString())
-                                            : roleOf(box.background));
+        label->setAccessibleDescription(name.isEmpty() ? (current ? tr("current line") : QString())
+                                                       : Narration::colourRole(box.background));
     }
 }
 
@@ -384,10 +379,7 @@ void TForm1::paint() {
     }
     m_painted.buttons = d.buttons;
 
-    if (demo.changes() != m_announced) {
-        m_announced = demo.changes();
-        Announcer->showMessage(RunMoves::announcement(m_session));
-    }
+    m_narrator->follow(m_session);
     m_moves->update(m_session);
 
     if (d.Memo1 != m_painted.Memo1) {

@@ -22,7 +22,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
-class QStatusBar;
+class Narrator;
 class QTimer;
 class ContextMenu;
 class RunMoves;
@@ -64,6 +64,7 @@ public:
     void AStopExecute();
     void aAutoExecute();
     void ACopyCodeExecute();
+    void aSayStateExecute();
 
     // The listing as copied: every line followed by CR LF.
     QString listingText() const;
@@ -80,7 +81,6 @@ private:
     Session m_session;
     std::unique_ptr<Clipboard> m_clipboard;
     DisplayState m_painted;
-    std::uint64_t m_announced = 0;
 
     QFrame* Panel1 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
@@ -88,7 +88,6 @@ private:
     QLabel* yy = nullptr;
     QLabel* lTemp = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
-    QStatusBar* Announcer = nullptr;
     QPushButton* bbStart = nullptr;
     QPushButton* bbNext = nullptr;
     QPushButton* bbStop = nullptr;
@@ -103,4 +102,6 @@ private:
     QAction* ACopyCode = nullptr;
     RunMoves* m_moves = nullptr;
     ContextMenu* m_menu = nullptr;
+    QAction* aSayState = nullptr;
+    Narrator* m_narrator = nullptr;
 };

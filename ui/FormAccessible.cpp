@@ -1,0 +1,32 @@
+#include "FormAccessible.h"
+
+#include <QAccessibleWidget>
+#include <QFrame>
+#include <QWidget>
+
+namespace {
+
+QAccessibleInterface* formFactory(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (className == QLatin1String("TForm1"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    // Only the form's own panels: other frames (the scroll box, the memo) have richer interfaces.
+    if (className == QLatin1String("QFrame") &&
+        widget->objectName().startsWith(QLatin1String("Panel")))
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    if (widget->objectName() == QLatin1String(kAnnouncementName))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+void installFormAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(formFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}

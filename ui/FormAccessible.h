@@ -1,0 +1,9 @@
+#pragma once
+
+// Roles a screen reader expects of a desktop window: the form is a window, its bevelled panels
+// are panes (as plain frames they would be taken for windows of their own), and the spoken
+// announcements are notifications.
+void installFormAccessibility();
+
+// The object name that gives a widget the notification role.
+inline constexpr char kAnnouncementName[] = "Announcement";

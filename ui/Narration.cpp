@@ -1,0 +1,57 @@
+#include "Narration.h"
+
+#include <QStringList>
+
+namespace {
+
+QString toQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+int Narration::currentLine(const DisplayState& display) {
+    for (int i = 1; i <= kListingLines; ++i)
+        if (display.codem[i].background == clYellow)
+            return i;
+    return 0;
+}
+
+QString Narration::step(const DisplayState& display, const QString& announcement) {
+    const int line = currentLine(display);
+    if (line == 0)
+        return announcement;
+    return tr("Line %1, %2").arg(line).arg(announcement);
+}
+
+QString Narration::colourRole(Colour background) {
+    if (background == clYellow)
+        return tr("just assigned");
+    if (background == clLightOrange)
+        return tr("being read");
+    return {};
+}
+
+QString Narration::state(const DisplayState& display) {
+    const auto box = [](const QString& name, const Box& b) {
+        const QString role = colourRole(b.background);
+        return role.isEmpty() ? tr("%1: %2").arg(name, toQt(b.text))
+                              : tr("%1: %2, %3").arg(name, toQt(b.text), role);
+    };
+    QStringList parts;
+    const int line = currentLine(display);
+    if (line == 0) {
+        parts << tr("No current line");
+    } else {
+        QString statement = toQt(listing()[line].text).trimmed();
+        while (statement.endsWith(u';'))
+            statement.chop(1);
+        parts << tr("Line %1, %2").arg(line).arg(statement);
+    }
+    for (int i = 1; i <= kCells; ++i)
+        parts << box(QStringLiteral("m[%1]").arg(i), display.mm[i]);
+    // The names of the program's variables, as in the listing.
+    parts << box(QStringLiteral("X"), display.xx) << box(QStringLiteral("Y"), display.yy)
+          << box(QStringLiteral("TEMP"), display.lTemp);
+    return parts.join(tr("; "));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Demonstration.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// What a screen reader says about the demonstration, in words of our own (translated): the
+// listing line a step leaves highlighted, and the whole state on demand.
+class Narration {
+    Q_DECLARE_TR_FUNCTIONS(Narration)
+
+public:
+    // The line highlighted in the display, 0 when none is.
+    static int currentLine(const DisplayState& display);
+    // The core's words for the last change, after the highlighted line's number when there is one.
+    static QString step(const DisplayState& display, const QString& announcement);
+    // The current line, the five cells, X, Y and TEMP, each with its role.
+    static QString state(const DisplayState& display);
+    // What a box's background says to a sighted student; empty for none.
+    static QString colourRole(Colour background);
+};

@@ -1,0 +1,49 @@
+#include "Narrator.h"
+
+#include "Demonstration.h"
+#include "FormAccessible.h"
+#include "Narration.h"
+#include "RunMoves.h"
+#include "Session.h"
+
+#include <QStatusBar>
+#include <QWidget>
+
+Narrator::Narrator(QWidget* form) : QObject(form), m_statusBar(new QStatusBar(form)) {
+    m_statusBar->setObjectName(QStringLiteral("Announcer"));
+    m_statusBar->setSizeGripEnabled(false);
+    m_statusBar->setGeometry(0, 0, 0, 0);
+    m_statusBar->setFocusPolicy(Qt::NoFocus);
+    m_statusBar->setAccessibleDescription(tr("what the last step did"));
+    for (QWidget*& notification : m_notifications) {
+        notification = new QWidget(m_statusBar);
+        notification->setObjectName(QLatin1String(kAnnouncementName));
+        notification->setGeometry(0, 0, 0, 0);
+        notification->setFocusPolicy(Qt::NoFocus);
+        notification->hide();
+    }
+}
+
+void Narrator::follow(const Session& session) {
+    const Demonstration& demo = session.demonstration();
+    if (demo.changes() == m_changes)
+        return;
+    m_changes = demo.changes();
+    const QString announcement = RunMoves::announcement(session);
+    m_statusBar->showMessage(announcement);
+    say(Narration::step(demo.display(), announcement));
+}
+
+void Narrator::announce(const QString& text) {
+    m_statusBar->showMessage(text);
+    say(text);
+}
+
+void Narrator::say(const QString& text) {
+    // Orca speaks a notification when it becomes visible, so each text is a fresh showing.
+    QWidget* notification = m_notifications[m_next];
+    m_next = (m_next + 1) % kNotifications;
+    notification->hide();
+    notification->setAccessibleName(text);
+    notification->show();
+}
