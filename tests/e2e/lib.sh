@@ -335,3 +335,18 @@ program_windows() {
 client_size() {
     xwininfo -id "$app_window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
 }
+
+# Waits up to 20 s for process $1's main window and sets app_window. Searches again after a
+# failed search: the program may create its application object twice (to start at a scale that
+# fits), and a window that goes away during a search makes xdotool fail.
+wait_for_window() {
+    local i
+    app_window=""
+    for i in $(seq 1 200); do
+        app_window=$(xdotool search --onlyvisible --pid "$1" --name 'Сортировка' 2>/dev/null </dev/null | head -n 1) || true
+        [ -n "$app_window" ] && return 0
+        kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}

@@ -24,8 +24,7 @@ while read -r value size says <&3; do
     QT_SCALE_FACTOR=$value "$SELSORT" 2>"$e2e_tmp/stderr" &
     app_pid=$!
     e2e_pids+=("$app_pid")
-    app_window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" --name 'Сортировка' | head -n 1) ||
-        fail "QT_SCALE_FACTOR=$value: no window appeared"
+    wait_for_window "$app_pid" || fail "QT_SCALE_FACTOR=$value: no window appeared"
     [ "$(client_size)" = "$size" ] || fail "QT_SCALE_FACTOR=$value: client area $(client_size), expected $size"
     ours=$(grep -c '^selsort: ' "$e2e_tmp/stderr" || true)
     if [ "$says" = yes ]; then

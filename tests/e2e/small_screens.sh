@@ -24,8 +24,7 @@ while read -r screen scale size says <&3; do
     QT_SCALE_FACTOR=$scale "$SELSORT" 2>"$e2e_tmp/stderr" &
     app_pid=$!
     e2e_pids+=("$app_pid")
-    app_window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" --name 'Сортировка' | head -n 1) ||
-        fail "$name: no window appeared"
+    wait_for_window "$app_pid" || fail "$name: no window appeared"
     [ "$(client_size)" = "$size" ] || fail "$name: client area $(client_size), expected $size"
     # The whole frame on the screen, once the window manager has placed it.
     IFS=x read -r width height <<<"$screen"
