@@ -8,7 +8,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=${SELSORT_BUILD_DIR:-$here/build}
 mode=${1:-run}
 
-build_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+build_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libfontconfig-dev
                 libxcb-damage0-dev fonts-wine)
 test_packages=(xvfb xauth xdotool xclip x11-utils imagemagick openbox wmctrl
                binutils-mingw-w64-x86-64 desktop-file-utils appstream valgrind

@@ -128,6 +128,7 @@ TForm1::TForm1(QWidget* parent, Random* random, std::unique_ptr<Clipboard> clipb
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     buildControls();
+    fitFallbackFont(this);
     buildActions();
     centreOnFirstShow(this);
     FormCreate();

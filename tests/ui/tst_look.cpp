@@ -63,6 +63,9 @@ private Q_SLOTS:
     void fonts_data();
     void fonts();
     void tahomaIsUsedWhereInstalled();
+    void windowsAscent_data();
+    void windowsAscent();
+    void noStandInWithTahoma();
     void panelsAndScrollBox();
     void listingStacking();
     void screenControl();
@@ -157,6 +160,36 @@ void TestLook::tahomaIsUsedWhereInstalled() {
     QCOMPARE(listing.family(), QString("Tahoma"));
     QVERIFY(listing.bold());
     QCOMPARE(QFontInfo(m_form->mm[1]->font()).family(), QString("Tahoma"));
+}
+
+void TestLook::windowsAscent_data() {
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("headings") << 19 << false;
+    QTest::newRow("listing") << 21 << true;
+    QTest::newRow("screen") << 27 << true;
+    QTest::newRow("cells") << 64 << false;
+}
+
+// The layout was made with Tahoma's Windows ascent (usWinAscent 2049 of 2048 units), not its much
+// smaller typographic one (1566). FreeType rounds up where Windows rounds to the nearest pixel.
+void TestLook::windowsAscent() {
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    if (QFontInfo(tahoma(pixelSize, bold)).family() != "Tahoma")
+        QSKIP("Tahoma is not installed");
+    const int windows = qRound(pixelSize * 2049 / 2048.0);
+    const int ascent = QFontMetrics(tahoma(pixelSize, bold)).ascent();
+    QVERIFY2(ascent == windows || ascent == windows + 1,
+             qPrintable(QString("ascent %1, Windows %2").arg(ascent).arg(windows)));
+}
+
+void TestLook::noStandInWithTahoma() {
+    if (QFontInfo(tahoma(21)).family() != "Tahoma")
+        QSKIP("Tahoma is not installed");
+    for (const QWidget* widget : m_form->findChildren<QWidget*>())
+        QVERIFY2(widget->font().stretch() == QFont::AnyStretch || widget->font().stretch() == 100,
+                 qPrintable(widget->objectName()));
 }
 
 void TestLook::panelsAndScrollBox() {
