@@ -4,6 +4,7 @@
 #include "ErrorReport.h"
 #include "Listing.h"
 #include "ListingAccessible.h"
+#include "ListingScroll.h"
 #include "Look.h"
 #include "Placement.h"
 #include "ProcessRandom.h"
@@ -130,6 +131,7 @@ TForm1::TForm1(QWidget* parent, Random* random, std::unique_ptr<Clipboard> clipb
     buildControls();
     fitFallbackFont(this);
     buildActions();
+    m_listingScroll = new ListingScroll(this, ScrollBox1, kListingLines);
     centreOnFirstShow(this);
     FormCreate();
 }
@@ -347,8 +349,13 @@ void TForm1::paintBox(QLabel* label, const Box& box, Box& painted, const QString
 
 void TForm1::paint() {
     const DisplayState& d = m_demo.display();
-    for (int i = 1; i <= kListingLines; ++i)
+    QLabel* current = nullptr;
+    for (int i = 1; i <= kListingLines; ++i) {
         paintBox(codem[i], d.codem[i], m_painted.codem[i], {});
+        if (d.codem[i].background == clYellow)
+            current = codem[i];
+    }
+    m_listingScroll->setCurrentLine(current);
     for (int i = 1; i <= kCells; ++i)
         paintBox(mm[i], d.mm[i], m_painted.mm[i], QStringLiteral("m[%1]").arg(i));
     paintBox(xx, d.xx, m_painted.xx, QStringLiteral("X"));

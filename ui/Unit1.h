@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class ListingScroll;
 class QAction;
 class QFrame;
 class QLabel;
@@ -32,6 +33,8 @@ public:
     ~TForm1() override;
 
     const Demonstration& demonstration() const { return m_demo; }
+    // The keys that scroll the listing, and following the current line; their actions for menus.
+    ListingScroll* listingScroll() const { return m_listingScroll; }
 
     OneBased<QLabel*, kCells> mm{};
     OneBased<QLabel*, kListingLines> codem{};
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<Clipboard> m_clipboard;
     DisplayState m_painted;
     std::uint64_t m_announced = 0;
+    ListingScroll* m_listingScroll = nullptr;
 
     QFrame* Panel1 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
