@@ -1,5 +1,7 @@
 #include "Look.h"
 
+#include "SelsortStyle.h"
+
 #include <QApplication>
 #include <QBitmap>
 #include <QIconEngine>
@@ -21,6 +23,7 @@
 #include <QStyleFactory>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #ifdef SELSORT_HAVE_FONTCONFIG
@@ -53,8 +56,11 @@ QPalette selsortPalette() {
 
 void applyLook(QApplication& app) {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        app.setStyle(fusion);
+        app.setStyle(new SelsortStyle(fusion));
     app.setPalette(selsortPalette());
+    static bool ringInstalled = false;
+    if (!std::exchange(ringInstalled, true))
+        installFocusRing(app);
 }
 
 namespace {
