@@ -12,7 +12,8 @@ build_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-dev-tools li
                 libxcb-damage0-dev fonts-wine)
 test_packages=(xvfb xauth xdotool xclip x11-utils imagemagick openbox wmctrl
                binutils-mingw-w64-x86-64 desktop-file-utils appstream valgrind
-               dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 strace)
+               dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 strace
+               dpkg-dev lintian rpm groff-base)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
