@@ -14,7 +14,7 @@ build_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-dev-tools li
 test_packages=(libxcb-damage0-dev xvfb xauth xdotool xclip x11-utils imagemagick openbox wmctrl
                binutils-mingw-w64-x86-64 desktop-file-utils appstream valgrind
                dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 strace
-               dpkg-dev lintian rpm groff-base)
+               dpkg-dev lintian rpm groff-base weston qt6-wayland)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
