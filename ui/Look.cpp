@@ -158,6 +158,12 @@ QStringList wineFontFolders() {
             QStringLiteral("/opt/wine-stable/share/wine/fonts")};
 }
 
+// The layout was made on Windows, which draws a label's text from the font's Windows ascent
+// (usWinAscent), so the internal leading sits above the letters and the listing's 4-5 px overlaps
+// fall into it. Wine's Tahoma sets USE_TYPO_METRICS, and Qt then takes the much smaller
+// typographic ascent: the letters move up under the line drawn above. Without the flag Qt takes
+// the hhea values, equal to the Windows ones in Wine's files (FreeType rounds them up, so the text
+// may sit one pixel lower than on Windows, still inside the leading).
 QByteArray withWindowsAscent(QByteArray font) {
     // OS/2 fsSelection bit 7: USE_TYPO_METRICS.
     constexpr quint16 kUseTypoMetrics = 1u << 7;
