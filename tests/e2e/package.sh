@@ -85,6 +85,9 @@ done 3<<<"$files"
     fail "/usr/bin/selsort is not an ELF executable"
 missing=$(ldd "$work/root/usr/bin/selsort" | grep 'not found' || true)
 [ -z "$missing" ] || fail "/usr/bin/selsort needs libraries not found: $missing"
+# The manual page reads without a single warning from groff.
+warnings=$(groff -man -ww -z "$source_dir/resources/selsort.1" 2>&1)
+[ -z "$warnings" ] || fail "groff warns about resources/selsort.1: $warnings"
 # Compressed as Debian wants: the source's bytes, at the highest level, without a time stamp.
 zcat "$work/root/usr/share/man/man1/selsort.1.gz" | cmp -s - "$source_dir/resources/selsort.1" ||
     fail "the manual page differs from resources/selsort.1"
