@@ -8,12 +8,14 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=${SELSORT_BUILD_DIR:-$here/build}
 mode=${1:-run}
 
+# What building and running the program needs; the tests and benchmarks need the rest as well.
 build_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-                libxcb-damage0-dev fonts-wine)
-test_packages=(xvfb xauth xdotool xclip x11-utils x11-xkb-utils imagemagick openbox wmctrl
-               binutils-mingw-w64-x86-64 desktop-file-utils appstream valgrind
+                libfontconfig-dev fonts-wine)
+test_packages=(libxcb-damage0-dev xvfb xauth xdotool xclip x11-utils x11-xkb-utils imagemagick openbox
+               wmctrl binutils-mingw-w64-x86-64 desktop-file-utils appstream valgrind
                dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 strace
-               orca speech-dispatcher speech-dispatcher-espeak-ng libao4 procps)
+               orca speech-dispatcher speech-dispatcher-espeak-ng libao4 procps
+               dpkg-dev lintian rpm groff-base weston qt6-wayland)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -32,25 +34,28 @@ install_missing() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# configure_and_build <build folder> <target> <cmake options...>
 configure_and_build() {
-    local dir=$1
-    shift
+    local dir=$1 target=$2
+    shift 2
     cmake -S "$here" -B "$dir" -G Ninja "$@"
-    cmake --build "$dir" -j "$(nproc)"
+    cmake --build "$dir" -j "$(nproc)" --target "$target"
 }
 
 case "$mode" in
 run)
     install_missing "${build_packages[@]}"
-    configure_and_build "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+    configure_and_build "$build" selsort -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+        -DSELSORT_BUILD_BENCHMARKS=OFF
     exec "$build/app/selsort"
     ;;
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
-    configure_and_build "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+    configure_and_build "$build" all -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+        -DSELSORT_BUILD_BENCHMARKS=ON
     ctest --test-dir "$build" --output-on-failure --timeout 600
     # Everything again with AddressSanitizer and UndefinedBehaviorSanitizer.
-    configure_and_build "$build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DSELSORT_SANITIZE=ON
+    configure_and_build "$build-sanitize" all -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DSELSORT_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
     LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

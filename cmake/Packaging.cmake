@@ -1,11 +1,13 @@
-# A Debian package of everything installed (the program and its desktop integration):
+# Debian and RPM packages of everything installed (the program, its desktop integration, manual
+# page and documents):
 #   cpack -G DEB --config <build>/CPackConfig.cmake
+#   cpack -G RPM --config <build>/CPackConfig.cmake
 # Included from the top-level CMakeLists.txt after project(), so PROJECT_VERSION is known.
 
 set(CPACK_PACKAGE_NAME selsort)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "selsort developers")
-set(CPACK_PACKAGE_CONTACT "selsort developers <selsort@localhost>")
+set(CPACK_PACKAGE_CONTACT "${SELSORT_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Animated simplified selection sort for the classroom")
 set(CPACK_PACKAGE_DESCRIPTION
     "A teaching aid that animates a short Pascal program statement by statement.
@@ -21,15 +23,31 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL OFF)
 set(CPACK_DEBIAN_PACKAGE_NAME selsort)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "selsort developers <selsort@localhost>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SELSORT_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Listed by hand rather than by dpkg-shlibdeps, so the package does not vary with the build
-# machine: the Qt libraries it links, the platform plugins Qt loads at run time, and Wine's
-# Tahoma, the font the window is drawn in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.34), libstdc++6 (>= 12), libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins (>= 6.4), fonts-wine")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+# The libraries it links come from dpkg-shlibdeps; by hand only what no link shows: the platform
+# plugins Qt loads at run time, and Wine's Tahoma, the font the window is drawn in.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins (>= 6.4), fonts-wine")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# RPM-based distributions: rpmbuild's own scan finds the libraries; by hand, the same two.
+set(CPACK_RPM_PACKAGE_NAME selsort)
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_GROUP Education)
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RPM_PACKAGE_AUTOREQ ON)
+# Named by what they provide, which every such distribution generates alike: the library the X11
+# platform plugin links, and a font whose family is Tahoma.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(selsort_rpm_bits "(64bit)")
+endif()
+set(CPACK_RPM_PACKAGE_REQUIRES "libQt6XcbQpa.so.6()${selsort_rpm_bits}, font(tahoma)")
+# Directories the file system package owns already.
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+    /usr/share/applications /usr/share/metainfo /usr/share/icons /usr/share/icons/hicolor
+    /usr/share/man /usr/share/man/man1 /usr/share/doc)
 
 include(CPack)

@@ -28,6 +28,11 @@ const KeyHelp kKeys[] = {
     {"Ctrl+F8", QT_TRANSLATE_NOOP("HelpWindow", "Run to the next exchange of two cells")},
     {"Ctrl+D", QT_TRANSLATE_NOOP("HelpWindow", "Choose the array the next runs deal")},
     {"+, −", QT_TRANSLATE_NOOP("HelpWindow", "Step by itself faster or slower")},
+    {"Ctrl+Up, Ctrl+Down", QT_TRANSLATE_NOOP("HelpWindow", "Scroll the listing by a line")},
+    {"Ctrl+Home, Ctrl+End",
+     QT_TRANSLATE_NOOP("HelpWindow", "Scroll the listing to its top or end")},
+    {"Ctrl+L",
+     QT_TRANSLATE_NOOP("HelpWindow", "Follow the current line: keep it in view (off at start)")},
     {"Ctrl+C", QT_TRANSLATE_NOOP("HelpWindow", "Copy the listing to the clipboard")},
     {"Ctrl+Space",
      QT_TRANSLATE_NOOP("HelpWindow", "Say the whole state: the current line, the cells, X, Y and "

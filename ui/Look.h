@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QStringList>
 
 class QApplication;
 
@@ -12,10 +13,26 @@ class QApplication;
 QPalette selsortPalette();
 void applyLook(QApplication& app);
 
-// Makes Tahoma available where Debian keeps it out of fontconfig's reach; quiet when absent.
-void registerFonts();
+class QWidget;
+
+// Wine's font folders, where Debian keeps Tahoma out of fontconfig's reach.
+QStringList wineFontFolders();
+
+// Makes Tahoma available with the metrics the layout was made with: found through fontconfig
+// first, then in the given folders. When neither has it, says so once on standard error and
+// returns false; the window then uses a stand-in narrowed by fitFallbackFont.
+bool registerFonts();
+bool registerFonts(const QStringList& folders);
+
+// Tahoma's font bytes with the flag cleared that makes Qt take the typographic ascent instead of
+// the Windows one; other fonts unchanged.
+QByteArray withWindowsAscent(QByteArray font);
 
 QFont tahoma(int pixelSize, bool bold = false);
+
+// Without Tahoma, narrows the stand-in of every label of the window alike until each label holds
+// its text; with Tahoma it does nothing.
+void fitFallbackFont(QWidget* window);
 
 // System colours resolve to palette roles, the rest to their RGB.
 QColor resolveColour(Colour colour, const QPalette& palette);

@@ -11,5 +11,6 @@ class QWidget;
 QPoint centredFrameOrigin(const QRect& desktop, const QSize& frame);
 
 // Centres the window when it is first shown, and once more when the window manager's frame is
-// known, which on X11 is only after mapping. Platforms that ignore positions ignore this too.
+// known, which on X11 is only after mapping: there by the frame extents the window manager sets
+// on the window, elsewhere by Qt's frame geometry. Platforms that ignore positions ignore this too.
 void centreOnFirstShow(QWidget* window);

@@ -6,6 +6,7 @@
 #include "FormAccessible.h"
 #include "Listing.h"
 #include "ListingAccessible.h"
+#include "ListingScroll.h"
 #include "Look.h"
 #include "Narration.h"
 #include "Narrator.h"
@@ -124,6 +125,8 @@ TForm1::TForm1(QWidget* parent, Random* random, std::unique_ptr<Clipboard> clipb
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     buildControls();
+    fitFallbackFont(this);
+    m_listingScroll = new ListingScroll(this, ScrollBox1, kListingLines);
     buildActions();
     centreOnFirstShow(this);
     FormCreate();
@@ -257,6 +260,7 @@ void TForm1::buildActions() {
     aSayState->setText(tr("Say the whole state"));
     m_moves = new RunMoves(*this);
     m_menu = new ContextMenu(*this, *m_moves);
+    m_menu->addViewAction(m_listingScroll->followAction());
     m_menu->addViewAction(aSayState);
 }
 
@@ -356,8 +360,13 @@ void TForm1::paintBox(QLabel* label, const Box& box, Box& painted, const QString
 void TForm1::paint() {
     const Demonstration& demo = m_session.demonstration();
     const DisplayState& d = demo.display();
-    for (int i = 1; i <= kListingLines; ++i)
+    QLabel* current = nullptr;
+    for (int i = 1; i <= kListingLines; ++i) {
         paintBox(codem[i], d.codem[i], m_painted.codem[i], {});
+        if (d.codem[i].background == clYellow)
+            current = codem[i];
+    }
+    m_listingScroll->setCurrentLine(current);
     for (int i = 1; i <= kCells; ++i)
         paintBox(mm[i], d.mm[i], m_painted.mm[i], QStringLiteral("m[%1]").arg(i));
     paintBox(xx, d.xx, m_painted.xx, QStringLiteral("X"));

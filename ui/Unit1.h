@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class ListingScroll;
 class QAction;
 class QFrame;
 class QLabel;
@@ -48,6 +49,8 @@ public:
     int stepInterval() const { return m_timerPort.interval(); }
     // Tells screen readers what happened besides the steps.
     void announce(const QString& text);
+    // The keys that scroll the listing, and following the current line; their actions for menus.
+    ListingScroll* listingScroll() const { return m_listingScroll; }
 
     OneBased<QLabel*, kCells> mm{};
     OneBased<QLabel*, kListingLines> codem{};
@@ -81,6 +84,7 @@ private:
     Session m_session;
     std::unique_ptr<Clipboard> m_clipboard;
     DisplayState m_painted;
+    ListingScroll* m_listingScroll = nullptr;
 
     QFrame* Panel1 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;

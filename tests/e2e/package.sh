@@ -32,7 +32,7 @@ fields="
 Package          ^selsort\$
 Version          ^${version//./\\.}\$
 Architecture     ^$(dpkg --print-architecture)\$
-Maintainer       ^selsort developers <selsort@localhost>\$
+Maintainer       ^selsort developers <[^@<>]+@[^@<>]+\\.[a-z]+>\$
 Section          ^education\$
 Description      ^.+
 Depends          (^|, )libqt6widgets6( |,|\$)
@@ -40,6 +40,9 @@ Depends          (^|, )libqt6gui6( |,|\$)
 Depends          (^|, )libqt6core6( |,|\$)
 Depends          (^|, )qt6-qpa-plugins( |,|\$)
 Depends          (^|, )fonts-wine( |,|\$)
+Depends          (^|, )libgcc-s1( |,|\$)
+Depends          (^|, )libstdc\+\+6( |,|\$)
+Depends          (^|, )libc6( |,|\$)
 "
 while read -r field pattern <&3; do
     [ -n "$field" ] || continue
@@ -59,6 +62,9 @@ files="
 /usr/share/applications/io.github.selsort.desktop              -rw-r--r--   resources/io.github.selsort.desktop
 /usr/share/metainfo/io.github.selsort.metainfo.xml             -rw-r--r--   resources/io.github.selsort.metainfo.xml
 /usr/share/icons/hicolor/scalable/apps/io.github.selsort.svg   -rw-r--r--   resources/icons/hicolor/scalable/apps/io.github.selsort.svg
+/usr/share/doc/selsort/copyright                               -rw-r--r--   -
+/usr/share/doc/selsort/changelog.gz                            -rw-r--r--   -
+/usr/share/man/man1/selsort.1.gz                               -rw-r--r--   -
 "
 for size in 16 24 32 48 64 128 256; do
     icon=icons/hicolor/${size}x$size/apps/io.github.selsort.png
@@ -79,4 +85,24 @@ done 3<<<"$files"
     fail "/usr/bin/selsort is not an ELF executable"
 missing=$(ldd "$work/root/usr/bin/selsort" | grep 'not found' || true)
 [ -z "$missing" ] || fail "/usr/bin/selsort needs libraries not found: $missing"
+# The manual page reads without a single warning from groff.
+warnings=$(groff -man -ww -z "$source_dir/resources/selsort.1" 2>&1)
+[ -z "$warnings" ] || fail "groff warns about resources/selsort.1: $warnings"
+# Compressed as Debian wants: the source's bytes, at the highest level, without a time stamp.
+zcat "$work/root/usr/share/man/man1/selsort.1.gz" | cmp -s - "$source_dir/resources/selsort.1" ||
+    fail "the manual page differs from resources/selsort.1"
+zcat "$work/root/usr/share/doc/selsort/changelog.gz" | cmp -s - "$source_dir/resources/debian/changelog" ||
+    fail "the change log differs from resources/debian/changelog"
+# The licence in the copyright file is the repository's LICENSE, word for word.
+sed -n '/^License:/,$p' "$work/root/usr/share/doc/selsort/copyright" | tail -n +2 | sed 's/^ //; s/^\.$//' |
+    cmp -s - <(sed -n '/^Permission is hereby granted/,$p' "$source_dir/LICENSE") ||
+    fail "the licence in the copyright file differs from LICENSE"
+# Installed, the program finds its libraries in the system's folders.
+runpath=$(readelf -d "$work/root/usr/bin/selsort" | grep -E 'RPATH|RUNPATH' || true)
+[ -z "$runpath" ] || fail "/usr/bin/selsort carries a run path: $runpath"
+
+# Debian's own checks, at their strictest: no error, no warning, and no note either.
+lintian --pedantic --info "$deb" >"$work/lintian" 2>&1 || true
+grep -Ev '^(N: |$)|running with root privileges' "$work/lintian" >"$work/lintian-tags" || true
+[ ! -s "$work/lintian-tags" ] || { cat "$work/lintian" >&2; fail "lintian reports the package"; }
 echo "package: passed"

@@ -15,7 +15,10 @@ class TestHiDpi : public QObject {
     Q_OBJECT
 
 public:
-    TestHiDpi() { applyLook(*qApp); }
+    TestHiDpi() {
+        applyLook(*qApp);
+        registerFonts();
+    }
 
 private Q_SLOTS:
     void init();
@@ -25,6 +28,8 @@ private Q_SLOTS:
     void buttonImagesFromSharperPictures_data();
     void buttonImagesFromSharperPictures();
     void textIsRenderedAtDeviceResolution();
+    void listingInkIsNeverCovered_data();
+    void listingInkIsNeverCovered();
 
 private:
     qreal scale() const { return m_form->devicePixelRatioF(); }
@@ -134,6 +139,47 @@ void TestHiDpi::textIsRenderedAtDeviceResolution() {
             mixed += uniform ? 0 : 1;
         }
     QVERIFY2(mixed > 50, qPrintable(QString::number(mixed)));
+}
+
+void TestHiDpi::listingInkIsNeverCovered_data() {
+    QTest::addColumn<int>("line");
+    for (int line = 1; line <= 22; ++line)
+        QTest::newRow(qPrintable(QString("line %1").arg(line))) << line;
+}
+
+// The listing's labels overlap by 4-5 px and are drawn in a fixed order; the overlap must fall
+// into the space above and below the letters. A line's ink drawn alone must show unchanged with
+// all lines drawn, wherever the line lies in the drawing order.
+void TestHiDpi::listingInkIsNeverCovered() {
+    QFETCH(int, line);
+    QWidget* content = m_form->codem[1]->parentWidget();
+    const QImage all = content->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int other = 1; other <= 22; ++other)
+        m_form->codem[other]->setVisible(other == line);
+    const QImage alone = content->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int other = 1; other <= 22; ++other)
+        m_form->codem[other]->setVisible(true);
+    QCOMPARE(alone.size(), all.size());
+    int ink = 0;
+    int covered = 0;
+    int topmostCovered = -1;
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x) {
+            if (alone.pixel(x, y) == qRgb(255, 255, 255))
+                continue;
+            ++ink;
+            if (all.pixel(x, y) != alone.pixel(x, y)) {
+                ++covered;
+                if (topmostCovered < 0)
+                    topmostCovered = y;
+            }
+        }
+    QVERIFY2(ink > 100, qPrintable(QString("only %1 pixels of ink").arg(ink)));
+    QVERIFY2(covered == 0, qPrintable(QString("%1 of %2 pixels of ink covered, the first at device "
+                                              "row %3")
+                                          .arg(covered)
+                                          .arg(ink)
+                                          .arg(topmostCovered)));
 }
 
 QTEST_MAIN(TestHiDpi)

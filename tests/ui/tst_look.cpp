@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 Q_DECLARE_METATYPE(Qt::Alignment)
@@ -63,6 +64,9 @@ private Q_SLOTS:
     void fonts_data();
     void fonts();
     void tahomaIsUsedWhereInstalled();
+    void windowsAscent_data();
+    void windowsAscent();
+    void noStandInWithTahoma();
     void panelsAndScrollBox();
     void listingStacking();
     void screenControl();
@@ -73,6 +77,10 @@ private Q_SLOTS:
     void noKeyColourOnScreen();
     void firstFocusAndTabCycle_data();
     void firstFocusAndTabCycle();
+    void focusRing_data();
+    void focusRing();
+    void imageToCaptionGap_data();
+    void imageToCaptionGap();
     void centring_data();
     void centring();
     void highlightingNeverScrolls();
@@ -157,6 +165,36 @@ void TestLook::tahomaIsUsedWhereInstalled() {
     QCOMPARE(listing.family(), QString("Tahoma"));
     QVERIFY(listing.bold());
     QCOMPARE(QFontInfo(m_form->mm[1]->font()).family(), QString("Tahoma"));
+}
+
+void TestLook::windowsAscent_data() {
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("headings") << 19 << false;
+    QTest::newRow("listing") << 21 << true;
+    QTest::newRow("screen") << 27 << true;
+    QTest::newRow("cells") << 64 << false;
+}
+
+// The layout was made with Tahoma's Windows ascent (usWinAscent 2049 of 2048 units), not its much
+// smaller typographic one (1566). FreeType rounds up where Windows rounds to the nearest pixel.
+void TestLook::windowsAscent() {
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    if (QFontInfo(tahoma(pixelSize, bold)).family() != "Tahoma")
+        QSKIP("Tahoma is not installed");
+    const int windows = qRound(pixelSize * 2049 / 2048.0);
+    const int ascent = QFontMetrics(tahoma(pixelSize, bold)).ascent();
+    QVERIFY2(ascent == windows || ascent == windows + 1,
+             qPrintable(QString("ascent %1, Windows %2").arg(ascent).arg(windows)));
+}
+
+void TestLook::noStandInWithTahoma() {
+    if (QFontInfo(tahoma(21)).family() != "Tahoma")
+        QSKIP("Tahoma is not installed");
+    for (const QWidget* widget : m_form->findChildren<QWidget*>())
+        QVERIFY2(widget->font().stretch() == QFont::AnyStretch || widget->font().stretch() == 100,
+                 qPrintable(widget->objectName()));
 }
 
 void TestLook::panelsAndScrollBox() {
@@ -322,6 +360,114 @@ void TestLook::firstFocusAndTabCycle() {
         seen << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(seen, cycle);
+}
+
+void TestLook::focusRing_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("Start") << "" << 1 << "bbStart";
+    QTest::newRow("Auto") << "" << 2 << "bbAuto";
+    QTest::newRow("screen") << "" << 3 << "Memo1";
+    QTest::newRow("Next, stepping") << "bbStart" << 1 << "bbNext";
+    QTest::newRow("Pause, stepping") << "bbStart" << 3 << "bbPauseAuto";
+}
+
+namespace {
+double luminance(QColor c) {
+    const auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+double contrast(QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+// After Tab, the focused control shows a ring at least 2 px wide all round, at 3:1 or more
+// against what lies inside and outside it; the window without keyboard use shows none.
+void TestLook::focusRing() {
+    QFETCH(QString, state);
+    QFETCH(int, tabs);
+    QFETCH(QString, focus);
+    if (!state.isEmpty()) {
+        QTest::mouseClick(button(qPrintable(state)), Qt::LeftButton);
+        widget("Memo1")->setFocus();
+    }
+    const QImage before = m_form->grab().toImage();
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focused = widget(focus);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QTest::qWait(50);
+    const QImage image = m_form->grab().toImage();
+    const QRect r(focused->mapTo(m_form.get(), QPoint(0, 0)), focused->size());
+    // The middle of each side: two pixels of ring, then the control's inside.
+    struct Side {
+        QPoint outer;
+        QPoint inward;
+    };
+    const Side sides[] = {{{r.center().x(), r.top()}, {0, 1}},
+                          {{r.center().x(), r.bottom()}, {0, -1}},
+                          {{r.left(), r.center().y()}, {1, 0}},
+                          {{r.right(), r.center().y()}, {-1, 0}}};
+    for (const Side& side : sides) {
+        const QColor ring1 = image.pixelColor(side.outer);
+        const QColor ring2 = image.pixelColor(side.outer + side.inward);
+        const QColor inside = image.pixelColor(side.outer + 3 * side.inward);
+        const QColor outside = image.pixelColor(side.outer - side.inward);
+        const QString where = QString("%1,%2").arg(side.outer.x()).arg(side.outer.y());
+        QVERIFY2(ring1 == ring2, qPrintable(where + " " + ring1.name() + " " + ring2.name() + " " +
+                                            inside.name() + " " + outside.name()));
+        QVERIFY2(contrast(ring1, inside) >= 3.0,
+                 qPrintable(where + ": " + ring1.name() + " on " + inside.name()));
+        QVERIFY2(contrast(ring1, outside) >= 3.0,
+                 qPrintable(where + ": " + ring1.name() + " beside " + outside.name()));
+        QVERIFY2(before.pixelColor(side.outer) != ring1, qPrintable(where));
+    }
+}
+
+void TestLook::imageToCaptionGap_data() {
+    buttonImages_data();
+}
+
+// The caption starts 4 px after the 24 px image (plus the first letter's own bearing).
+void TestLook::imageToCaptionGap() {
+    QFETCH(QString, name);
+    QFETCH(QString, image);
+    auto* b = m_form->findChild<QPushButton*>(name);
+    const QImage picture = b->icon().pixmap(QSize(24, 24)).toImage();
+    int pictureLeft = 24;
+    for (int x = 0; x < 24 && pictureLeft == 24; ++x)
+        for (int y = 0; y < 24; ++y)
+            if (picture.pixelColor(x, y).alpha() > 128) {
+                pictureLeft = x;
+                break;
+            }
+    const QImage grab = b->grab().toImage();
+    const QColor face = grab.pixelColor(b->width() / 2, 3);
+    const auto ink = [&](int x) {
+        for (int y = 6; y < b->height() - 6; ++y) {
+            const QColor c = grab.pixelColor(x, y);
+            if (qAbs(c.lightness() - face.lightness()) > 60)
+                return true;
+        }
+        return false;
+    };
+    int first = 3;
+    while (first < b->width() && !ink(first))
+        ++first;
+    const int imageLeft = first - pictureLeft;
+    int caption = imageLeft + 24;
+    while (caption < b->width() && !ink(caption))
+        ++caption;
+    const int bearing = std::max(0, QFontMetrics(b->font()).leftBearing(b->text().at(0)));
+    const int gap = caption - (imageLeft + 24);
+    QVERIFY2(gap >= 4 + bearing && gap <= 5 + bearing,
+             qPrintable(QString("gap %1, bearing %2").arg(gap).arg(bearing)));
 }
 
 void TestLook::centring_data() {
