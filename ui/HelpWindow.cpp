@@ -28,6 +28,8 @@ const KeyHelp kKeys[] = {
     {"Ctrl+F8", QT_TRANSLATE_NOOP("HelpWindow", "Run to the next exchange of two cells")},
     {"Ctrl+D", QT_TRANSLATE_NOOP("HelpWindow", "Choose the array the next runs deal")},
     {"+, −", QT_TRANSLATE_NOOP("HelpWindow", "Step by itself faster or slower")},
+    {"F9", QT_TRANSLATE_NOOP("HelpWindow", "Questions: predict what the next statement does")},
+    {"1 … 4", QT_TRANSLATE_NOOP("HelpWindow", "Answer a question (in the Questions window)")},
     {"Ctrl+C", QT_TRANSLATE_NOOP("HelpWindow", "Copy the listing to the clipboard")},
     {"Shift+F10, Menu", QT_TRANSLATE_NOOP("HelpWindow", "Open the menu of every command")},
     {"F1", QT_TRANSLATE_NOOP("HelpWindow", "This help")},

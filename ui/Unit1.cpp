@@ -8,6 +8,7 @@
 #include "Look.h"
 #include "Placement.h"
 #include "ProcessRandom.h"
+#include "QuestionsWindow.h"
 #include "RunMoves.h"
 
 #include <QAction>
@@ -266,6 +267,7 @@ void TForm1::buildActions() {
         makeAction("ACopyCode", QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::ACopyCodeExecute);
     m_moves = new RunMoves(*this);
     m_menu = new ContextMenu(*this, *m_moves);
+    new QuestionsView(*this);
 }
 
 void TForm1::announce(const QString& text) {
@@ -280,6 +282,7 @@ template <typename Operation> void TForm1::handle(Operation operation) {
     guarded(operation);
     // Paint even after an error, so the widgets never disagree with the demonstration.
     guarded([this] { paint(); });
+    guarded([this] { Q_EMIT painted(); });
 }
 
 void TForm1::FormCreate() {
