@@ -119,9 +119,14 @@ void QuestionsWindow::follow() {
         m_shown = now;
         const Prompt prompt = promptOf(session);
         showQuestion(prompt);
+        // What the step did comes first, as without this window; then the answer and the question.
+        QString said = RunMoves::announcement(session);
+        if (ran)
+            said = tr("%1. %2").arg(said, m_previous->text());
         if (m_question)
-            m_form.announce(tr("%1. Question: %2")
-                                .arg(RunMoves::announcement(session), questionText(*m_question)));
+            said = tr("%1. Question: %2").arg(said, questionText(*m_question));
+        if (ran || m_question)
+            m_form.announce(said);
     }
     updateScore();
     const bool unanswered = m_question && !m_score.answerAt(now.statement);
