@@ -88,9 +88,15 @@ void QuestionsWindow::open() {
     if (!m_placed) {
         m_placed = true;
         const QRect main = m_form.frameGeometry();
-        QPoint at(main.right() + 8, main.top());
+        constexpr int kGap = 8;
+        QPoint at(main.right() + kGap, main.top());
         if (const QScreen* screen = m_form.screen()) {
             const QRect room = screen->availableGeometry();
+            const int rightRoom = room.right() - main.right();
+            const int leftRoom = main.left() - room.left();
+            // On the side with room for it, else on the roomier side, over the main window's edge.
+            if (rightRoom < width() + kGap && leftRoom > rightRoom)
+                at.setX(main.left() - kGap - width());
             at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
             at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
         }
