@@ -83,8 +83,14 @@ void TestQuestionsWindow::opensOnF9BesideTheForm() {
     openQuestions();
     QCOMPARE(window()->windowTitle(), QString("Questions"));
     QVERIFY(window()->isWindow());
-    QVERIFY(window()->x() >= m_form->frameGeometry().right() ||
-            window()->frameGeometry().right() >= m_form->screen()->availableGeometry().right() - 1);
+    // Beside the main window where the screen has room for it; on the screen in any case.
+    const QRect room = m_form->screen()->availableGeometry();
+    const QRect main = m_form->frameGeometry();
+    const bool fitsBeside = room.right() - main.right() > window()->width() + 8 ||
+                            main.left() - room.left() > window()->width() + 8;
+    QVERIFY(room.contains(window()->pos()));
+    if (fitsBeside)
+        QVERIFY(!window()->geometry().intersects(main));
     QCOMPARE(label("questionText")->text(), QuestionsWindow::noQuestionText(NoQuestion::NoRun));
     for (int n = 1; n <= 4; ++n)
         QVERIFY(!answerButton(n)->isVisible());
