@@ -44,6 +44,7 @@ void Session::newRun() {
     m_dealer.chosen = m_chosen;
     m_position = 0;
     m_ended = false;
+    ++m_run;
 }
 
 template <typename Operation> void Session::follow(Operation operation) {

@@ -33,6 +33,8 @@ const KeyHelp kKeys[] = {
      QT_TRANSLATE_NOOP("HelpWindow", "Scroll the listing to its top or end")},
     {"Ctrl+L",
      QT_TRANSLATE_NOOP("HelpWindow", "Follow the current line: keep it in view (off at start)")},
+    {"F9", QT_TRANSLATE_NOOP("HelpWindow", "Questions: predict what the next statement does")},
+    {"1 … 4", QT_TRANSLATE_NOOP("HelpWindow", "Answer a question (in the Questions window)")},
     {"Ctrl+C", QT_TRANSLATE_NOOP("HelpWindow", "Copy the listing to the clipboard")},
     {"Ctrl+Space",
      QT_TRANSLATE_NOOP("HelpWindow", "Say the whole state: the current line, the cells, X, Y and "

@@ -12,6 +12,7 @@
 #include "Narrator.h"
 #include "Placement.h"
 #include "ProcessRandom.h"
+#include "QuestionsWindow.h"
 #include "RunMoves.h"
 
 #include <QAction>
@@ -260,6 +261,7 @@ void TForm1::buildActions() {
     aSayState->setText(tr("Say the whole state"));
     m_moves = new RunMoves(*this);
     m_menu = new ContextMenu(*this, *m_moves);
+    new QuestionsView(*this);
     m_menu->addViewAction(m_listingScroll->followAction());
     m_menu->addViewAction(aSayState);
 }
@@ -276,6 +278,7 @@ template <typename Operation> void TForm1::handle(Operation operation) {
     guarded(operation);
     // Paint even after an error, so the widgets never disagree with the demonstration.
     guarded([this] { paint(); });
+    guarded([this] { Q_EMIT painted(); });
 }
 
 void TForm1::FormCreate() {

@@ -72,6 +72,10 @@ public:
     // The listing as copied: every line followed by CR LF.
     QString listingText() const;
 
+Q_SIGNALS:
+    // After every handler has painted: other views follow the session from here.
+    void painted();
+
 private:
     void buildControls();
     void buildActions();

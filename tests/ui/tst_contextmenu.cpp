@@ -121,9 +121,9 @@ void TestContextMenu::listsEveryCommand() {
     QCOMPARE(texts,
              (QStringList{"Start|F5", "Next|F8", "Stop|F6", "Auto|F7", "Pause|", "Back|Backspace",
                           "Go to statement…|Ctrl+G", "Run to the next exchange|Ctrl+F8",
-                          "Choose the array…|Ctrl+D", "Speed|", "Follow the current line|Ctrl+L",
-                          "Say the whole state|Ctrl+Space", "Copy the listing|Ctrl+C", "Help|F1",
-                          "About selsort|"}));
+                          "Choose the array…|Ctrl+D", "Speed|", "Questions|F9",
+                          "Follow the current line|Ctrl+L", "Say the whole state|Ctrl+Space",
+                          "Copy the listing|Ctrl+C", "Help|F1", "About selsort|"}));
     QStringList speed;
     for (QAction* a : m_form->findChild<QMenu*>("speedMenu")->actions())
         if (!a->isSeparator())

@@ -1,0 +1,338 @@
+#include "QuestionsWindow.h"
+
+#include "ContextMenu.h"
+#include "Listing.h"
+#include "RunMoves.h"
+#include "Session.h"
+#include "Unit1.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+QString statementOf(int line) {
+    QString text = QString::fromUtf8(listing()[line].text.data(),
+                                     static_cast<qsizetype>(listing()[line].text.size()))
+                       .trimmed();
+    while (text.endsWith(QLatin1Char(';')))
+        text.chop(1);
+    return text;
+}
+
+QString variableName(Variable v) {
+    return v == Variable::Y ? QStringLiteral("y") : QStringLiteral("x");
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+QuestionsWindow::QuestionsWindow(TForm1& form) : QWidget(&form, Qt::Window), m_form(form) {
+    setObjectName(QStringLiteral("QuestionsWindow"));
+    setWindowTitle(tr("Questions"));
+    setAccessibleName(tr("Questions"));
+    setAccessibleDescription(tr("Predict what the next statement does, then press Next."));
+
+    m_heading = makeLabel(this, "questionHeading");
+    m_text = makeLabel(this, "questionText");
+    QFont big = m_text->font();
+    big.setPointSizeF(big.pointSizeF() * 1.25);
+    m_text->setFont(big);
+    auto* row = new QHBoxLayout;
+    for (int i = 0; i < kMostAnswers; ++i) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("answer%1").arg(i + 1));
+        connect(button, &QPushButton::clicked, this, [this, i] { answer(i); });
+        row->addWidget(button);
+        m_answers[std::size_t(i)] = button;
+    }
+    m_verdict = makeLabel(this, "verdict");
+    m_previous = makeLabel(this, "previous");
+    m_scoreLabel = makeLabel(this, "score");
+    m_wait = new QCheckBox(tr("Wait for an answer"), this);
+    m_wait->setObjectName(QStringLiteral("waitForAnswer"));
+    m_wait->setAccessibleDescription(
+        tr("Automatic stepping pauses before each question until it is answered."));
+    connect(m_wait, &QCheckBox::toggled, this, [this] { follow(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_heading);
+    layout->addWidget(m_text);
+    layout->addLayout(row);
+    layout->addWidget(m_verdict);
+    layout->addWidget(m_previous);
+    layout->addStretch();
+    layout->addWidget(m_scoreLabel);
+    layout->addWidget(m_wait);
+    resize(420, 300);
+
+    // The run's keys (F5 to F8, Back, ...) act from here too, so that Next is one key away.
+    addActions(form.actions());
+    m_shown = {~std::uint64_t(0), -1, false};
+}
+
+void QuestionsWindow::open() {
+    if (!m_placed) {
+        m_placed = true;
+        const QRect main = m_form.frameGeometry();
+        constexpr int kGap = 8;
+        QPoint at(main.right() + kGap, main.top());
+        if (const QScreen* screen = m_form.screen()) {
+            const QRect room = screen->availableGeometry();
+            const int rightRoom = room.right() - main.right();
+            const int leftRoom = main.left() - room.left();
+            // On the side with room for it, else on the roomier side, over the main window's edge.
+            if (rightRoom < width() + kGap && leftRoom > rightRoom)
+                at.setX(main.left() - kGap - width());
+            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
+            at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
+        }
+        move(at);
+    }
+    show();
+    raise();
+    activateWindow();
+    follow();
+}
+
+void QuestionsWindow::follow() {
+    if (!isVisible() || m_following)
+        return;
+    m_following = true;
+    const Session& session = m_form.session();
+    m_score.follow(session.run());
+    const Shown now{session.run(), session.position() + 1, session.ended()};
+    if (now != m_shown) {
+        const bool ran = m_question && session.lastMove() == Session::Move::Step &&
+                         now.run == m_shown.run && session.position() == m_shown.statement;
+        if (ran)
+            revealRun(*m_question, m_shown.statement);
+        else
+            m_previous->clear();
+        m_shown = now;
+        const Prompt prompt = promptOf(session);
+        showQuestion(prompt);
+        // What the step did comes first, as without this window; then the answer and the question.
+        QString said = RunMoves::announcement(session);
+        if (ran)
+            said = tr("%1. %2").arg(said, m_previous->text());
+        if (m_question)
+            said = tr("%1. Question: %2").arg(said, questionText(*m_question));
+        if (ran || m_question)
+            m_form.announce(said);
+    }
+    updateScore();
+    const bool unanswered = m_question && !m_score.answerAt(now.statement);
+    if (m_wait->isChecked() && unanswered && session.demonstration().isAuto() &&
+        m_waitedFor != now) {
+        m_waitedFor = now;
+        m_form.perform([](Session& s) { s.pauseAutoClick(); });
+    }
+    m_following = false;
+}
+
+void QuestionsWindow::showQuestion(const Prompt& prompt) {
+    m_question = prompt.question;
+    m_verdict->clear();
+    if (!m_question) {
+        m_heading->clear();
+        m_text->setText(noQuestionText(prompt.none));
+        for (QPushButton* button : m_answers)
+            button->hide();
+        return;
+    }
+    const Question& q = *m_question;
+    m_heading->setText(tr("Statement %1, line %2: %3")
+                           .arg(m_shown.statement)
+                           .arg(q.line)
+                           .arg(statementOf(q.line)));
+    m_text->setText(questionText(q));
+    for (int i = 0; i < kMostAnswers; ++i) {
+        QPushButton* button = m_answers[std::size_t(i)];
+        const bool used = i < int(q.answers.size());
+        button->setVisible(used);
+        if (!used)
+            continue;
+        button->setText(tr("%1: %2").arg(i + 1).arg(answerText(q, i)));
+        // Keys 1 to 4 answer while this window has the focus; a new text drops the old key.
+        button->setShortcut(QKeySequence(Qt::Key_1 + i));
+        button->setAccessibleName(tr("Answer %1: %2").arg(i + 1).arg(answerText(q, i)));
+        button->setEnabled(true);
+    }
+    if (m_score.answerAt(m_shown.statement))
+        showAnswered();
+}
+
+void QuestionsWindow::showAnswered() {
+    const Question& q = *m_question;
+    const QuestionScore::Answer given = *m_score.answerAt(m_shown.statement);
+    for (int i = 0; i < int(q.answers.size()); ++i)
+        m_answers[std::size_t(i)]->setEnabled(false);
+    m_verdict->setText(
+        given.right
+            ? tr("Right. %1").arg(whyText(q))
+            : tr("Not quite: the answer is %1. %2").arg(answerText(q, q.right), whyText(q)));
+}
+
+void QuestionsWindow::answer(int index) {
+    if (!m_question || index < 0 || index >= int(m_question->answers.size()) ||
+        m_score.answerAt(m_shown.statement))
+        return;
+    m_score.answer(m_shown.statement, index, index == m_question->right);
+    showAnswered();
+    updateScore();
+    m_form.announce(m_verdict->text());
+    resumeIfWaiting();
+}
+
+void QuestionsWindow::resumeIfWaiting() {
+    const Session& session = m_form.session();
+    const Demonstration& demo = session.demonstration();
+    // Only a pause of ours, still in place at the same statement, is lifted.
+    if (m_waitedFor != m_shown || demo.isAuto() || session.ended() ||
+        !demo.display().buttons.bbPauseAuto)
+        return;
+    m_form.perform([](Session& s) { s.pauseAutoClick(); });
+}
+
+void QuestionsWindow::revealRun(const Question& q, int statement) {
+    m_previous->setText(tr("Statement %1 ran: the answer was %2. %3")
+                            .arg(statement)
+                            .arg(answerText(q, q.right), whyText(q)));
+}
+
+void QuestionsWindow::updateScore() {
+    m_scoreLabel->setText(
+        tr("Score: %1 right out of %2 answered").arg(m_score.right()).arg(m_score.answered()));
+}
+
+QString QuestionsWindow::questionText(const Question& q) {
+    switch (q.kind) {
+    case QuestionKind::LoopAgain:
+        return tr("%1 = %2 now. Will the loop run again?")
+            .arg(variableName(q.target))
+            .arg(q.target == Variable::Y ? q.y : q.x);
+    case QuestionKind::NextLine:
+        return tr("%1 = %2 now. Which line runs after this loop header?")
+            .arg(variableName(q.target))
+            .arg(q.target == Variable::Y ? q.y : q.x);
+    case QuestionKind::Comparison:
+        return tr("m[%1] > m[%2]: %3 > %4, true or false?")
+            .arg(q.x)
+            .arg(q.y)
+            .arg(q.cellX)
+            .arg(q.cellY);
+    case QuestionKind::StoredValue:
+        return tr("x = %1, y = %2. What value will %3 store?")
+            .arg(q.x)
+            .arg(q.y)
+            .arg(statementOf(q.line));
+    case QuestionKind::Written:
+        return tr("x = %1. What number will write(m[x]:5) put on the screen?").arg(q.x);
+    }
+    return {};
+}
+
+QString QuestionsWindow::answerText(const Question& q, int index) {
+    const int value = q.answers.at(std::size_t(index));
+    switch (q.kind) {
+    case QuestionKind::LoopAgain:
+        return value ? tr("yes") : tr("no");
+    case QuestionKind::Comparison:
+        return value ? tr("true") : tr("false");
+    case QuestionKind::NextLine:
+        return tr("line %1 (%2)").arg(value).arg(statementOf(value));
+    case QuestionKind::StoredValue:
+    case QuestionKind::Written:
+        return QString::number(value);
+    }
+    return {};
+}
+
+QString QuestionsWindow::whyText(const Question& q) {
+    switch (q.kind) {
+    case QuestionKind::LoopAgain:
+    case QuestionKind::NextLine:
+        return q.value <= q.last
+                   ? tr("%1 becomes %2, not more than %3, so the loop runs again and line %4 is "
+                        "next.")
+                         .arg(variableName(q.target))
+                         .arg(q.value)
+                         .arg(q.last)
+                         .arg(q.nextLine)
+                   : tr("%1 becomes %2, more than %3, so the loop ends and line %4 is next.")
+                         .arg(variableName(q.target))
+                         .arg(q.value)
+                         .arg(q.last)
+                         .arg(q.nextLine);
+    case QuestionKind::Comparison:
+        return q.cellX > q.cellY
+                   ? tr("m[%1] = %2 is greater than m[%3] = %4, so the two are exchanged.")
+                         .arg(q.x)
+                         .arg(q.cellX)
+                         .arg(q.y)
+                         .arg(q.cellY)
+                   : tr("m[%1] = %2 is not greater than m[%3] = %4, so the exchange is skipped.")
+                         .arg(q.x)
+                         .arg(q.cellX)
+                         .arg(q.y)
+                         .arg(q.cellY);
+    case QuestionKind::StoredValue:
+        switch (q.target) {
+        case Variable::Temp:
+            return tr("temp := m[%1] copies m[%1], which is %2.").arg(q.x).arg(q.value);
+        case Variable::CellX:
+            return tr("m[%1] := m[%2] copies m[%2], which is %3.").arg(q.x).arg(q.y).arg(q.value);
+        default:
+            return tr("m[%1] := temp copies temp, which is %2.").arg(q.y).arg(q.value);
+        }
+    case QuestionKind::Written:
+        return tr("m[%1] = %2, so %2 appears, right-aligned in five places.").arg(q.x).arg(q.value);
+    }
+    return {};
+}
+
+QString QuestionsWindow::noQuestionText(NoQuestion reason) {
+    switch (reason) {
+    case NoQuestion::NoRun:
+        return tr("Start a run to be asked about each statement.");
+    case NoQuestion::RandomFill:
+        return tr("Nothing to predict: the next statement stores a random number.");
+    case NoQuestion::NothingToPredict:
+        return tr("No question here: the listing shows what this statement does.");
+    }
+    return {};
+}
+
+QuestionsView::QuestionsView(TForm1& form) : QObject(&form), m_form(form) {
+    setObjectName(QStringLiteral("QuestionsView"));
+    m_action = new QAction(tr("Questions"), &form);
+    m_action->setObjectName(QStringLiteral("aQuestions"));
+    m_action->setShortcut(QKeySequence(Qt::Key_F9));
+    m_action->setShortcutContext(Qt::WindowShortcut);
+    form.addAction(m_action);
+    connect(m_action, &QAction::triggered, this, [this] {
+        if (!m_window)
+            m_window = new QuestionsWindow(m_form);
+        m_window->open();
+    });
+    connect(&form, &TForm1::painted, this, [this] {
+        if (m_window)
+            m_window->follow();
+    });
+    if (auto* menu = form.findChild<ContextMenu*>())
+        menu->addViewAction(m_action);
+}

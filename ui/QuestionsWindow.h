@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Questions.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class Session;
+class TForm1;
+
+// The Questions window: before each statement of a run it asks what the statement will do. An
+// answer is judged at once without executing anything; the ordinary Next, or the timer, then runs
+// the statement and the window reveals what it did.
+class QuestionsWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kMostAnswers = 4;
+
+    explicit QuestionsWindow(TForm1& form);
+
+    // Shows the window beside the main one, or raises it.
+    void open();
+    // Brings the window up to the session's state; the form calls it after every handler.
+    void follow();
+    void answer(int index);
+    const QuestionScore& score() const { return m_score; }
+
+    static QString questionText(const Question& q);
+    static QString answerText(const Question& q, int index);
+    static QString whyText(const Question& q);
+    static QString noQuestionText(NoQuestion reason);
+
+private:
+    struct Shown {
+        std::uint64_t run = 0;
+        int statement = 0;
+        bool ended = false;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+
+    void showQuestion(const Prompt& prompt);
+    void showAnswered();
+    void revealRun(const Question& q, int statement);
+    void updateScore();
+    void resumeIfWaiting();
+
+    TForm1& m_form;
+    QuestionScore m_score;
+    std::optional<Question> m_question;
+    Shown m_shown;
+    bool m_placed = false;
+    // The question automatic stepping was paused for, so that it pauses once for each.
+    std::optional<Shown> m_waitedFor;
+    bool m_following = false;
+
+    QLabel* m_heading = nullptr;
+    QLabel* m_text = nullptr;
+    std::array<QPushButton*, kMostAnswers> m_answers{};
+    QLabel* m_verdict = nullptr;
+    QLabel* m_previous = nullptr;
+    QLabel* m_scoreLabel = nullptr;
+    QCheckBox* m_wait = nullptr;
+};
+
+// The F9 action that opens the Questions window, made with the form; the window itself is made
+// when first opened.
+class QuestionsView final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit QuestionsView(TForm1& form);
+    QAction* action() const { return m_action; }
+    QuestionsWindow* window() const { return m_window; }
+
+private:
+    TForm1& m_form;
+    QAction* m_action = nullptr;
+    QuestionsWindow* m_window = nullptr;
+};
