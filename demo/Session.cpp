@@ -4,8 +4,7 @@
 
 namespace {
 
-// The step of the third statement of an exchange, m[y] := temp; and the first step after the sort.
-constexpr int kExchangeDone = 13;
+// The first step after the sort.
 constexpr int kFirstStepAfterSort = 16;
 constexpr int kDealingStep = 2;
 
@@ -171,7 +170,7 @@ void Session::runToNextExchange() {
     if (!canRunToExchange())
         return;
     pauseIfAuto();
-    while (stepTowardsEnd() && m_demo.lastStep() != kExchangeDone && !sortFinished()) {
+    while (stepTowardsEnd() && m_demo.lastStep() != kExchangeDoneStep && !sortFinished()) {
     }
     m_lastMove = Move::RunToExchange;
 }

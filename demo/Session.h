@@ -15,6 +15,8 @@
 class Session {
 public:
     enum class Move { Step, Back, GoTo, RunToExchange };
+    // The step that completes an exchange: m[y] := temp.
+    static constexpr int kExchangeDoneStep = 13;
 
     Session(Timer& timer, Random& random);
     Session(const Session&) = delete;

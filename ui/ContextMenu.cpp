@@ -6,6 +6,7 @@
 #include "RunMoves.h"
 #include "Session.h"
 #include "Unit1.h"
+#include "WindowAction.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -107,12 +108,7 @@ ContextMenu::ContextMenu(TForm1& form, RunMoves& moves)
 
 QAction* ContextMenu::makeAction(const char* name, const QString& text,
                                  const QList<QKeySequence>& keys) {
-    auto* action = new QAction(text, this);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    m_form.addAction(action);
-    return action;
+    return addWindowAction(m_form, this, name, text, keys);
 }
 
 void ContextMenu::addViewAction(QAction* action) {

@@ -1,5 +1,7 @@
 #include "ListingScroll.h"
 
+#include "WindowAction.h"
+
 #include <QAction>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -10,11 +12,7 @@
 ListingScroll::ListingScroll(QWidget* window, QScrollArea* listing, int lines)
     : QObject(window), m_listing(listing), m_lines(lines) {
     const auto add = [this, window](const char* name, const QString& text, QKeySequence key) {
-        auto* action = new QAction(text, this);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        window->addAction(action);
+        QAction* action = addWindowAction(*window, this, name, text, {key});
         m_actions << action;
         return action;
     };

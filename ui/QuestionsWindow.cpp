@@ -5,6 +5,7 @@
 #include "RunMoves.h"
 #include "Session.h"
 #include "Unit1.h"
+#include "WindowAction.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -319,11 +320,8 @@ QString QuestionsWindow::noQuestionText(NoQuestion reason) {
 
 QuestionsView::QuestionsView(TForm1& form) : QObject(&form), m_form(form) {
     setObjectName(QStringLiteral("QuestionsView"));
-    m_action = new QAction(tr("Questions"), &form);
-    m_action->setObjectName(QStringLiteral("aQuestions"));
-    m_action->setShortcut(QKeySequence(Qt::Key_F9));
-    m_action->setShortcutContext(Qt::WindowShortcut);
-    form.addAction(m_action);
+    m_action =
+        addWindowAction(form, &form, "aQuestions", tr("Questions"), {QKeySequence(Qt::Key_F9)});
     connect(m_action, &QAction::triggered, this, [this] {
         if (!m_window)
             m_window = new QuestionsWindow(m_form);

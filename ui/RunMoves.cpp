@@ -3,34 +3,20 @@
 #include "GoToDialog.h"
 #include "Session.h"
 #include "Unit1.h"
+#include "WindowAction.h"
 
 #include <QAction>
 
-namespace {
-
-constexpr int kExchangeDone = 13;
-
-QAction* makeAction(TForm1& form, const char* name, const QString& text,
-                    const QList<QKeySequence>& keys) {
-    auto* action = new QAction(text, &form);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    form.addAction(action);
-    return action;
-}
-
-} // namespace
-
 RunMoves::RunMoves(TForm1& form) : QObject(&form), m_form(form) {
     setObjectName(QStringLiteral("RunMoves"));
-    m_back = makeAction(form, "aBack", tr("Back"),
-                        {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_PageUp)});
-    m_forward = makeAction(form, "aForward", tr("Forward"), {QKeySequence(Qt::Key_PageDown)});
-    m_goTo =
-        makeAction(form, "aGoTo", tr("Go to statement…"), {QKeySequence(Qt::CTRL | Qt::Key_G)});
-    m_runToExchange = makeAction(form, "aRunToExchange", tr("Run to the next exchange"),
-                                 {QKeySequence(Qt::CTRL | Qt::Key_F8)});
+    m_back = addWindowAction(form, &form, "aBack", tr("Back"),
+                             {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_PageUp)});
+    m_forward =
+        addWindowAction(form, &form, "aForward", tr("Forward"), {QKeySequence(Qt::Key_PageDown)});
+    m_goTo = addWindowAction(form, &form, "aGoTo", tr("Go to statement…"),
+                             {QKeySequence(Qt::CTRL | Qt::Key_G)});
+    m_runToExchange = addWindowAction(form, &form, "aRunToExchange", tr("Run to the next exchange"),
+                                      {QKeySequence(Qt::CTRL | Qt::Key_F8)});
     connect(m_back, &QAction::triggered, this,
             [this] { m_form.perform([](Session& session) { session.back(); }); });
     // Exactly what F8 does, under the same enabled rule.
@@ -72,7 +58,7 @@ QString RunMoves::announcement(const Session& session) {
     case Session::Move::GoTo:
         return tr("Statement %1: %2").arg(statement).arg(what);
     case Session::Move::RunToExchange:
-        return session.demonstration().lastStep() == kExchangeDone
+        return session.demonstration().lastStep() == Session::kExchangeDoneStep
                    ? tr("Exchange done, statement %1: %2").arg(statement).arg(what)
                    : tr("The sort has finished, statement %1: %2").arg(statement).arg(what);
     }

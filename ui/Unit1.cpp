@@ -14,6 +14,7 @@
 #include "ProcessRandom.h"
 #include "QuestionsWindow.h"
 #include "RunMoves.h"
+#include "WindowAction.h"
 
 #include <QAction>
 #include <QFrame>
@@ -242,12 +243,8 @@ void TForm1::buildActions() {
     ActionList1 = new QObject(this);
     ActionList1->setObjectName(QStringLiteral("ActionList1"));
     const auto makeAction = [this](const char* name, QKeySequence key, void (TForm1::*handler)()) {
-        auto* action = new QAction(QLatin1String(name), ActionList1);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
+        QAction* action = addWindowAction(*this, ActionList1, name, QLatin1String(name), {key});
         connect(action, &QAction::triggered, this, handler);
-        addAction(action);
         return action;
     };
     aStart = makeAction("aStart", QKeySequence(Qt::Key_F5), &TForm1::aStartExecute);
