@@ -40,6 +40,7 @@ bool Session::sortFinished() const {
 
 void Session::newRun() {
     m_record = {};
+    ++m_runs;
     m_dealer.next = 0;
     m_dealer.chosen = m_chosen;
     m_position = 0;

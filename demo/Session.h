@@ -28,6 +28,8 @@ public:
     bool ended() const { return m_ended; }
     // How the state now shown was reached.
     Move lastMove() const { return m_lastMove; }
+    // Counts the runs started, so that a view of the record can tell a new run from a longer one.
+    std::uint64_t run() const { return m_runs; }
 
     // The array the next runs deal; none to deal at random. A run in progress keeps its own.
     void chooseArray(std::optional<FiveValues> values) { m_chosen = values; }
@@ -91,4 +93,5 @@ private:
     Move m_lastMove = Move::Step;
     std::optional<FiveValues> m_chosen;
     std::uint64_t m_seen = 0;
+    std::uint64_t m_runs = 0;
 };
