@@ -67,7 +67,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         QStringLiteral("scale"),
         tr("Show the window F times larger (1 to 3, such as 1.5), or as large as fits the screen."),
         QStringLiteral("F|fit"));
-    parser.addOptions({help, version, array, seed, interval, scale});
+    const QCommandLineOption trace(
+        QStringLiteral("trace"),
+        tr("Write the trace table of one whole run as CSV to standard output, with no window."));
+    parser.addOptions({help, version, array, seed, interval, scale, trace});
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText() + u' ' + tr("See selsort --help for the options."));
@@ -124,6 +127,15 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                    "or fit")
                     .arg(value));
         result.options.scale = parsed;
+    }
+    if (parser.isSet(trace)) {
+        if (parser.isSet(array) && parser.isSet(seed))
+            return usageError(tr("--trace runs one array: give --array or --seed, not both"));
+        for (const QCommandLineOption* windowOnly : {&interval, &scale})
+            if (parser.isSet(*windowOnly))
+                return usageError(tr("--%1 is for the window and does nothing with --trace")
+                                      .arg(windowOnly->names().constFirst()));
+        result.options.trace = true;
     }
     return result;
 }

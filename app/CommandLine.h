@@ -14,6 +14,8 @@ struct StartOptions {
     std::optional<std::uint32_t> seed;
     int interval = kDefaultInterval;
     std::optional<ScaleText> scale;
+    // Writes the trace of one whole run as CSV to standard output instead of showing the window.
+    bool trace = false;
 };
 
 // Decided from the arguments alone, before any application object exists.

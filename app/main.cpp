@@ -3,11 +3,13 @@
 #include "ProcessRandom.h"
 #include "SelsortApplication.h"
 #include "Session.h"
+#include "TraceCommand.h"
 #include "Unit1.h"
 
 #include <QIcon>
 
 #include <cstdio>
+#include <iostream>
 
 namespace {
 
@@ -33,6 +35,9 @@ int main(int argc, char* argv[]) {
         return command.exitStatus;
     }
     const StartOptions& options = command.options;
+    // The trace is written with no application object at all, so it needs no display.
+    if (options.trace)
+        return runTraceCommand(options, std::cout, std::cerr);
     if (options.scale && !options.scale->fit)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale->factor));
 
