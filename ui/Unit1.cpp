@@ -9,6 +9,7 @@
 #include "Placement.h"
 #include "ProcessRandom.h"
 #include "RunMoves.h"
+#include "TraceWindow.h"
 
 #include <QAction>
 #include <QFrame>
@@ -266,6 +267,7 @@ void TForm1::buildActions() {
         makeAction("ACopyCode", QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::ACopyCodeExecute);
     m_moves = new RunMoves(*this);
     m_menu = new ContextMenu(*this, *m_moves);
+    new TraceView(*this);
 }
 
 void TForm1::announce(const QString& text) {
@@ -395,4 +397,5 @@ void TForm1::paint() {
             toQt(d.Memo1.text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         m_painted.Memo1 = d.Memo1;
     }
+    Q_EMIT painted();
 }

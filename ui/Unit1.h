@@ -64,6 +64,10 @@ public:
     // The listing as copied: every line followed by CR LF.
     QString listingText() const;
 
+Q_SIGNALS:
+    // After every handler's painting, for the views beside the window.
+    void painted();
+
 private:
     void buildControls();
     void buildActions();

@@ -121,8 +121,8 @@ void TestContextMenu::listsEveryCommand() {
     QCOMPARE(texts,
              (QStringList{"Start|F5", "Next|F8", "Stop|F6", "Auto|F7", "Pause|", "Back|Backspace",
                           "Go to statement…|Ctrl+G", "Run to the next exchange|Ctrl+F8",
-                          "Choose the array…|Ctrl+D", "Speed|", "Copy the listing|Ctrl+C",
-                          "Help|F1", "About selsort|"}));
+                          "Choose the array…|Ctrl+D", "Speed|", "Trace table|Ctrl+T",
+                          "Copy the listing|Ctrl+C", "Help|F1", "About selsort|"}));
     QStringList speed;
     for (QAction* a : m_form->findChild<QMenu*>("speedMenu")->actions())
         if (!a->isSeparator())
@@ -341,7 +341,7 @@ void TestContextMenu::helpAndAbout() {
     const QString text = help->findChild<QTextBrowser*>()->toPlainText();
     for (const char* expected :
          {"F5", "F8, PageDown", "F6", "F7", "Backspace, PageUp", "Ctrl+G", "Ctrl+F8", "Ctrl+D",
-          "Ctrl+C", "F1", "Shift+F10, Menu", "Yellow", "Light orange"})
+          "Ctrl+T", "Ctrl+C", "F1", "Shift+F10, Menu", "Yellow", "Light orange"})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
     QTest::keyClick(help, Qt::Key_Escape);
     QTRY_VERIFY(!help->isVisible());

@@ -1,0 +1,181 @@
+#include "TraceWindow.h"
+
+#include "Clipboard.h"
+#include "ContextMenu.h"
+#include "TraceModel.h"
+#include "Unit1.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QString countsText(const TraceCounts& counts) {
+    return QCoreApplication::translate("TraceWindow",
+                                       "Statements: %1   Comparisons: %2   Exchanges: %3")
+        .arg(counts.statements)
+        .arg(counts.comparisons)
+        .arg(counts.exchanges);
+}
+
+} // namespace
+
+TraceWindow::TraceWindow(TForm1& form) : QWidget(&form, Qt::Window), m_form(form) {
+    setObjectName(QStringLiteral("TraceWindow"));
+    setWindowTitle(tr("Trace table"));
+    m_model = new TraceModel(this);
+    m_view = new QTableView(this);
+    m_view->setObjectName(QStringLiteral("traceView"));
+    m_view->setModel(m_model);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->verticalHeader()->hide();
+    m_view->horizontalHeader()->setStretchLastSection(true);
+    m_view->setAccessibleName(tr("Trace table"));
+    m_counts = new QLabel(this);
+    m_counts->setObjectName(QStringLiteral("traceCounts"));
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("traceStatus"));
+    auto* copyButton = new QPushButton(tr("Copy"), this);
+    copyButton->setObjectName(QStringLiteral("traceCopy"));
+    auto* saveButton = new QPushButton(tr("Save as…"), this);
+    saveButton->setObjectName(QStringLiteral("traceSaveAs"));
+
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(m_counts, 1);
+    footer->addWidget(copyButton);
+    footer->addWidget(saveButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_status);
+    layout->addLayout(footer);
+
+    auto* copyAction = new QAction(this);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(copyAction);
+    auto* saveAction = new QAction(this);
+    saveAction->setShortcut(QKeySequence::Save);
+    saveAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(saveAction);
+    connect(copyButton, &QPushButton::clicked, this, &TraceWindow::copy);
+    connect(copyAction, &QAction::triggered, this, &TraceWindow::copy);
+    connect(saveButton, &QPushButton::clicked, this, &TraceWindow::saveAs);
+    connect(saveAction, &QAction::triggered, this, &TraceWindow::saveAs);
+    connect(m_model, &TraceModel::currentRowChanged, this, &TraceWindow::showCurrentRow);
+    connect(m_view, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { goTo(index.row()); });
+    connect(m_view, &QTableView::activated, this,
+            [this](const QModelIndex& index) { goTo(index.row()); });
+
+    follow();
+    m_view->resizeColumnsToContents();
+    resize(900, 520);
+}
+
+void TraceWindow::follow() {
+    const Session& session = m_form.session();
+    m_model->follow(session);
+    const TraceTable& table = m_model->table();
+    const TraceCounts counts = table.counts(session.position());
+    m_counts->setText(countsText(counts));
+    m_counts->setAccessibleName(m_counts->text());
+    // The counts are told once when the sort reaches its end.
+    const bool atEnd =
+        session.ended() && session.record().complete() && session.position() == table.size();
+    if (atEnd && !m_announcedEnd)
+        m_form.announce(tr("The sort took %1 statements, %2 comparisons and %3 exchanges")
+                            .arg(counts.statements)
+                            .arg(counts.comparisons)
+                            .arg(counts.exchanges));
+    m_announcedEnd = atEnd;
+}
+
+void TraceWindow::showCurrentRow(int row) {
+    if (row < 0) {
+        m_view->clearSelection();
+        return;
+    }
+    m_view->selectRow(row);
+    m_view->scrollTo(m_model->index(row, 0));
+}
+
+void TraceWindow::goTo(int row) {
+    const int statement = row + 1;
+    if (statement == m_form.session().position())
+        return;
+    m_form.perform([statement](Session& session) { session.goTo(statement); });
+}
+
+bool TraceWindow::saveCsv(const QString& path, QString* error) const {
+    const std::string csv = CsvWriter::toString(m_model->table().rows());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
+            static_cast<qint64>(csv.size()) ||
+        !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+void TraceWindow::copy() {
+    try {
+        SystemClipboard().setText(m_model->tabSeparated());
+        m_status->setText(tr("The table is on the clipboard."));
+    } catch (const std::exception& e) {
+        m_status->setText(QString::fromUtf8(e.what()));
+    }
+}
+
+void TraceWindow::saveAs() {
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save the trace table"),
+                                                      tr("trace.csv"), tr("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (saveCsv(path, &error)) {
+        m_status->setText(tr("Saved to %1.").arg(path));
+        return;
+    }
+    m_status->setText(tr("Not saved: %1").arg(error));
+    QMessageBox::warning(this, tr("Trace table"),
+                         tr("The trace table could not be saved to %1: %2.").arg(path, error));
+}
+
+TraceView::TraceView(TForm1& form) : QObject(&form), m_form(form) {
+    setObjectName(QStringLiteral("TraceView"));
+    m_action = new QAction(tr("Trace table"), &form);
+    m_action->setObjectName(QStringLiteral("aTraceTable"));
+    m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    m_action->setShortcutContext(Qt::WindowShortcut);
+    form.addAction(m_action);
+    connect(m_action, &QAction::triggered, this, &TraceView::open);
+    if (auto* menu = form.findChild<ContextMenu*>())
+        menu->addViewAction(m_action);
+    connect(&form, &TForm1::painted, this, [this] {
+        if (m_window)
+            m_window->follow();
+    });
+}
+
+void TraceView::open() {
+    if (!m_window)
+        m_window = new TraceWindow(m_form);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
