@@ -3,12 +3,15 @@
 #include "Session.h"
 
 #include <QColor>
+#include <QFont>
 
 namespace {
 
 QColor qtColour(Colour c) {
     return QColor(c.red(), c.green(), c.blue());
 }
+
+const QColor kCurrentRowColour(0xCD, 0xE3, 0xF7);
 
 int variableOf(int column) {
     return column - TraceModel::X;
@@ -39,7 +42,11 @@ void TraceModel::follow(const Session& session) {
         break;
     }
     if (session.position() != m_current) {
+        const int before = currentRow();
         m_current = session.position();
+        for (int row : {before, currentRow()})
+            if (row >= 0 && row < rowCount())
+                Q_EMIT dataChanged(index(row, 0), index(row, Columns - 1));
         Q_EMIT currentRowChanged(currentRow());
     }
 }
@@ -87,10 +94,21 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
             return qtColour(clYellow);
         if (mark == Mark::Read)
             return qtColour(clLightOrange);
+        // The current row is tinted rather than selected, so that its marks stay visible.
+        if (index.row() == currentRow())
+            return kCurrentRowColour;
         return {};
     case Qt::ForegroundRole:
         // Marked cells keep dark text on their light backgrounds whatever the palette.
-        return mark == Mark::None ? QVariant() : QVariant(QColor(Qt::black));
+        return mark == Mark::None && index.row() != currentRow() ? QVariant()
+                                                                 : QVariant(QColor(Qt::black));
+    case Qt::FontRole:
+        if (index.row() == currentRow()) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
     case Qt::TextAlignmentRole:
         if (column == Step || column == Line || isVariable(column))
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);

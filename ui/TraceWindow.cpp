@@ -10,10 +10,12 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -27,6 +29,20 @@ QString countsText(const TraceCounts& counts) {
         .arg(counts.exchanges);
 }
 
+// To the right of the main window where the screen has room, else below it; the window manager
+// keeps it on the screen.
+void placeBeside(QWidget& window, const QWidget& form) {
+    const QScreen* screen = form.screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect main = form.frameGeometry();
+    if (main.right() + 8 + window.width() <= room.right())
+        window.move(main.right() + 8, main.top());
+    else if (main.bottom() + 8 + window.height() <= room.bottom())
+        window.move(main.left(), main.bottom() + 8);
+}
+
 } // namespace
 
 TraceWindow::TraceWindow(TForm1& form) : QWidget(&form, Qt::Window), m_form(form) {
@@ -36,8 +52,7 @@ TraceWindow::TraceWindow(TForm1& form) : QWidget(&form, Qt::Window), m_form(form
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("traceView"));
     m_view->setModel(m_model);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setSelectionMode(QAbstractItemView::NoSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->verticalHeader()->hide();
     m_view->horizontalHeader()->setStretchLastSection(true);
@@ -102,12 +117,11 @@ void TraceWindow::follow() {
 }
 
 void TraceWindow::showCurrentRow(int row) {
-    if (row < 0) {
-        m_view->clearSelection();
+    if (row < 0)
         return;
-    }
-    m_view->selectRow(row);
-    m_view->scrollTo(m_model->index(row, 0));
+    const QModelIndex first = m_model->index(row, 0);
+    m_view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    m_view->scrollTo(first);
 }
 
 void TraceWindow::goTo(int row) {
@@ -173,8 +187,10 @@ TraceView::TraceView(TForm1& form) : QObject(&form), m_form(form) {
 }
 
 void TraceView::open() {
-    if (!m_window)
+    if (!m_window) {
         m_window = new TraceWindow(m_form);
+        placeBeside(*m_window, m_form);
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -67,9 +68,16 @@ private:
         QVERIFY(window());
         QTRY_VERIFY(window()->isVisible());
     }
+    // The row shown as the current one: tinted, bold and the view's current index.
     int selectedRow() const {
-        const QModelIndexList rows = view()->selectionModel()->selectedRows();
-        return rows.size() == 1 ? rows.front().row() : -1;
+        int shown = -1;
+        for (int r = 0; r < model()->rowCount(); ++r) {
+            const QModelIndex step = model()->index(r, TraceModel::Step);
+            if (step.data(Qt::FontRole).value<QFont>().bold() &&
+                step.data(Qt::BackgroundRole).isValid())
+                shown = shown == -1 ? r : -2;
+        }
+        return shown >= 0 && view()->currentIndex().row() == shown ? shown : -1;
     }
     QString cell(int row, int column) const {
         return model()->index(row, column).data().toString();
