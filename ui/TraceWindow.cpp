@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -94,8 +96,29 @@ TraceWindow::TraceWindow(TForm1& form) : QWidget(&form, Qt::Window), m_form(form
             [this](const QModelIndex& index) { goTo(index.row()); });
 
     follow();
-    m_view->resizeColumnsToContents();
+    sizeColumns();
     resize(900, 520);
+}
+
+void TraceWindow::sizeColumns() {
+    // From the widest texts the columns can hold, rather than by measuring every cell: the window
+    // opens as fast at the end of a long run as at its start.
+    const QFontMetrics metrics(m_view->font());
+    const QFontMetrics header(m_view->horizontalHeader()->font());
+    const int padding = 2 * m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    const auto widest = [&](int column, std::initializer_list<const char*> samples) {
+        int width =
+            header.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString());
+        for (const char* sample : samples)
+            width = std::max(width, metrics.horizontalAdvance(QString::fromUtf8(sample)));
+        m_view->setColumnWidth(column, width + padding);
+    };
+    widest(TraceModel::Step, {"99"});
+    widest(TraceModel::Line, {"22"});
+    widest(TraceModel::Statement, {"m[x] := random(4)+2;", "for y := x+1 to 5 do"});
+    widest(TraceModel::Effect, {"m[1] > m[2]: 5 > 4 is true", "Программа закончена..."});
+    for (int c = TraceModel::X; c <= TraceModel::M5; ++c)
+        widest(c, {"99"});
 }
 
 void TraceWindow::follow() {

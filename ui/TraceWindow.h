@@ -26,6 +26,7 @@ public:
     void saveAs();
 
 private:
+    void sizeColumns();
     void showCurrentRow(int row);
     void goTo(int row);
 
