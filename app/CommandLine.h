@@ -16,6 +16,10 @@ struct StartOptions {
     std::optional<ScaleText> scale;
     // Writes the trace of one whole run as CSV to standard output instead of showing the window.
     bool trace = false;
+    // Writes the worksheet of one whole run to this PDF file instead of showing the window.
+    QString worksheet;
+    // The worksheet has a page of answers too.
+    bool answers = false;
 };
 
 // Decided from the arguments alone, before any application object exists.

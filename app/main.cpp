@@ -5,6 +5,7 @@
 #include "Session.h"
 #include "TraceCommand.h"
 #include "Unit1.h"
+#include "WorksheetCommand.h"
 
 #include <QIcon>
 
@@ -38,6 +39,8 @@ int main(int argc, char* argv[]) {
     // The trace is written with no application object at all, so it needs no display.
     if (options.trace)
         return runTraceCommand(options, std::cout, std::cerr);
+    if (!options.worksheet.isEmpty())
+        return runWorksheetCommand(argc, argv, options);
     if (options.scale && !options.scale->fit)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale->factor));
 

@@ -14,6 +14,8 @@ public:
 private Q_SLOTS:
     void goodOptions_data();
     void goodOptions();
+    void worksheetOptions_data();
+    void worksheetOptions();
     void mistakes_data();
     void mistakes();
     void helpAndVersion();
@@ -79,6 +81,30 @@ void TestCommandLine::goodOptions() {
     QCOMPARE(result.options.trace, trace);
 }
 
+void TestCommandLine::worksheetOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("worksheet");
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("no worksheet") << QStringList{} << "" << false;
+    QTest::newRow("worksheet") << QStringList{"--worksheet", "lesson.pdf"} << "lesson.pdf" << false;
+    QTest::newRow("with answers") << QStringList{"--answers", "--worksheet=/tmp/a b.pdf"}
+                                  << "/tmp/a b.pdf" << true;
+    QTest::newRow("of an array") << QStringList{"--worksheet", "w.pdf", "--array", "5,4,3,2,2"}
+                                 << "w.pdf" << false;
+}
+
+void TestCommandLine::worksheetOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, worksheet);
+    QFETCH(bool, answers);
+    const CommandLine result = parseCommandLine(QStringList{"selsort"} + arguments);
+    QCOMPARE(result.action, CommandLine::Action::Run);
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QCOMPARE(result.options.worksheet, worksheet);
+    QCOMPARE(result.options.answers, answers);
+    QVERIFY(!result.options.trace);
+}
+
 void TestCommandLine::mistakes_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
@@ -127,6 +153,19 @@ void TestCommandLine::mistakes_data() {
         << "--interval is for the window and does nothing with --trace";
     QTest::newRow("trace with scale") << QStringList{"--scale", "2", "--trace"}
                                       << "--scale is for the window and does nothing with --trace";
+    QTest::newRow("answers without worksheet")
+        << QStringList{"--answers"} << "--answers goes with --worksheet FILE";
+    QTest::newRow("trace and worksheet")
+        << QStringList{"--trace", "--worksheet", "w.pdf"}
+        << "--trace and --worksheet each run on their own: give one of them";
+    QTest::newRow("worksheet with scale")
+        << QStringList{"--worksheet", "w.pdf", "--scale", "2"}
+        << "--scale is for the window and does nothing with --worksheet";
+    QTest::newRow("worksheet with array and seed")
+        << QStringList{"--worksheet", "w.pdf", "--seed", "1", "--array", "2,2,2,2,2"}
+        << "--worksheet runs one array: give --array or --seed, not both";
+    QTest::newRow("worksheet without file")
+        << QStringList{"--worksheet", ""} << "--worksheet needs the name of the PDF file to write";
     QTest::newRow("a file") << QStringList{"lesson.txt"}
                             << "only options are taken, but \"lesson.txt\" was given. See selsort "
                                "--help for the options.";
@@ -149,8 +188,9 @@ void TestCommandLine::helpAndVersion() {
         QCOMPARE(help.action, CommandLine::Action::Exit);
         QCOMPARE(help.exitStatus, 0);
         QVERIFY(help.output.startsWith("Usage: selsort [options]\n"));
-        for (const char* name : {"--array <A>", "--seed <N>", "--interval <MS>", "--scale <F|fit>",
-                                 "--trace", "--help", "--version"})
+        for (const char* name :
+             {"--array <A>", "--seed <N>", "--interval <MS>", "--scale <F|fit>", "--trace",
+              "--worksheet <FILE>", "--answers", "--help", "--version"})
             QVERIFY2(help.output.contains(QLatin1String(name)), name);
         QVERIFY(!help.output.contains("--help-all"));
     }
