@@ -4,8 +4,10 @@
 #include "ContextMenu.h"
 #include "TraceModel.h"
 #include "Unit1.h"
+#include "Worksheet.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -14,11 +16,14 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
 #include <QTableView>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -68,10 +73,17 @@ TraceWindow::TraceWindow(TForm1& form) : QWidget(&form, Qt::Window), m_form(form
     auto* saveButton = new QPushButton(tr("Save as…"), this);
     saveButton->setObjectName(QStringLiteral("traceSaveAs"));
 
+    auto* printButton = new QPushButton(tr("Print worksheet…"), this);
+    printButton->setObjectName(QStringLiteral("tracePrint"));
+    m_answers = new QCheckBox(tr("With the answers"), this);
+    m_answers->setObjectName(QStringLiteral("traceAnswers"));
+
     auto* footer = new QHBoxLayout;
     footer->addWidget(m_counts, 1);
     footer->addWidget(copyButton);
     footer->addWidget(saveButton);
+    footer->addWidget(printButton);
+    footer->addWidget(m_answers);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_view, 1);
     layout->addWidget(m_status);
@@ -89,6 +101,7 @@ TraceWindow::TraceWindow(TForm1& form) : QWidget(&form, Qt::Window), m_form(form
     connect(copyAction, &QAction::triggered, this, &TraceWindow::copy);
     connect(saveButton, &QPushButton::clicked, this, &TraceWindow::saveAs);
     connect(saveAction, &QAction::triggered, this, &TraceWindow::saveAs);
+    connect(printButton, &QPushButton::clicked, this, &TraceWindow::askToPrint);
     connect(m_model, &TraceModel::currentRowChanged, this, &TraceWindow::showCurrentRow);
     connect(m_view, &QTableView::clicked, this,
             [this](const QModelIndex& index) { goTo(index.row()); });
@@ -191,6 +204,24 @@ void TraceWindow::saveAs() {
     m_status->setText(tr("Not saved: %1").arg(error));
     QMessageBox::warning(this, tr("Trace table"),
                          tr("The trace table could not be saved to %1: %2.").arg(path, error));
+}
+
+void TraceWindow::printWorksheet(QPrinter& printer) const {
+    QTextDocument document;
+    buildWorksheet(document, m_form.session().record(), m_answers->isChecked());
+    document.print(&printer);
+}
+
+void TraceWindow::askToPrint() {
+    if (m_form.session().record().empty()) {
+        m_status->setText(tr("There is no run to print yet."));
+        return;
+    }
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Print worksheet"));
+    if (dialog.exec() == QDialog::Accepted)
+        printWorksheet(printer);
 }
 
 TraceView::TraceView(TForm1& form) : QObject(&form), m_form(form) {

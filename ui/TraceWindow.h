@@ -4,7 +4,9 @@
 #include <QWidget>
 
 class QAction;
+class QCheckBox;
 class QLabel;
+class QPrinter;
 class QTableView;
 class TForm1;
 class TraceModel;
@@ -24,6 +26,9 @@ public:
     bool saveCsv(const QString& path, QString* error) const;
     void copy();
     void saveAs();
+    // The worksheet of the run shown, with the answers when the box is ticked.
+    void printWorksheet(QPrinter& printer) const;
+    void askToPrint();
 
 private:
     void sizeColumns();
@@ -35,6 +40,7 @@ private:
     QTableView* m_view = nullptr;
     QLabel* m_counts = nullptr;
     QLabel* m_status = nullptr;
+    QCheckBox* m_answers = nullptr;
     bool m_announcedEnd = false;
 };
 

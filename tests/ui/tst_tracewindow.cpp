@@ -5,10 +5,12 @@
 #include "TraceModel.h"
 #include "TraceWindow.h"
 #include "Unit1.h"
+#include "Worksheet.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -17,12 +19,14 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -46,6 +50,8 @@ private Q_SLOTS:
     void copyAsTabSeparated();
     void saveCsv();
     void saveIntoAMissingFolderFails();
+    void printWorksheet_data();
+    void printWorksheet();
 
 private:
     QAction* traceAction() const { return m_form->findChild<QAction*>("aTraceTable"); }
@@ -308,6 +314,34 @@ void TestTraceWindow::saveIntoAMissingFolderFails() {
     QVERIFY(!window()->saveCsv(dir.filePath("no such folder/trace.csv"), &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TestTraceWindow::printWorksheet_data() {
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("blank") << false;
+    QTest::newRow("with the answers") << true;
+}
+
+// Printed to a PDF file, as the print dialog's "Print to file" does.
+void TestTraceWindow::printWorksheet() {
+    QFETCH(bool, answers);
+    stepTo(12);
+    open();
+    window()->findChild<QCheckBox*>("traceAnswers")->setChecked(answers);
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("sheet.pdf"));
+    window()->printWorksheet(printer);
+    QFile pdf(dir.filePath("sheet.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QTextDocument expected;
+    buildWorksheet(expected, m_form->session().record(), answers);
+    // A run of 12 statements so far: the sheet fits one page, the answers start another.
+    QCOMPARE(bytes.count("/Type /Page\n"), qsizetype(answers ? 2 : 1));
+    QCOMPARE(expected.pageCount(), answers ? 2 : 1);
 }
 
 QTEST_MAIN(TestTraceWindow)
