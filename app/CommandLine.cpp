@@ -67,7 +67,17 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         QStringLiteral("scale"),
         tr("Show the window F times larger (1 to 3, such as 1.5), or as large as fits the screen."),
         QStringLiteral("F|fit"));
-    parser.addOptions({help, version, array, seed, interval, scale});
+    const QCommandLineOption trace(
+        QStringLiteral("trace"),
+        tr("Write the trace table of one whole run as CSV to standard output, with no window."));
+    const QCommandLineOption worksheet(
+        QStringLiteral("worksheet"),
+        tr("Write a worksheet of one whole run (the listing, the array and an empty trace table) "
+           "to the PDF file FILE, with no window."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption answers(QStringLiteral("answers"),
+                                     tr("With --worksheet: add a page with the table filled in."));
+    parser.addOptions({help, version, array, seed, interval, scale, trace, worksheet, answers});
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText() + u' ' + tr("See selsort --help for the options."));
@@ -124,6 +134,28 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                    "or fit")
                     .arg(value));
         result.options.scale = parsed;
+    }
+    if (parser.isSet(answers) && !parser.isSet(worksheet))
+        return usageError(tr("--answers goes with --worksheet FILE"));
+    if (parser.isSet(trace) && parser.isSet(worksheet))
+        return usageError(tr("--trace and --worksheet each run on their own: give one of them"));
+    for (const QCommandLineOption* mode : {&trace, &worksheet}) {
+        if (!parser.isSet(*mode))
+            continue;
+        const QString name = QStringLiteral("--") + mode->names().constFirst();
+        if (parser.isSet(array) && parser.isSet(seed))
+            return usageError(tr("%1 runs one array: give --array or --seed, not both").arg(name));
+        for (const QCommandLineOption* windowOnly : {&interval, &scale})
+            if (parser.isSet(*windowOnly))
+                return usageError(tr("--%1 is for the window and does nothing with %2")
+                                      .arg(windowOnly->names().constFirst(), name));
+    }
+    result.options.trace = parser.isSet(trace);
+    if (parser.isSet(worksheet)) {
+        result.options.worksheet = parser.value(worksheet);
+        if (result.options.worksheet.isEmpty())
+            return usageError(tr("--worksheet needs the name of the PDF file to write"));
+        result.options.answers = parser.isSet(answers);
     }
     return result;
 }

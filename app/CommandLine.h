@@ -14,6 +14,12 @@ struct StartOptions {
     std::optional<std::uint32_t> seed;
     int interval = kDefaultInterval;
     std::optional<ScaleText> scale;
+    // Writes the trace of one whole run as CSV to standard output instead of showing the window.
+    bool trace = false;
+    // Writes the worksheet of one whole run to this PDF file instead of showing the window.
+    QString worksheet;
+    // The worksheet has a page of answers too.
+    bool answers = false;
 };
 
 // Decided from the arguments alone, before any application object exists.

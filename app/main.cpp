@@ -5,11 +5,14 @@
 #include "ProcessRandom.h"
 #include "SelsortApplication.h"
 #include "Session.h"
+#include "TraceCommand.h"
 #include "Unit1.h"
+#include "WorksheetCommand.h"
 
 #include <QIcon>
 
 #include <cstdio>
+#include <iostream>
 
 namespace {
 
@@ -35,6 +38,11 @@ int main(int argc, char* argv[]) {
         return command.exitStatus;
     }
     const StartOptions& options = command.options;
+    // The trace is written with no application object at all, so it needs no display.
+    if (options.trace)
+        return runTraceCommand(options, std::cout, std::cerr);
+    if (!options.worksheet.isEmpty())
+        return runWorksheetCommand(argc, argv, options);
 
     // Once per program start: every run of this process continues the same sequence.
     ProcessRandom::instance().seed(options.seed ? *options.seed : ProcessRandom::clockSeed());

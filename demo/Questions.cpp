@@ -94,9 +94,9 @@ Prompt promptBefore(const Snapshot& state) {
     q.cellY = state.y >= 1 && state.y <= kCells ? state.m[state.y] : 0;
     q.temp = state.temp;
     q.nextLine = Demonstration::lineOfStep(copy.nextStep());
-    const auto loopHeader = [&](Variable variable, int last) {
+    const auto loopHeader = [&](StoreTarget variable, int last) {
         q.target = variable;
-        q.value = variable == Variable::X ? copy.valueX() : copy.valueY();
+        q.value = variable == StoreTarget::X ? copy.valueX() : copy.valueY();
         q.last = last;
     };
 
@@ -106,18 +106,18 @@ Prompt promptBefore(const Snapshot& state) {
     case 18:
         // A loop over one statement: whether it runs again is the question.
         q.kind = QuestionKind::LoopAgain;
-        loopHeader(Variable::X, kCells);
+        loopHeader(StoreTarget::X, kCells);
         offerYesNo(q, q.nextLine == q.line + 1);
         break;
     case 14:
         // The sort's loops can go three ways from a learner's view: ask for the line.
         q.kind = QuestionKind::NextLine;
-        loopHeader(Variable::Y, kCells);
+        loopHeader(StoreTarget::Y, kCells);
         offerLines(q, {12, 14, 16});
         break;
     case 15:
         q.kind = QuestionKind::NextLine;
-        loopHeader(Variable::X, kCells - 1);
+        loopHeader(StoreTarget::X, kCells - 1);
         offerLines(q, {13, 14, 20});
         break;
     case 10:
@@ -126,26 +126,26 @@ Prompt promptBefore(const Snapshot& state) {
         break;
     case 11:
         q.kind = QuestionKind::StoredValue;
-        q.target = Variable::Temp;
+        q.target = StoreTarget::Temp;
         q.value = copy.valueTemp();
         offerValues(q, {q.cellY, q.temp});
         break;
     case 12:
         q.kind = QuestionKind::StoredValue;
-        q.target = Variable::CellX;
+        q.target = StoreTarget::CellX;
         q.value = copy.array()[state.x];
         offerValues(q, {q.cellX, q.temp});
         break;
     case 13:
         q.kind = QuestionKind::StoredValue;
-        q.target = Variable::CellY;
+        q.target = StoreTarget::CellY;
         q.value = copy.array()[state.y];
         offerValues(q, {q.cellY, q.cellX});
         break;
     case 5:
     case 17:
         q.kind = QuestionKind::Written;
-        q.target = Variable::CellX;
+        q.target = StoreTarget::CellX;
         q.value = lastWritten(copy.display().Memo1.text());
         offerValues(q, {state.x > 1 ? state.m[state.x - 1] : 0,
                         state.x < kCells ? state.m[state.x + 1] : 0});

@@ -28,7 +28,7 @@ enum class QuestionKind {
 enum class NoQuestion { NoRun, RandomFill, NothingToPredict };
 
 // The variable a loop header counts or an assignment stores into.
-enum class Variable { X, Y, Temp, CellX, CellY };
+enum class StoreTarget { X, Y, Temp, CellX, CellY };
 
 struct Question {
     QuestionKind kind = QuestionKind::NextLine;
@@ -47,7 +47,7 @@ struct Question {
     int temp = 0;
     // What the statement does: the variable it sets and its new value, the loop's last value, and
     // the listing line that runs after it.
-    Variable target = Variable::X;
+    StoreTarget target = StoreTarget::X;
     int value = 0;
     int last = 0;
     int nextLine = 0;

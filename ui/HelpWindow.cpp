@@ -27,6 +27,9 @@ const KeyHelp kKeys[] = {
     {"Ctrl+G", QT_TRANSLATE_NOOP("HelpWindow", "Go to a statement of the run by its number")},
     {"Ctrl+F8", QT_TRANSLATE_NOOP("HelpWindow", "Run to the next exchange of two cells")},
     {"Ctrl+D", QT_TRANSLATE_NOOP("HelpWindow", "Choose the array the next runs deal")},
+    {"Ctrl+T", QT_TRANSLATE_NOOP("HelpWindow",
+                                 "The trace table: every statement of the run and the variables "
+                                 "after it")},
     {"+, −", QT_TRANSLATE_NOOP("HelpWindow", "Step by itself faster or slower")},
     {"Ctrl+Up, Ctrl+Down", QT_TRANSLATE_NOOP("HelpWindow", "Scroll the listing by a line")},
     {"Ctrl+Home, Ctrl+End",

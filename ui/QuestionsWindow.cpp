@@ -27,8 +27,8 @@ QString statementOf(int line) {
     return text;
 }
 
-QString variableName(Variable v) {
-    return v == Variable::Y ? QStringLiteral("y") : QStringLiteral("x");
+QString variableName(StoreTarget v) {
+    return v == StoreTarget::Y ? QStringLiteral("y") : QStringLiteral("x");
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name) {
@@ -225,11 +225,11 @@ QString QuestionsWindow::questionText(const Question& q) {
     case QuestionKind::LoopAgain:
         return tr("%1 = %2 now. Will the loop run again?")
             .arg(variableName(q.target))
-            .arg(q.target == Variable::Y ? q.y : q.x);
+            .arg(q.target == StoreTarget::Y ? q.y : q.x);
     case QuestionKind::NextLine:
         return tr("%1 = %2 now. Which line runs after this loop header?")
             .arg(variableName(q.target))
-            .arg(q.target == Variable::Y ? q.y : q.x);
+            .arg(q.target == StoreTarget::Y ? q.y : q.x);
     case QuestionKind::Comparison:
         return tr("m[%1] > m[%2]: %3 > %4, true or false?")
             .arg(q.x)
@@ -293,9 +293,9 @@ QString QuestionsWindow::whyText(const Question& q) {
                          .arg(q.cellY);
     case QuestionKind::StoredValue:
         switch (q.target) {
-        case Variable::Temp:
+        case StoreTarget::Temp:
             return tr("temp := m[%1] copies m[%1], which is %2.").arg(q.x).arg(q.value);
-        case Variable::CellX:
+        case StoreTarget::CellX:
             return tr("m[%1] := m[%2] copies m[%2], which is %3.").arg(q.x).arg(q.y).arg(q.value);
         default:
             return tr("m[%1] := temp copies temp, which is %2.").arg(q.y).arg(q.value);

@@ -14,6 +14,7 @@
 #include "ProcessRandom.h"
 #include "QuestionsWindow.h"
 #include "RunMoves.h"
+#include "TraceWindow.h"
 #include "WindowAction.h"
 
 #include <QAction>
@@ -259,6 +260,7 @@ void TForm1::buildActions() {
     m_moves = new RunMoves(*this);
     m_menu = new ContextMenu(*this, *m_moves);
     new QuestionsView(*this);
+    new TraceView(*this);
     m_menu->addViewAction(m_listingScroll->followAction());
     m_menu->addViewAction(aSayState);
 }

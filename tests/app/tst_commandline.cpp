@@ -14,6 +14,8 @@ public:
 private Q_SLOTS:
     void goodOptions_data();
     void goodOptions();
+    void worksheetOptions_data();
+    void worksheetOptions();
     void mistakes_data();
     void mistakes();
     void helpAndVersion();
@@ -25,24 +27,33 @@ void TestCommandLine::goodOptions_data() {
     QTest::addColumn<qlonglong>("seed"); // -1: none
     QTest::addColumn<int>("interval");
     QTest::addColumn<QString>("scale");
-    QTest::newRow("nothing") << QStringList{} << "" << -1LL << 1000 << "";
+    QTest::addColumn<bool>("trace");
+    QTest::newRow("nothing") << QStringList{} << "" << -1LL << 1000 << "" << false;
     QTest::newRow("array") << QStringList{"--array", "5,4,3,2,2"} << "5,4,3,2,2" << -1LL << 1000
-                           << "";
+                           << "" << false;
     QTest::newRow("array with =") << QStringList{"--array=2,3,4,5,5"} << "2,3,4,5,5" << -1LL << 1000
-                                  << "";
-    QTest::newRow("seed 0") << QStringList{"--seed", "0"} << "" << 0LL << 1000 << "";
+                                  << "" << false;
+    QTest::newRow("seed 0") << QStringList{"--seed", "0"} << "" << 0LL << 1000 << "" << false;
     QTest::newRow("largest seed") << QStringList{"--seed", "4294967295"} << "" << 4294967295LL
-                                  << 1000 << "";
+                                  << 1000 << "" << false;
     QTest::newRow("shortest interval")
-        << QStringList{"--interval", "100"} << "" << -1LL << 100 << "";
+        << QStringList{"--interval", "100"} << "" << -1LL << 100 << "" << false;
     QTest::newRow("longest interval")
-        << QStringList{"--interval", "10000"} << "" << -1LL << 10000 << "";
-    QTest::newRow("scale 1.5") << QStringList{"--scale", "1.5"} << "" << -1LL << 1000 << "1.5";
-    QTest::newRow("scale fit") << QStringList{"--scale", "fit"} << "" << -1LL << 1000 << "fit";
-    QTest::newRow("single dash") << QStringList{"-interval", "500"} << "" << -1LL << 500 << "";
+        << QStringList{"--interval", "10000"} << "" << -1LL << 10000 << "" << false;
+    QTest::newRow("scale 1.5") << QStringList{"--scale", "1.5"} << "" << -1LL << 1000 << "1.5"
+                               << false;
+    QTest::newRow("scale fit") << QStringList{"--scale", "fit"} << "" << -1LL << 1000 << "fit"
+                               << false;
+    QTest::newRow("single dash") << QStringList{"-interval", "500"} << "" << -1LL << 500 << ""
+                                 << false;
     QTest::newRow("all of them") << QStringList{"--seed",     "7",    "--array", "4,4,4,4,4",
                                                 "--interval", "2000", "--scale", "2"}
-                                 << "4,4,4,4,4" << 7LL << 2000 << "2";
+                                 << "4,4,4,4,4" << 7LL << 2000 << "2" << false;
+    QTest::newRow("trace") << QStringList{"--trace"} << "" << -1LL << 1000 << "" << true;
+    QTest::newRow("trace of an array") << QStringList{"--trace", "--array", "5,4,3,2,2"}
+                                       << "5,4,3,2,2" << -1LL << 1000 << "" << true;
+    QTest::newRow("trace of a seed")
+        << QStringList{"--seed=12", "--trace"} << "" << 12LL << 1000 << "" << true;
 }
 
 void TestCommandLine::goodOptions() {
@@ -51,6 +62,7 @@ void TestCommandLine::goodOptions() {
     QFETCH(qlonglong, seed);
     QFETCH(int, interval);
     QFETCH(QString, scale);
+    QFETCH(bool, trace);
     const CommandLine result = parseCommandLine(QStringList{"selsort"} + arguments);
     QCOMPARE(result.action, CommandLine::Action::Run);
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
@@ -66,6 +78,31 @@ void TestCommandLine::goodOptions() {
         shownScale =
             result.options.scale->fit ? "fit" : QString::number(result.options.scale->factor);
     QCOMPARE(shownScale, scale);
+    QCOMPARE(result.options.trace, trace);
+}
+
+void TestCommandLine::worksheetOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("worksheet");
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("no worksheet") << QStringList{} << "" << false;
+    QTest::newRow("worksheet") << QStringList{"--worksheet", "lesson.pdf"} << "lesson.pdf" << false;
+    QTest::newRow("with answers") << QStringList{"--answers", "--worksheet=/tmp/a b.pdf"}
+                                  << "/tmp/a b.pdf" << true;
+    QTest::newRow("of an array") << QStringList{"--worksheet", "w.pdf", "--array", "5,4,3,2,2"}
+                                 << "w.pdf" << false;
+}
+
+void TestCommandLine::worksheetOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, worksheet);
+    QFETCH(bool, answers);
+    const CommandLine result = parseCommandLine(QStringList{"selsort"} + arguments);
+    QCOMPARE(result.action, CommandLine::Action::Run);
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QCOMPARE(result.options.worksheet, worksheet);
+    QCOMPARE(result.options.answers, answers);
+    QVERIFY(!result.options.trace);
 }
 
 void TestCommandLine::mistakes_data() {
@@ -108,6 +145,27 @@ void TestCommandLine::mistakes_data() {
     QTest::newRow("Qt's own option")
         << QStringList{"-platform", "offscreen"}
         << "Unknown option 'platform'. See selsort --help for the options.";
+    QTest::newRow("trace with array and seed")
+        << QStringList{"--trace", "--array", "5,4,3,2,2", "--seed", "3"}
+        << "--trace runs one array: give --array or --seed, not both";
+    QTest::newRow("trace with interval")
+        << QStringList{"--trace", "--interval", "500"}
+        << "--interval is for the window and does nothing with --trace";
+    QTest::newRow("trace with scale") << QStringList{"--scale", "2", "--trace"}
+                                      << "--scale is for the window and does nothing with --trace";
+    QTest::newRow("answers without worksheet")
+        << QStringList{"--answers"} << "--answers goes with --worksheet FILE";
+    QTest::newRow("trace and worksheet")
+        << QStringList{"--trace", "--worksheet", "w.pdf"}
+        << "--trace and --worksheet each run on their own: give one of them";
+    QTest::newRow("worksheet with scale")
+        << QStringList{"--worksheet", "w.pdf", "--scale", "2"}
+        << "--scale is for the window and does nothing with --worksheet";
+    QTest::newRow("worksheet with array and seed")
+        << QStringList{"--worksheet", "w.pdf", "--seed", "1", "--array", "2,2,2,2,2"}
+        << "--worksheet runs one array: give --array or --seed, not both";
+    QTest::newRow("worksheet without file")
+        << QStringList{"--worksheet", ""} << "--worksheet needs the name of the PDF file to write";
     QTest::newRow("a file") << QStringList{"lesson.txt"}
                             << "only options are taken, but \"lesson.txt\" was given. See selsort "
                                "--help for the options.";
@@ -130,8 +188,9 @@ void TestCommandLine::helpAndVersion() {
         QCOMPARE(help.action, CommandLine::Action::Exit);
         QCOMPARE(help.exitStatus, 0);
         QVERIFY(help.output.startsWith("Usage: selsort [options]\n"));
-        for (const char* name : {"--array <A>", "--seed <N>", "--interval <MS>", "--scale <F|fit>",
-                                 "--help", "--version"})
+        for (const char* name :
+             {"--array <A>", "--seed <N>", "--interval <MS>", "--scale <F|fit>", "--trace",
+              "--worksheet <FILE>", "--answers", "--help", "--version"})
             QVERIFY2(help.output.contains(QLatin1String(name)), name);
         QVERIFY(!help.output.contains("--help-all"));
     }

@@ -54,8 +54,10 @@ for need in 'libQt6Widgets.so.6()(64bit)' 'libQt6Gui.so.6()(64bit)' 'libQt6Core.
     'libQt6XcbQpa.so.6()(64bit)' 'font(tahoma)'; do
     grep -Fxq -- "$need" "$work/requires" || fail "does not require $need: $(tr '\n' ' ' <"$work/requires")"
 done
-# Every library it requires is one this build links or loads: the names are real sonames.
+# Every library it requires is one this build links or loads: the names are real sonames. The
+# cache is read once: grep -q leaving a pipe early would fail the pipeline under pipefail.
+ldconfig -p >"$work/ldconfig"
 while read -r soname; do
-    ldconfig -p | grep -q "^[[:space:]]*$soname " || fail "requires $soname, which no library here is"
+    grep -q "^[[:space:]]*$soname " "$work/ldconfig" || fail "requires $soname, which no library here is"
 done < <(sed -n 's/^\(lib[^(]*\.so\.[0-9]*\)()(64bit)$/\1/p' "$work/requires")
 echo "rpm package: passed"

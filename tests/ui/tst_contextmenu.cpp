@@ -118,12 +118,12 @@ void TestContextMenu::listsEveryCommand() {
             texts << a->text().section(u'\t', 0, 0) + u'|' +
                          (a->shortcut().isEmpty() ? a->text().section(u'\t', 1)
                                                   : a->shortcut().toString());
-    QCOMPARE(texts,
-             (QStringList{"Start|F5", "Next|F8", "Stop|F6", "Auto|F7", "Pause|", "Back|Backspace",
-                          "Go to statement…|Ctrl+G", "Run to the next exchange|Ctrl+F8",
-                          "Choose the array…|Ctrl+D", "Speed|", "Questions|F9",
-                          "Follow the current line|Ctrl+L", "Say the whole state|Ctrl+Space",
-                          "Copy the listing|Ctrl+C", "Help|F1", "About selsort|"}));
+    QCOMPARE(texts, (QStringList{"Start|F5", "Next|F8", "Stop|F6", "Auto|F7", "Pause|",
+                                 "Back|Backspace", "Go to statement…|Ctrl+G",
+                                 "Run to the next exchange|Ctrl+F8", "Choose the array…|Ctrl+D",
+                                 "Speed|", "Questions|F9", "Trace table|Ctrl+T",
+                                 "Follow the current line|Ctrl+L", "Say the whole state|Ctrl+Space",
+                                 "Copy the listing|Ctrl+C", "Help|F1", "About selsort|"}));
     QStringList speed;
     for (QAction* a : m_form->findChild<QMenu*>("speedMenu")->actions())
         if (!a->isSeparator())
@@ -342,8 +342,8 @@ void TestContextMenu::helpAndAbout() {
     const QString text = help->findChild<QTextBrowser*>()->toPlainText();
     for (const char* expected :
          {"F5", "F8, PageDown", "F6", "F7", "Backspace, PageUp", "Ctrl+G", "Ctrl+F8", "Ctrl+D",
-          "Ctrl+C", "Ctrl+Space", "Ctrl+Up, Ctrl+Down", "Ctrl+Home, Ctrl+End", "Ctrl+L", "F1",
-          "Shift+F10, Menu", "Yellow", "Light orange"})
+          "Ctrl+T", "Ctrl+C", "Ctrl+Space", "Ctrl+Up, Ctrl+Down", "Ctrl+Home, Ctrl+End", "Ctrl+L",
+          "F1", "Shift+F10, Menu", "Yellow", "Light orange"})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
     QTest::keyClick(help, Qt::Key_Escape);
     QTRY_VERIFY(!help->isVisible());

@@ -252,7 +252,7 @@ void TestQuestionsWindow::reasons() {
     q.y = 3;
     q.cellX = cellX;
     q.cellY = cellY;
-    q.target = Variable::CellX;
+    q.target = StoreTarget::CellX;
     q.value = cellY;
     QCOMPARE(QuestionsWindow::whyText(q), why);
 }

@@ -1,0 +1,27 @@
+#include "WorksheetCommand.h"
+
+#include "ProcessRandom.h"
+#include "Trace.h"
+#include "Worksheet.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int runWorksheetCommand(int& argc, char** argv, const StartOptions& options) {
+    // Fonts and the PDF writer need a GUI application, but never a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ProcessRandom::instance().seed(options.seed ? *options.seed : ProcessRandom::clockSeed());
+    const RunRecord record = recordWholeRun(ProcessRandom::instance(), options.array);
+    QString error;
+    if (writeWorksheetPdf(options.worksheet, record, options.answers, &error))
+        return 0;
+    std::fprintf(stderr, "%s\n",
+                 QCoreApplication::translate("WorksheetCommand",
+                                             "selsort: cannot write the worksheet %1: %2")
+                     .arg(options.worksheet, error)
+                     .toLocal8Bit()
+                     .constData());
+    return 1;
+}

@@ -1,0 +1,217 @@
+#include "Trace.h"
+
+#include "Listing.h"
+#include "Session.h"
+
+#include <sstream>
+#include <string_view>
+
+namespace {
+
+// The statement that executes the end-of-run reset: the program's last line.
+constexpr int kEndLine = kListingLines;
+constexpr int kComparisonStep = 10;
+constexpr int kExchangeStep = 13;
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+// The announcement names the statement as the listing has it, without its semicolon.
+std::string effectOf(std::string_view statement, const std::string& announcement) {
+    while (!statement.empty() && statement.back() == ';')
+        statement.remove_suffix(1);
+    const std::string_view said = announcement;
+    if (!said.starts_with(statement))
+        return announcement;
+    std::string_view rest = said.substr(statement.size());
+    if (rest.starts_with(": "))
+        rest.remove_prefix(2);
+    return std::string(rest);
+}
+
+const Box& boxOf(const DisplayState& display, Variable v) {
+    switch (v) {
+    case Variable::X:
+        return display.xx;
+    case Variable::Y:
+        return display.yy;
+    case Variable::Temp:
+        return display.lTemp;
+    default:
+        return display.mm[static_cast<int>(v) - static_cast<int>(Variable::M1) + 1];
+    }
+}
+
+int valueOf(const Snapshot& state, Variable v) {
+    switch (v) {
+    case Variable::X:
+        return state.x;
+    case Variable::Y:
+        return state.y;
+    case Variable::Temp:
+        return state.temp;
+    default:
+        return state.m[static_cast<int>(v) - static_cast<int>(Variable::M1) + 1];
+    }
+}
+
+// What a statement printed: the screen only ever gains text, though a write lands before the
+// screen's final line break. The first statement clears it.
+std::string insertedText(const std::string& before, const std::string& after) {
+    if (after.size() < before.size())
+        return after;
+    std::size_t prefix = 0;
+    while (prefix < before.size() && before[prefix] == after[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < before.size() - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    return after.substr(prefix, after.size() - prefix - suffix);
+}
+
+Mark markOf(const Box& box) {
+    if (box.background == clYellow)
+        return Mark::Assigned;
+    if (box.background == clLightOrange)
+        return Mark::Read;
+    return Mark::None;
+}
+
+} // namespace
+
+TraceTable::Change TraceTable::pending(const RunRecord& record, std::uint64_t run) const {
+    if (run != m_run || record.size() < size())
+        return Change::Replaced;
+    return record.size() > size() ? Change::Grew : Change::None;
+}
+
+TraceTable::Change TraceTable::follow(const RunRecord& record, std::uint64_t run) {
+    const Change change = pending(record, run);
+    if (change == Change::Replaced) {
+        *this = {};
+        m_run = run;
+    }
+    while (size() < record.size())
+        append(record);
+    return change;
+}
+
+void TraceTable::append(const RunRecord& record) {
+    const int n = size() + 1;
+    const Snapshot& state = record.after(n);
+    TraceRow row;
+    row.step = n;
+    const bool end = state.lastStep == kLastStep;
+    row.line = end ? kEndLine : Demonstration::lineOfStep(state.lastStep);
+    const std::string_view statement = trimmed(listing()[row.line].text);
+    row.statement = std::string(statement);
+    row.effect = end ? state.announcement : effectOf(statement, state.announcement);
+    for (int i = 0; i < kVariables; ++i) {
+        const auto v = static_cast<Variable>(i);
+        const auto k = static_cast<std::size_t>(i);
+        row.marks[k] = markOf(boxOf(state.display, v));
+        if (row.marks[k] == Mark::Assigned)
+            m_assigned[k] = true;
+        if (m_assigned[k])
+            row.values[k] = valueOf(state, v);
+    }
+    row.output = insertedText(m_screen, state.display.Memo1.text());
+    m_screen = state.display.Memo1.text();
+    m_rows.push_back(std::move(row));
+    m_steps.push_back(state.lastStep);
+}
+
+TraceCounts TraceTable::counts(int statements) const {
+    TraceCounts counts;
+    for (int i = 0; i < statements && i < size(); ++i) {
+        ++counts.statements;
+        const int step = m_steps[static_cast<std::size_t>(i)];
+        counts.comparisons += step == kComparisonStep;
+        counts.exchanges += step == kExchangeStep;
+    }
+    return counts;
+}
+
+TraceTable traceOf(const RunRecord& record) {
+    TraceTable table;
+    table.follow(record, 1);
+    return table;
+}
+
+RunRecord recordWholeRun(Random& random, const std::optional<std::array<int, kCells>>& array) {
+    // Stepping by hand never starts the timer; a stand-in that only keeps its flag will do.
+    class IdleTimer final : public Timer {
+    public:
+        bool isEnabled() const override { return m_enabled; }
+        void setEnabled(bool enabled) override { m_enabled = enabled; }
+
+    private:
+        bool m_enabled = false;
+    } timer;
+    Session session(timer, random);
+    session.chooseArray(array);
+    session.formCreate();
+    session.startClick();
+    while (!session.ended())
+        session.nextClick();
+    return session.record();
+}
+
+std::array<std::string, kTraceColumns.size()> fieldsOf(const TraceRow& row) {
+    std::array<std::string, kTraceColumns.size()> fields;
+    fields[0] = decimal(row.step);
+    fields[1] = decimal(row.line);
+    fields[2] = row.statement;
+    fields[3] = row.effect;
+    for (std::size_t i = 0; i < row.values.size(); ++i)
+        if (row.values[i])
+            fields[4 + i] = decimal(*row.values[i]);
+    fields[12] = row.output;
+    return fields;
+}
+
+std::string CsvWriter::field(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+bool CsvWriter::write(std::ostream& out, const std::vector<TraceRow>& rows) {
+    const auto record = [&out](const auto& fields) {
+        bool first = true;
+        for (const auto& f : fields) {
+            if (!first)
+                out << ',';
+            out << field(f);
+            first = false;
+        }
+        out << "\r\n";
+    };
+    record(std::array<std::string, kTraceColumns.size()>{
+        kTraceColumns[0], kTraceColumns[1], kTraceColumns[2], kTraceColumns[3], kTraceColumns[4],
+        kTraceColumns[5], kTraceColumns[6], kTraceColumns[7], kTraceColumns[8], kTraceColumns[9],
+        kTraceColumns[10], kTraceColumns[11], kTraceColumns[12]});
+    for (const TraceRow& row : rows)
+        record(fieldsOf(row));
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+std::string CsvWriter::toString(const std::vector<TraceRow>& rows) {
+    std::ostringstream out;
+    write(out, rows);
+    return out.str();
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "OneBased.h"
+#include "Ports.h"
+#include "RunRecord.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The variables of the demonstrated program, in the trace table's column order.
+enum class Variable { X, Y, Temp, M1, M2, M3, M4, M5 };
+constexpr int kVariables = 8;
+
+// How a statement touched a variable, as the window marks its box.
+enum class Mark { None, Assigned, Read };
+
+// One executed statement of a run and the program's variables after it.
+struct TraceRow {
+    int step = 0;
+    // The listing line; the end of the program is its last line, "end.".
+    int line = 0;
+    std::string statement;
+    // What it did in words: the announcement without the statement in front.
+    std::string effect;
+    // Empty while the variable has not been assigned in this run.
+    std::array<std::optional<int>, kVariables> values{};
+    std::array<Mark, kVariables> marks{};
+    // What it added to the screen; line breaks as CR LF.
+    std::string output;
+
+    const std::optional<int>& value(Variable v) const { return values[index(v)]; }
+    Mark mark(Variable v) const { return marks[index(v)]; }
+    static std::size_t index(Variable v) { return static_cast<std::size_t>(v); }
+
+    friend bool operator==(const TraceRow&, const TraceRow&) = default;
+};
+
+struct TraceCounts {
+    int statements = 0;
+    // Executions of "if m[x]>m[y] then".
+    int comparisons = 0;
+    // Completed exchanges: executions of "m[y] := temp;".
+    int exchanges = 0;
+
+    friend bool operator==(const TraceCounts&, const TraceCounts&) = default;
+};
+
+// The trace table of one run, built from its record and kept up with it row by row.
+class TraceTable {
+public:
+    enum class Change { None, Grew, Replaced };
+
+    // Brings the rows up to the record of run number `run`: a new run number replaces them all,
+    // otherwise the rows for statements recorded since are appended.
+    Change follow(const RunRecord& record, std::uint64_t run);
+    // What follow would do, for views that announce a change before it happens.
+    Change pending(const RunRecord& record, std::uint64_t run) const;
+
+    const std::vector<TraceRow>& rows() const { return m_rows; }
+    int size() const { return static_cast<int>(m_rows.size()); }
+    // Statement n, counted from 1.
+    const TraceRow& row(int n) const { return m_rows.at(static_cast<std::size_t>(n - 1)); }
+    // Counts over the first `statements` rows.
+    TraceCounts counts(int statements) const;
+    TraceCounts counts() const { return counts(size()); }
+
+private:
+    void append(const RunRecord& record);
+
+    std::vector<TraceRow> m_rows;
+    std::vector<int> m_steps;
+    std::array<bool, kVariables> m_assigned{};
+    std::string m_screen;
+    std::uint64_t m_run = 0;
+};
+
+// The trace table of a whole record at once.
+TraceTable traceOf(const RunRecord& record);
+
+// One whole run stepped by hand, as a window would record it: the array dealt, or draws from
+// `random` when there is none.
+RunRecord recordWholeRun(Random& random, const std::optional<std::array<int, kCells>>& array);
+
+// The columns of the CSV export, as its header names them.
+constexpr std::array<const char*, 13> kTraceColumns = {"step", "line", "statement", "effect", "x",
+                                                       "y",    "temp", "m1",        "m2",     "m3",
+                                                       "m4",   "m5",   "output"};
+
+// Writes rows as CSV: UTF-8, RFC 4180 (CR LF between records, fields with a comma, quote or line
+// break quoted, quotes doubled), the header first.
+class CsvWriter {
+public:
+    static std::string toString(const std::vector<TraceRow>& rows);
+    // False when the stream failed; the stream's state says how.
+    static bool write(std::ostream& out, const std::vector<TraceRow>& rows);
+    // One field as RFC 4180 writes it.
+    static std::string field(const std::string& text);
+};
+
+// A row's fields in the order of kTraceColumns, as text.
+std::array<std::string, kTraceColumns.size()> fieldsOf(const TraceRow& row);

@@ -1,0 +1,225 @@
+#include "Choices.h"
+#include "Fakes.h"
+#include "Session.h"
+#include "Trace.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+// A whole run of the array stepped by hand through a session, as the window records it.
+struct Run {
+    FakeTimer timer;
+    ScriptedRandom random;
+    Session session{timer, random};
+
+    explicit Run(const std::vector<int>& array) {
+        random.deal(array);
+        session.formCreate();
+        session.startClick();
+        while (!session.ended())
+            session.nextClick();
+    }
+};
+
+int highlightedLine(const Snapshot& state) {
+    for (int i = 1; i <= kListingLines; ++i)
+        if (state.display.codem[i].background == clYellow)
+            return i;
+    return 0;
+}
+
+const Box& box(const Snapshot& state, int variable) {
+    switch (static_cast<Variable>(variable)) {
+    case Variable::X:
+        return state.display.xx;
+    case Variable::Y:
+        return state.display.yy;
+    case Variable::Temp:
+        return state.display.lTemp;
+    default:
+        return state.display.mm[variable - static_cast<int>(Variable::M1) + 1];
+    }
+}
+
+int value(const Snapshot& state, int variable) {
+    switch (static_cast<Variable>(variable)) {
+    case Variable::X:
+        return state.x;
+    case Variable::Y:
+        return state.y;
+    case Variable::Temp:
+        return state.temp;
+    default:
+        return state.m[variable - static_cast<int>(Variable::M1) + 1];
+    }
+}
+
+FiveValues fiveOf(const std::vector<int>& array) {
+    FiveValues values{};
+    std::copy(array.begin(), array.end(), values.begin());
+    return values;
+}
+
+} // namespace
+
+class TestTraceTable : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyArray();
+    void followsTheRecord();
+    void csvOfAKnownArray();
+    void csvField_data();
+    void csvField();
+    void csvToAFailedStream();
+};
+
+// Compares each row with the state it was built from, for every array the program can deal.
+void TestTraceTable::everyArray() {
+    for (int n = 0; n < 1024; ++n) {
+        const std::vector<int> array = arrayNumber(n);
+        const QByteArray name = QByteArray::number(n);
+        Run run(array);
+        const RunRecord& record = run.session.record();
+        const TraceTable table = traceOf(record);
+        const int exchanges = exchangesOf(fiveOf(array));
+        QVERIFY2(record.complete(), name);
+        QCOMPARE(table.size(), 65 + 3 * exchanges);
+        QCOMPARE(table.counts(), (TraceCounts{table.size(), 10, exchanges}));
+
+        std::string screen;
+        for (int k = 1; k <= table.size(); ++k) {
+            const TraceRow& row = table.row(k);
+            const Snapshot& state = record.after(k);
+            const bool last = k == table.size();
+            const QByteArray where = name + " statement " + QByteArray::number(k);
+            QCOMPARE(row.step, k);
+            QCOMPARE(last, state.lastStep == kLastStep);
+            if (last) {
+                QCOMPARE(row.line, kListingLines);
+                QCOMPARE(row.statement, std::string("end."));
+                QCOMPARE(highlightedLine(state), 0);
+            } else {
+                QVERIFY2(row.line == highlightedLine(state), where);
+                std::string said = row.statement;
+                if (said.ends_with(';'))
+                    said.pop_back();
+                if (!row.effect.empty())
+                    said += ": " + row.effect;
+                QVERIFY2(said == state.announcement, where);
+            }
+            for (int v = 0; v < kVariables; ++v) {
+                const auto i = static_cast<std::size_t>(v);
+                const Box& shown = box(state, v);
+                const QByteArray which = where + " variable " + QByteArray::number(v);
+                // While the run goes, a box shows a value exactly when it has been assigned.
+                if (!last)
+                    QVERIFY2(row.values[i].has_value() == (shown.text != kUnknown), which);
+                if (row.values[i])
+                    QVERIFY2(*row.values[i] == value(state, v), which);
+                const Mark expected = shown.background == clYellow        ? Mark::Assigned
+                                      : shown.background == clLightOrange ? Mark::Read
+                                                                          : Mark::None;
+                QVERIFY2(row.marks[i] == expected, which);
+                if (k > 1 && row.values[i] != table.row(k - 1).values[i])
+                    QVERIFY2(row.marks[i] == Mark::Assigned, which);
+            }
+            screen += row.output;
+        }
+        // Line breaks aside, the outputs in order are the screen at the end.
+        std::string shown = record.states.back().display.Memo1.text();
+        std::erase_if(screen, [](char c) { return c == '\r' || c == '\n'; });
+        std::erase_if(shown, [](char c) { return c == '\r' || c == '\n'; });
+        QVERIFY2(screen == shown, name);
+        QCOMPARE(table.rows().back().effect, std::string(kEndMessage));
+    }
+}
+
+// Rows grow with the record; a new run replaces them; counts cover the rows asked for.
+void TestTraceTable::followsTheRecord() {
+    FakeTimer timer;
+    ScriptedRandom random;
+    random.deal({5, 4, 3, 2, 2});
+    random.deal({2, 3, 4, 5, 5});
+    Session session(timer, random);
+    session.formCreate();
+    TraceTable table;
+    session.startClick();
+    QCOMPARE(table.follow(session.record(), session.run()), TraceTable::Change::Replaced);
+    QCOMPARE(table.size(), 1);
+    QCOMPARE(table.follow(session.record(), session.run()), TraceTable::Change::None);
+    session.goTo(40);
+    QCOMPARE(table.follow(session.record(), session.run()), TraceTable::Change::Grew);
+    QCOMPARE(table.size(), 40);
+    session.back();
+    QCOMPARE(table.follow(session.record(), session.run()), TraceTable::Change::None);
+    QCOMPARE(table.size(), 40);
+    while (!session.ended())
+        session.nextClick();
+    table.follow(session.record(), session.run());
+    const TraceTable whole = traceOf(session.record());
+    QVERIFY(table.rows() == whole.rows());
+    QCOMPARE(table.counts(), (TraceCounts{table.size(), 10, exchangesOf({5, 4, 3, 2, 2})}));
+    // Rows 27 and 32 compare, 30 and 35 complete the first two exchanges.
+    QCOMPARE(table.counts(35), (TraceCounts{35, 2, 2}));
+    QCOMPARE(table.counts(34), (TraceCounts{34, 2, 1}));
+    QCOMPARE(table.counts(26), (TraceCounts{26, 0, 0}));
+
+    session.startClick();
+    QCOMPARE(table.follow(session.record(), session.run()), TraceTable::Change::Replaced);
+    QCOMPARE(table.size(), 1);
+}
+
+void TestTraceTable::csvOfAKnownArray() {
+    Run run({2, 2, 2, 3, 2});
+    const std::string csv = CsvWriter::toString(traceOf(run.session.record()).rows());
+    QFile golden(QFINDTESTDATA("trace_22232.csv"));
+    QVERIFY(golden.open(QIODevice::ReadOnly));
+    const QByteArray expected = golden.readAll();
+    if (csv != expected.toStdString()) {
+        // Left beside the test for a look at the difference.
+        QFile actual("trace_22232.actual.csv");
+        if (actual.open(QIODevice::WriteOnly))
+            actual.write(csv.data(), static_cast<qint64>(csv.size()));
+    }
+    QCOMPARE(QByteArray::fromStdString(csv), expected);
+}
+
+void TestTraceTable::csvField_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("plain") << "x := 1"
+                           << "x := 1";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("comma") << "x := 6, loop ends"
+                           << "\"x := 6, loop ends\"";
+    QTest::newRow("quote") << "say \"hi\""
+                           << "\"say \"\"hi\"\"\"";
+    QTest::newRow("line break") << "a\r\nb"
+                                << "\"a\r\nb\"";
+    QTest::newRow("bare LF") << "\n"
+                             << "\"\n\"";
+    QTest::newRow("Cyrillic") << "Программа закончена..."
+                              << "Программа закончена...";
+}
+
+void TestTraceTable::csvField() {
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    QCOMPARE(QString::fromStdString(CsvWriter::field(text.toStdString())), written);
+}
+
+void TestTraceTable::csvToAFailedStream() {
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    QVERIFY(!CsvWriter::write(out, traceOf(Run({5, 4, 3, 2, 2}).session.record()).rows()));
+}
+
+QTEST_GUILESS_MAIN(TestTraceTable)
+#include "tst_tracetable.moc"

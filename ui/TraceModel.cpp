@@ -1,0 +1,171 @@
+#include "TraceModel.h"
+
+#include "Session.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace {
+
+QColor qtColour(Colour c) {
+    return QColor(c.red(), c.green(), c.blue());
+}
+
+const QColor kCurrentRowColour(0xCD, 0xE3, 0xF7);
+
+int variableOf(int column) {
+    return column - TraceModel::X;
+}
+
+bool isVariable(int column) {
+    return column >= TraceModel::X && column <= TraceModel::M5;
+}
+
+} // namespace
+
+TraceModel::TraceModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void TraceModel::follow(const Session& session) {
+    const RunRecord& record = session.record();
+    switch (m_table.pending(record, session.run())) {
+    case TraceTable::Change::None:
+        break;
+    case TraceTable::Change::Grew:
+        beginInsertRows({}, m_table.size(), record.size() - 1);
+        m_table.follow(record, session.run());
+        endInsertRows();
+        break;
+    case TraceTable::Change::Replaced:
+        beginResetModel();
+        m_table.follow(record, session.run());
+        endResetModel();
+        break;
+    }
+    if (session.position() != m_current) {
+        const int before = currentRow();
+        m_current = session.position();
+        for (int row : {before, currentRow()})
+            if (row >= 0 && row < rowCount())
+                Q_EMIT dataChanged(index(row, 0), index(row, Columns - 1));
+        Q_EMIT currentRowChanged(currentRow());
+    }
+}
+
+int TraceModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_table.size();
+}
+
+int TraceModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : Columns;
+}
+
+QString TraceModel::text(int row, int column) const {
+    const auto fields = fieldsOf(m_table.row(row + 1));
+    QString shown = QString::fromStdString(fields.at(static_cast<std::size_t>(column)));
+    if (column == Output)
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("⏎"));
+    return shown;
+}
+
+QString TraceModel::markText(Mark mark) const {
+    switch (mark) {
+    case Mark::Assigned:
+        return tr("assigned");
+    case Mark::Read:
+        return tr("read");
+    case Mark::None:
+        break;
+    }
+    return {};
+}
+
+QVariant TraceModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const TraceRow& row = m_table.row(index.row() + 1);
+    const int column = index.column();
+    const Mark mark =
+        isVariable(column) ? row.marks[static_cast<std::size_t>(variableOf(column))] : Mark::None;
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(index.row(), column);
+    case Qt::BackgroundRole:
+        if (mark == Mark::Assigned)
+            return qtColour(clYellow);
+        if (mark == Mark::Read)
+            return qtColour(clLightOrange);
+        // The current row is tinted rather than selected, so that its marks stay visible.
+        if (index.row() == currentRow())
+            return kCurrentRowColour;
+        return {};
+    case Qt::ForegroundRole:
+        // Marked cells keep dark text on their light backgrounds whatever the palette.
+        return mark == Mark::None && index.row() != currentRow() ? QVariant()
+                                                                 : QVariant(QColor(Qt::black));
+    case Qt::FontRole:
+        if (index.row() == currentRow()) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::TextAlignmentRole:
+        if (column == Step || column == Line || isVariable(column))
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    case Qt::AccessibleDescriptionRole: {
+        QStringList parts;
+        if (index.row() == currentRow())
+            parts << tr("current statement");
+        if (mark != Mark::None)
+            parts << markText(mark);
+        return parts.join(QStringLiteral(", "));
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    switch (section) {
+    case Step:
+        return tr("Step");
+    case Line:
+        return tr("Line");
+    case Statement:
+        return tr("Statement");
+    case Effect:
+        return tr("What it did");
+    case X:
+        return QStringLiteral("x");
+    case Y:
+        return QStringLiteral("y");
+    case Temp:
+        return QStringLiteral("temp");
+    case Output:
+        return tr("Printed");
+    default:
+        if (section >= M1 && section <= M5)
+            return QStringLiteral("m[%1]").arg(section - M1 + 1);
+    }
+    return {};
+}
+
+QString TraceModel::tabSeparated() const {
+    QStringList lines;
+    QStringList header;
+    for (int c = 0; c < Columns; ++c)
+        header << headerData(c, Qt::Horizontal).toString();
+    lines << header.join(u'\t');
+    for (int r = 0; r < rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < Columns; ++c)
+            cells << text(r, c);
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n') + u'\n';
+}

@@ -1,0 +1,251 @@
+#include "TraceWindow.h"
+
+#include "Clipboard.h"
+#include "ContextMenu.h"
+#include "TraceModel.h"
+#include "Unit1.h"
+#include "Worksheet.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+
+QString countsText(const TraceCounts& counts) {
+    return QCoreApplication::translate("TraceWindow",
+                                       "Statements: %1   Comparisons: %2   Exchanges: %3")
+        .arg(counts.statements)
+        .arg(counts.comparisons)
+        .arg(counts.exchanges);
+}
+
+// To the right of the main window where the screen has room, else below it; the window manager
+// keeps it on the screen.
+void placeBeside(QWidget& window, const QWidget& form) {
+    const QScreen* screen = form.screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect main = form.frameGeometry();
+    if (main.right() + 8 + window.width() <= room.right())
+        window.move(main.right() + 8, main.top());
+    else if (main.bottom() + 8 + window.height() <= room.bottom())
+        window.move(main.left(), main.bottom() + 8);
+}
+
+} // namespace
+
+TraceWindow::TraceWindow(TForm1& form) : QWidget(&form, Qt::Window), m_form(form) {
+    setObjectName(QStringLiteral("TraceWindow"));
+    setWindowTitle(tr("Trace table"));
+    m_model = new TraceModel(this);
+    m_view = new QTableView(this);
+    m_view->setObjectName(QStringLiteral("traceView"));
+    m_view->setModel(m_model);
+    m_view->setSelectionMode(QAbstractItemView::NoSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->verticalHeader()->hide();
+    m_view->horizontalHeader()->setStretchLastSection(true);
+    m_view->setAccessibleName(tr("Trace table"));
+    m_counts = new QLabel(this);
+    m_counts->setObjectName(QStringLiteral("traceCounts"));
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("traceStatus"));
+    auto* copyButton = new QPushButton(tr("Copy"), this);
+    copyButton->setObjectName(QStringLiteral("traceCopy"));
+    auto* saveButton = new QPushButton(tr("Save as…"), this);
+    saveButton->setObjectName(QStringLiteral("traceSaveAs"));
+
+    auto* printButton = new QPushButton(tr("Print worksheet…"), this);
+    printButton->setObjectName(QStringLiteral("tracePrint"));
+    m_answers = new QCheckBox(tr("With the answers"), this);
+    m_answers->setObjectName(QStringLiteral("traceAnswers"));
+
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(m_counts, 1);
+    footer->addWidget(copyButton);
+    footer->addWidget(saveButton);
+    footer->addWidget(printButton);
+    footer->addWidget(m_answers);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_status);
+    layout->addLayout(footer);
+
+    auto* copyAction = new QAction(this);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(copyAction);
+    auto* saveAction = new QAction(this);
+    saveAction->setShortcut(QKeySequence::Save);
+    saveAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(saveAction);
+    connect(copyButton, &QPushButton::clicked, this, &TraceWindow::copy);
+    connect(copyAction, &QAction::triggered, this, &TraceWindow::copy);
+    connect(saveButton, &QPushButton::clicked, this, &TraceWindow::saveAs);
+    connect(saveAction, &QAction::triggered, this, &TraceWindow::saveAs);
+    connect(printButton, &QPushButton::clicked, this, &TraceWindow::askToPrint);
+    connect(m_model, &TraceModel::currentRowChanged, this, &TraceWindow::showCurrentRow);
+    connect(m_view, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { goTo(index.row()); });
+    connect(m_view, &QTableView::activated, this,
+            [this](const QModelIndex& index) { goTo(index.row()); });
+
+    follow();
+    sizeColumns();
+    resize(900, 520);
+}
+
+void TraceWindow::sizeColumns() {
+    // From the widest texts the columns can hold, rather than by measuring every cell: the window
+    // opens as fast at the end of a long run as at its start.
+    const QFontMetrics metrics(m_view->font());
+    const QFontMetrics header(m_view->horizontalHeader()->font());
+    const int padding = 2 * m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    const auto widest = [&](int column, std::initializer_list<const char*> samples) {
+        int width =
+            header.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString());
+        for (const char* sample : samples)
+            width = std::max(width, metrics.horizontalAdvance(QString::fromUtf8(sample)));
+        m_view->setColumnWidth(column, width + padding);
+    };
+    widest(TraceModel::Step, {"99"});
+    widest(TraceModel::Line, {"22"});
+    widest(TraceModel::Statement, {"m[x] := random(4)+2;", "for y := x+1 to 5 do"});
+    widest(TraceModel::Effect, {"m[1] > m[2]: 5 > 4 is true", "Программа закончена..."});
+    for (int c = TraceModel::X; c <= TraceModel::M5; ++c)
+        widest(c, {"99"});
+}
+
+void TraceWindow::follow() {
+    const Session& session = m_form.session();
+    m_model->follow(session);
+    const TraceTable& table = m_model->table();
+    const TraceCounts counts = table.counts(session.position());
+    m_counts->setText(countsText(counts));
+    m_counts->setAccessibleName(m_counts->text());
+    // The counts are told once when the sort reaches its end.
+    const bool atEnd =
+        session.ended() && session.record().complete() && session.position() == table.size();
+    if (atEnd && !m_announcedEnd)
+        m_form.announce(tr("The sort took %1 statements, %2 comparisons and %3 exchanges")
+                            .arg(counts.statements)
+                            .arg(counts.comparisons)
+                            .arg(counts.exchanges));
+    m_announcedEnd = atEnd;
+}
+
+void TraceWindow::showCurrentRow(int row) {
+    if (row < 0)
+        return;
+    const QModelIndex first = m_model->index(row, 0);
+    m_view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    m_view->scrollTo(first);
+}
+
+void TraceWindow::goTo(int row) {
+    const int statement = row + 1;
+    if (statement == m_form.session().position())
+        return;
+    m_form.perform([statement](Session& session) { session.goTo(statement); });
+}
+
+bool TraceWindow::saveCsv(const QString& path, QString* error) const {
+    const std::string csv = CsvWriter::toString(m_model->table().rows());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
+            static_cast<qint64>(csv.size()) ||
+        !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+void TraceWindow::copy() {
+    try {
+        SystemClipboard().setText(m_model->tabSeparated());
+        m_status->setText(tr("The table is on the clipboard."));
+    } catch (const std::exception& e) {
+        m_status->setText(QString::fromUtf8(e.what()));
+    }
+}
+
+void TraceWindow::saveAs() {
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save the trace table"),
+                                                      tr("trace.csv"), tr("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (saveCsv(path, &error)) {
+        m_status->setText(tr("Saved to %1.").arg(path));
+        return;
+    }
+    m_status->setText(tr("Not saved: %1").arg(error));
+    QMessageBox::warning(this, tr("Trace table"),
+                         tr("The trace table could not be saved to %1: %2.").arg(path, error));
+}
+
+void TraceWindow::printWorksheet(QPrinter& printer) const {
+    QTextDocument document;
+    buildWorksheet(document, m_form.session().record(), m_answers->isChecked());
+    document.print(&printer);
+}
+
+void TraceWindow::askToPrint() {
+    if (m_form.session().record().empty()) {
+        m_status->setText(tr("There is no run to print yet."));
+        return;
+    }
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Print worksheet"));
+    if (dialog.exec() == QDialog::Accepted)
+        printWorksheet(printer);
+}
+
+TraceView::TraceView(TForm1& form) : QObject(&form), m_form(form) {
+    setObjectName(QStringLiteral("TraceView"));
+    m_action = new QAction(tr("Trace table"), &form);
+    m_action->setObjectName(QStringLiteral("aTraceTable"));
+    m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    m_action->setShortcutContext(Qt::WindowShortcut);
+    form.addAction(m_action);
+    connect(m_action, &QAction::triggered, this, &TraceView::open);
+    if (auto* menu = form.findChild<ContextMenu*>())
+        menu->addViewAction(m_action);
+    connect(&form, &TForm1::painted, this, [this] {
+        if (m_window)
+            m_window->follow();
+    });
+}
+
+void TraceView::open() {
+    if (!m_window) {
+        m_window = new TraceWindow(m_form);
+        placeBeside(*m_window, m_form);
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}

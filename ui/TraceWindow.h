@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QPrinter;
+class QTableView;
+class TForm1;
+class TraceModel;
+
+// The trace table beside the main window: every statement of the run so far, following the run,
+// with the counts below. A click on a row goes to that statement.
+class TraceWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TraceWindow(TForm1& form);
+
+    TraceModel* model() const { return m_model; }
+    // Brings the table up to the run shown in the main window.
+    void follow();
+    // Writes the CSV through a temporary file renamed over `path`; false and a reason on failure.
+    bool saveCsv(const QString& path, QString* error) const;
+    void copy();
+    void saveAs();
+    // The worksheet of the run shown, with the answers when the box is ticked.
+    void printWorksheet(QPrinter& printer) const;
+    void askToPrint();
+
+private:
+    void sizeColumns();
+    void showCurrentRow(int row);
+    void goTo(int row);
+
+    TForm1& m_form;
+    TraceModel* m_model = nullptr;
+    QTableView* m_view = nullptr;
+    QLabel* m_counts = nullptr;
+    QLabel* m_status = nullptr;
+    QCheckBox* m_answers = nullptr;
+    bool m_announcedEnd = false;
+};
+
+// The window-wide Ctrl+T action, also in the context menu; the window is made when first opened.
+class TraceView final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TraceView(TForm1& form);
+
+    QAction* action() const { return m_action; }
+    TraceWindow* window() const { return m_window; }
+    void open();
+
+private:
+    TForm1& m_form;
+    QAction* m_action = nullptr;
+    TraceWindow* m_window = nullptr;
+};

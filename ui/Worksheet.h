@@ -1,0 +1,15 @@
+#pragma once
+
+#include "RunRecord.h"
+
+#include <QString>
+
+class QTextDocument;
+
+// The printed worksheet of a run: the listing, the starting array and an empty trace table with
+// as many rows as the run has statements; with the answers, the filled table on a page of its own.
+void buildWorksheet(QTextDocument& document, const RunRecord& record, bool answers);
+
+// Writes the worksheet as PDF through a temporary file renamed over `path`, so that a failure
+// never leaves a half-written file in place of an existing one. False and a reason on failure.
+bool writeWorksheetPdf(const QString& path, const RunRecord& record, bool answers, QString* error);
