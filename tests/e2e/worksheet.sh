@@ -8,7 +8,7 @@ run_bare() {
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$SELSORT" "$@" >"$e2e_tmp/out" 2>"$e2e_tmp/err" &&
         status=0 || status=$?
 }
-pages() { grep -a -c '/Type /Page$' "$1"; }
+pages() { pdfinfo "$1" | awk '/^Pages:/ { print $2 }'; }
 
 echo "an older worksheet" >"$e2e_tmp/lesson.pdf"
 run_bare --worksheet "$e2e_tmp/lesson.pdf" --array 5,4,3,2,2
@@ -16,6 +16,15 @@ run_bare --worksheet "$e2e_tmp/lesson.pdf" --array 5,4,3,2,2
 head -c 5 "$e2e_tmp/lesson.pdf" | grep -q '^%PDF-' || fail "lesson.pdf is not a PDF"
 sheet=$(pages "$e2e_tmp/lesson.pdf")
 [ "$sheet" -ge 1 ] || fail "the worksheet has no pages"
+# Its text holds the whole listing, line for line, and the array the run starts from.
+pdftotext -layout "$e2e_tmp/lesson.pdf" "$e2e_tmp/lesson.txt"
+while IFS= read -r line; do
+    line=${line%$'\r'}
+    trimmed=$(sed 's/^ *//; s/ *$//' <<<"$line")
+    grep -qF -- "$trimmed" "$e2e_tmp/lesson.txt" || fail "the worksheet lacks the listing line \"$trimmed\""
+done <"$here/listing.txt"
+grep -q 'The array dealt: 5, 4, 3, 2, 2' "$e2e_tmp/lesson.txt" || fail "the worksheet does not give the array 5, 4, 3, 2, 2"
+grep -q 'after each of the 92 statements' "$e2e_tmp/lesson.txt" || fail "the worksheet does not promise 92 rows"
 
 run_bare --worksheet "$e2e_tmp/answers.pdf" --array 5,4,3,2,2 --answers
 [ "$status" = 0 ] || fail "--worksheet --answers exited with $status: $(cat "$e2e_tmp/err")"
