@@ -215,3 +215,58 @@ std::string CsvWriter::toString(const std::vector<TraceRow>& rows) {
     write(out, rows);
     return out.str();
 }
+
+std::string HtmlWriter::escape(const std::string& text) {
+    std::string escaped;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '&')
+            escaped += "&amp;";
+        else if (c == '<')
+            escaped += "&lt;";
+        else if (c == '>')
+            escaped += "&gt;";
+        else if (c == '"')
+            escaped += "&quot;";
+        else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            escaped += "\u23CE";
+            ++i;
+        } else
+            escaped += c;
+    }
+    return escaped;
+}
+
+std::string HtmlWriter::toString(const std::vector<TraceRow>& rows) {
+    // The columns of the variables, after step, line, statement and effect.
+    constexpr std::size_t kFirstVariable = 4;
+    std::ostringstream out;
+    out << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
+           "<title>selsort trace</title>\n<style>\n"
+           "table { border-collapse: collapse; }\n"
+           "th, td { border: 1px solid #888; padding: 2px 6px; }\n"
+           "td.assigned { background: #ffff00; }\ntd.read { background: #ffc280; }\n"
+           "</style>\n</head>\n<body>\n<table>\n<tr>";
+    for (const char* column : kTraceColumns)
+        out << "<th>" << column << "</th>";
+    out << "</tr>\n";
+    for (const TraceRow& row : rows) {
+        const auto fields = fieldsOf(row);
+        out << "<tr>";
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            Mark mark = Mark::None;
+            if (i >= kFirstVariable && i < kFirstVariable + row.marks.size())
+                mark = row.marks[i - kFirstVariable];
+            if (mark == Mark::Assigned)
+                out << "<td class=\"assigned\" title=\"assigned\">";
+            else if (mark == Mark::Read)
+                out << "<td class=\"read\" title=\"read\">";
+            else
+                out << "<td>";
+            out << escape(fields[i]) << "</td>";
+        }
+        out << "</tr>\n";
+    }
+    out << "</table>\n</body>\n</html>\n";
+    return out.str();
+}

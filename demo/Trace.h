@@ -101,5 +101,15 @@ public:
     static std::string field(const std::string& text);
 };
 
+// Writes rows as one HTML page (UTF-8): the header row, then a row a statement; a value the
+// statement assigned or read carries the class "assigned" or "read" and says so in its title, so
+// that the marks are not colour alone.
+class HtmlWriter {
+public:
+    static std::string toString(const std::vector<TraceRow>& rows);
+    // Text with &, <, > and " escaped; line breaks shown as ⏎.
+    static std::string escape(const std::string& text);
+};
+
 // A row's fields in the order of kTraceColumns, as text.
 std::array<std::string, kTraceColumns.size()> fieldsOf(const TraceRow& row);

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -168,11 +169,21 @@ void TraceWindow::goTo(int row) {
 }
 
 bool TraceWindow::saveCsv(const QString& path, QString* error) const {
-    const std::string csv = CsvWriter::toString(m_model->table().rows());
+    return writeWhole(path, CsvWriter::toString(m_model->table().rows()), error);
+}
+
+bool TraceWindow::save(const QString& path, QString* error) const {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"html" || suffix == u"htm")
+        return writeWhole(path, HtmlWriter::toString(m_model->table().rows()), error);
+    return saveCsv(path, error);
+}
+
+bool TraceWindow::writeWhole(const QString& path, const std::string& text, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
-            static_cast<qint64>(csv.size()) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
         !file.commit()) {
         if (error)
             *error = file.errorString();
@@ -192,12 +203,13 @@ void TraceWindow::copy() {
 }
 
 void TraceWindow::saveAs() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save the trace table"),
-                                                      tr("trace.csv"), tr("CSV files (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save the trace table"), tr("trace.csv"),
+        tr("CSV files (*.csv)") + QStringLiteral(";;") + tr("HTML pages (*.html *.htm)"));
     if (path.isEmpty())
         return;
     QString error;
-    if (saveCsv(path, &error)) {
+    if (save(path, &error)) {
         m_status->setText(tr("Saved to %1.").arg(path));
         return;
     }

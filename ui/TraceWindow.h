@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QWidget>
 
+#include <string>
+
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -24,6 +26,8 @@ public:
     void follow();
     // Writes the CSV through a temporary file renamed over `path`; false and a reason on failure.
     bool saveCsv(const QString& path, QString* error) const;
+    // HTML when the name ends in .html or .htm, CSV otherwise.
+    bool save(const QString& path, QString* error) const;
     void copy();
     void saveAs();
     // The worksheet of the run shown, with the answers when the box is ticked.
@@ -31,6 +35,8 @@ public:
     void askToPrint();
 
 private:
+    // Replaces the file only once all of the text is written.
+    static bool writeWhole(const QString& path, const std::string& text, QString* error);
     void sizeColumns();
     void showCurrentRow(int row);
     void goTo(int row);

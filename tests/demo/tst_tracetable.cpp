@@ -77,6 +77,9 @@ private Q_SLOTS:
     void csvField_data();
     void csvField();
     void csvToAFailedStream();
+    void htmlOfAKnownArray();
+    void htmlEscape_data();
+    void htmlEscape();
 };
 
 // Compares each row with the state it was built from, for every array the program can deal.
@@ -219,6 +222,49 @@ void TestTraceTable::csvToAFailedStream() {
     std::ostringstream out;
     out.setstate(std::ios::badbit);
     QVERIFY(!CsvWriter::write(out, traceOf(Run({5, 4, 3, 2, 2}).session.record()).rows()));
+}
+
+void TestTraceTable::htmlOfAKnownArray() {
+    Run run({2, 2, 2, 3, 2});
+    const TraceTable table = traceOf(run.session.record());
+    const QString html = QString::fromStdString(HtmlWriter::toString(table.rows()));
+    QVERIFY(html.startsWith("<!DOCTYPE html>"));
+    QVERIFY(html.contains("<meta charset=\"utf-8\">"));
+    QVERIFY(html.contains("<tr><th>step</th><th>line</th><th>statement</th><th>effect</th>"
+                          "<th>x</th><th>y</th><th>temp</th><th>m1</th>"));
+    // A header row and a row a statement.
+    QCOMPARE(html.count("<tr>"), table.size() + 1);
+    // Statement 3 deals m[1] := 2: the cell assigned, in class and in words.
+    QVERIFY(html.contains("<tr><td>3</td><td>8</td><td>m[x] := random(4)+2;</td><td>m[1] := "
+                          "2</td><td>1</td><td></td><td></td><td class=\"assigned\" "
+                          "title=\"assigned\">2</td>"));
+    // The comparisons read two cells.
+    QCOMPARE(html.count("class=\"read\""), html.count("class=\"read\" title=\"read\""));
+    QVERIFY(html.contains("m[x]&gt;m[y]"));
+    QVERIFY(html.endsWith("</html>\n"));
+}
+
+void TestTraceTable::htmlEscape_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("escaped");
+    QTest::newRow("plain") << "x := 1"
+                           << "x := 1";
+    QTest::newRow("comparison") << "m[x]>m[y]"
+                                << "m[x]&gt;m[y]";
+    QTest::newRow("markup") << "<b>&\""
+                            << "&lt;b&gt;&amp;&quot;";
+    QTest::newRow("line breaks") << "    2\r\n\r\n"
+                                 << "    2\u23CE\u23CE";
+    QTest::newRow("lone CR kept") << "a\rb"
+                                  << "a\rb";
+    QTest::newRow("Russian") << "Программа закончена..."
+                             << "Программа закончена...";
+}
+
+void TestTraceTable::htmlEscape() {
+    QFETCH(QString, text);
+    QFETCH(QString, escaped);
+    QCOMPARE(QString::fromStdString(HtmlWriter::escape(text.toStdString())), escaped);
 }
 
 QTEST_GUILESS_MAIN(TestTraceTable)

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void countsAndTheirAnnouncement();
     void copyAsTabSeparated();
     void saveCsv();
+    void saveChoosesTheFormatByName();
     void saveIntoAMissingFolderFails();
     void printWorksheet_data();
     void printWorksheet();
@@ -304,6 +305,28 @@ void TestTraceWindow::saveCsv() {
     QVERIFY(csv.startsWith("step,line,statement,effect,x,y,temp,m1,m2,m3,m4,m5,output\r\n"));
     QCOMPARE(csv.count("\r\n"), 13);
     QVERIFY(csv.endsWith("12,7,for x := 1 to 5 do,\"x := 6, loop ends\",6,,,5,4,3,2,2,\r\n"));
+}
+
+void TestTraceWindow::saveChoosesTheFormatByName() {
+    stepTo(12);
+    open();
+    QTemporaryDir dir;
+    const auto saved = [&](const QString& name) {
+        QString error;
+        const QString path = dir.filePath(name);
+        if (!window()->save(path, &error))
+            return QByteArray("not saved: ") + error.toUtf8();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+    };
+    const QByteArray rows = QByteArray::fromStdString(CsvWriter::toString(model()->table().rows()));
+    const QByteArray page =
+        QByteArray::fromStdString(HtmlWriter::toString(model()->table().rows()));
+    QCOMPARE(saved("trace.csv"), rows);
+    QCOMPARE(saved("trace"), rows);
+    QCOMPARE(saved("trace.html"), page);
+    QCOMPARE(saved("TRACE.HTM"), page);
+    QCOMPARE(page.count("<tr>"), 13);
 }
 
 void TestTraceWindow::saveIntoAMissingFolderFails() {
