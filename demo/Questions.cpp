@@ -1,5 +1,7 @@
 #include "Questions.h"
 
+#include "Choices.h"
+#include "IdleTimer.h"
 #include "Session.h"
 
 #include <algorithm>
@@ -7,20 +9,9 @@
 
 namespace {
 
-constexpr int kLowestValue = 2;
-constexpr int kHighestValue = 5;
 constexpr int kValueAnswers = 3;
 
-// The copy never deals (the random fill is not asked about) and never runs by itself.
-class IdleTimer final : public Timer {
-public:
-    bool isEnabled() const override { return m_enabled; }
-    void setEnabled(bool enabled) override { m_enabled = enabled; }
-
-private:
-    bool m_enabled = false;
-};
-
+// The copy never deals: the random fill is not asked about.
 class NoRandom final : public Random {
 public:
     int draw(int) override { return 0; }

@@ -1,5 +1,6 @@
 #include "Trace.h"
 
+#include "IdleTimer.h"
 #include "Listing.h"
 #include "Session.h"
 
@@ -145,15 +146,7 @@ TraceTable traceOf(const RunRecord& record) {
 }
 
 RunRecord recordWholeRun(Random& random, const std::optional<std::array<int, kCells>>& array) {
-    // Stepping by hand never starts the timer; a stand-in that only keeps its flag will do.
-    class IdleTimer final : public Timer {
-    public:
-        bool isEnabled() const override { return m_enabled; }
-        void setEnabled(bool enabled) override { m_enabled = enabled; }
-
-    private:
-        bool m_enabled = false;
-    } timer;
+    IdleTimer timer;
     Session session(timer, random);
     session.chooseArray(array);
     session.formCreate();
