@@ -221,7 +221,8 @@ void Demonstration::reset() {
         cell.text = kUnknown;
     setButtons(kIdleButtons);
     d.Memo1.addLine(kEndMessage);
-    m_announcement = kEndMessage;
+    // The end message is the window's own text, the same in every language.
+    m_announcement = {{}, {"%1", {std::string(kEndMessage)}}};
     ++m_changes;
 }
 
@@ -231,11 +232,14 @@ void Demonstration::announce(int step) {
         statement.remove_prefix(1);
     while (!statement.empty() && (statement.back() == ' ' || statement.back() == ';'))
         statement.remove_suffix(1);
-    const auto cell = [this](int i) { return "m[" + decimal(i) + "]"; };
-    const auto loop = [](const char* name, int value, int last) {
-        return std::string(name) + " := " + decimal(value) + (value > last ? ", loop ends" : "");
+    // Assignments are program text alone; only the patterns with words are translated.
+    constexpr const char* kAssigned = "%1 := %2";
+    const auto cell = [](int i) { return "m[" + decimal(i) + "]"; };
+    const auto loop = [&](const char* name, int value, int last) {
+        return Phrase{value > last ? QT_TRANSLATE_NOOP("Phrase", "%1 := %2, loop ends") : kAssigned,
+                      {name, decimal(value)}};
     };
-    std::string effect;
+    Phrase effect;
     switch (step) {
     case 0:
         break;
@@ -256,29 +260,28 @@ void Demonstration::announce(int step) {
         effect = loop("y", y, 5);
         break;
     case 2:
-        effect = cell(x) + " := " + decimal(m[x]);
+    case 12:
+        effect = {kAssigned, {cell(x), decimal(m[x])}};
         break;
     case 5:
     case 17:
-        effect = "write " + decimal(m[x]);
+        effect = {QT_TRANSLATE_NOOP("Phrase", "write %1"), {decimal(m[x])}};
         break;
     case 7:
         break;
     case 10:
-        effect = cell(x) + " > " + cell(y) + ": " + decimal(m[x]) + " > " + decimal(m[y]) +
-                 (m[x] > m[y] ? " is true" : " is false");
+        effect = {m[x] > m[y] ? QT_TRANSLATE_NOOP("Phrase", "%1 > %2: %3 > %4 is true")
+                              : QT_TRANSLATE_NOOP("Phrase", "%1 > %2: %3 > %4 is false"),
+                  {cell(x), cell(y), decimal(m[x]), decimal(m[y])}};
         break;
     case 11:
-        effect = "temp := " + decimal(temp);
-        break;
-    case 12:
-        effect = cell(x) + " := " + decimal(m[x]);
+        effect = {kAssigned, {"temp", decimal(temp)}};
         break;
     case 13:
-        effect = cell(y) + " := " + decimal(m[y]);
+        effect = {kAssigned, {cell(y), decimal(m[y])}};
         break;
     }
-    m_announcement = std::string(statement) + (effect.empty() ? "" : ": " + effect);
+    m_announcement = {std::string(statement), std::move(effect)};
     ++m_changes;
 }
 
@@ -286,7 +289,7 @@ Snapshot Demonstration::snapshot() const {
     return {m_display, m, x, y, temp, NextStep, m_lastStep, m_announcement};
 }
 
-void Demonstration::restore(const Snapshot& state, std::string announcement) {
+void Demonstration::restore(const Snapshot& state) {
     m_timer.setEnabled(false);
     Auto = false;
     m_display = state.display;
@@ -297,7 +300,7 @@ void Demonstration::restore(const Snapshot& state, std::string announcement) {
     temp = state.temp;
     NextStep = state.nextStep;
     m_lastStep = state.lastStep;
-    m_announcement = std::move(announcement);
+    m_announcement = state.announcement;
     ++m_changes;
 }
 

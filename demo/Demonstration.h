@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colour.h"
+#include "Phrase.h"
 #include "Listing.h"
 #include "OneBased.h"
 #include "Ports.h"
@@ -64,7 +65,7 @@ struct Snapshot {
     int temp = 0;
     int nextStep = 0;
     int lastStep = -1;
-    std::string announcement;
+    Announcement announcement;
 
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
@@ -87,14 +88,14 @@ public:
     // The listing line a step highlights; 0 for the last step, which highlights none.
     static int lineOfStep(int step);
     // What the last step or reset did, in words, for those who cannot see the window.
-    const std::string& announcement() const { return m_announcement; }
+    const Announcement& announcement() const { return m_announcement; }
     // Counts steps and resets, so that a listener can tell a new one from a repeated text.
     std::uint64_t changes() const { return m_changes; }
 
     Snapshot snapshot() const;
     // Puts a recorded state back, to be stepped by hand from there: the timer stops and the buttons
-    // are those of a manual run. The announcement says how the state came back.
-    void restore(const Snapshot& state, std::string announcement);
+    // are those of a manual run.
+    void restore(const Snapshot& state);
 
     void HighlightCodeLine(int n);
     void HighlightCell(int k, bool current);
@@ -129,7 +130,7 @@ private:
     Random& m_random;
     DisplayState m_display;
     int m_lastStep = -1;
-    std::string m_announcement;
+    Announcement m_announcement;
     std::uint64_t m_changes = 0;
 
     int NextStep = 0;

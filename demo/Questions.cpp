@@ -73,7 +73,7 @@ Prompt promptBefore(const Snapshot& state) {
     IdleTimer timer;
     NoRandom random;
     Demonstration copy(timer, random);
-    copy.restore(state, {});
+    copy.restore(state);
     copy.DoNextStep();
 
     Question q;

@@ -114,7 +114,7 @@ void Session::autoShortcut() {
 
 void Session::restore(int statement, Move move) {
     const Snapshot& state = m_record.after(statement);
-    m_demo.restore(state, state.announcement);
+    m_demo.restore(state);
     m_seen = m_demo.changes();
     m_position = statement;
     m_ended = false;

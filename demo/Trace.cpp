@@ -22,19 +22,6 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// The announcement names the statement as the listing has it, without its semicolon.
-std::string effectOf(std::string_view statement, const std::string& announcement) {
-    while (!statement.empty() && statement.back() == ';')
-        statement.remove_suffix(1);
-    const std::string_view said = announcement;
-    if (!said.starts_with(statement))
-        return announcement;
-    std::string_view rest = said.substr(statement.size());
-    if (rest.starts_with(": "))
-        rest.remove_prefix(2);
-    return std::string(rest);
-}
-
 const Box& boxOf(const DisplayState& display, Variable v) {
     switch (v) {
     case Variable::X:
@@ -112,7 +99,7 @@ void TraceTable::append(const RunRecord& record) {
     row.line = end ? kEndLine : Demonstration::lineOfStep(state.lastStep);
     const std::string_view statement = trimmed(listing()[row.line].text);
     row.statement = std::string(statement);
-    row.effect = end ? state.announcement : effectOf(statement, state.announcement);
+    row.effect = state.announcement.effect;
     for (int i = 0; i < kVariables; ++i) {
         const auto v = static_cast<Variable>(i);
         const auto k = static_cast<std::size_t>(i);
@@ -156,12 +143,13 @@ RunRecord recordWholeRun(Random& random, const std::optional<std::array<int, kCe
     return session.record();
 }
 
-std::array<std::string, kTraceColumns.size()> fieldsOf(const TraceRow& row) {
+std::array<std::string, kTraceColumns.size()>
+fieldsOf(const TraceRow& row, const std::function<std::string(const Phrase&)>& effect) {
     std::array<std::string, kTraceColumns.size()> fields;
     fields[0] = decimal(row.step);
     fields[1] = decimal(row.line);
     fields[2] = row.statement;
-    fields[3] = row.effect;
+    fields[3] = effect ? effect(row.effect) : row.effect.english();
     for (std::size_t i = 0; i < row.values.size(); ++i)
         if (row.values[i])
             fields[4 + i] = decimal(*row.values[i]);
@@ -231,29 +219,34 @@ std::string HtmlWriter::escape(const std::string& text) {
 }
 
 std::string HtmlWriter::toString(const std::vector<TraceRow>& rows) {
+    return toString(rows, Words{});
+}
+
+std::string HtmlWriter::toString(const std::vector<TraceRow>& rows, const Words& words) {
     // The columns of the variables, after step, line, statement and effect.
     constexpr std::size_t kFirstVariable = 4;
     std::ostringstream out;
-    out << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
-           "<title>selsort trace</title>\n<style>\n"
+    out << "<!DOCTYPE html>\n<html lang=\"" << escape(words.language)
+        << "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" << escape(words.title)
+        << "</title>\n<style>\n"
            "table { border-collapse: collapse; }\n"
            "th, td { border: 1px solid #888; padding: 2px 6px; }\n"
            "td.assigned { background: #ffff00; }\ntd.read { background: #ffc280; }\n"
            "</style>\n</head>\n<body>\n<table>\n<tr>";
-    for (const char* column : kTraceColumns)
-        out << "<th>" << column << "</th>";
+    for (const std::string& column : words.headers)
+        out << "<th>" << escape(column) << "</th>";
     out << "</tr>\n";
     for (const TraceRow& row : rows) {
-        const auto fields = fieldsOf(row);
+        const auto fields = fieldsOf(row, words.effect);
         out << "<tr>";
         for (std::size_t i = 0; i < fields.size(); ++i) {
             Mark mark = Mark::None;
             if (i >= kFirstVariable && i < kFirstVariable + row.marks.size())
                 mark = row.marks[i - kFirstVariable];
             if (mark == Mark::Assigned)
-                out << "<td class=\"assigned\" title=\"assigned\">";
+                out << "<td class=\"assigned\" title=\"" << escape(words.assigned) << "\">";
             else if (mark == Mark::Read)
-                out << "<td class=\"read\" title=\"read\">";
+                out << "<td class=\"read\" title=\"" << escape(words.read) << "\">";
             else
                 out << "<td>";
             out << escape(fields[i]) << "</td>";

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "OneBased.h"
+#include "Phrase.h"
 #include "Ports.h"
 #include "RunRecord.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -25,7 +27,7 @@ struct TraceRow {
     int line = 0;
     std::string statement;
     // What it did in words: the announcement without the statement in front.
-    std::string effect;
+    Phrase effect;
     // Empty while the variable has not been assigned in this run.
     std::array<std::optional<int>, kVariables> values{};
     std::array<Mark, kVariables> marks{};
@@ -106,10 +108,29 @@ public:
 // that the marks are not colour alone.
 class HtmlWriter {
 public:
+    // What the page says in words, English unless a window gives its own.
+    struct Words {
+        // The page's language, as HTML names it.
+        std::string language = "en";
+        std::string title = "selsort trace";
+        std::array<std::string, 13> headers{kTraceColumns[0], kTraceColumns[1], kTraceColumns[2],
+                                            kTraceColumns[3], kTraceColumns[4], kTraceColumns[5],
+                                            kTraceColumns[6], kTraceColumns[7], kTraceColumns[8],
+                                            kTraceColumns[9], kTraceColumns[10], kTraceColumns[11],
+                                            kTraceColumns[12]};
+        std::string assigned = "assigned";
+        std::string read = "read";
+        // Puts an effect into words; English when empty.
+        std::function<std::string(const Phrase&)> effect;
+    };
+
     static std::string toString(const std::vector<TraceRow>& rows);
+    static std::string toString(const std::vector<TraceRow>& rows, const Words& words);
     // Text with &, <, > and " escaped; line breaks shown as ⏎.
     static std::string escape(const std::string& text);
 };
 
-// A row's fields in the order of kTraceColumns, as text.
-std::array<std::string, kTraceColumns.size()> fieldsOf(const TraceRow& row);
+// A row's fields in the order of kTraceColumns, as text; the effect in English unless `effect`
+// puts it into other words.
+std::array<std::string, kTraceColumns.size()>
+fieldsOf(const TraceRow& row, const std::function<std::string(const Phrase&)>& effect = {});

@@ -10,6 +10,26 @@ QString toQt(std::string_view text) {
 
 } // namespace
 
+QString Narration::languageCode() {
+    // Each translation names its own language, so the code always matches the texts shown.
+    return tr("en", "The language of this translation as a code: en, ru");
+}
+
+QString Narration::phrase(const Phrase& phrase) {
+    const QString pattern = QCoreApplication::translate("Phrase", phrase.pattern);
+    return QString::fromStdString(Phrase::fill(pattern.toStdString(), phrase.args));
+}
+
+QString Narration::announcement(const Announcement& announcement) {
+    const QString effect = phrase(announcement.effect);
+    if (announcement.statement.empty())
+        return effect;
+    const QString statement = toQt(announcement.statement);
+    if (effect.isEmpty())
+        return statement;
+    return tr("%1: %2").arg(statement, effect);
+}
+
 int Narration::currentLine(const DisplayState& display) {
     for (int i = 1; i <= kListingLines; ++i)
         if (display.codem[i].background == clYellow)

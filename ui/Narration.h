@@ -11,6 +11,12 @@ class Narration {
     Q_DECLARE_TR_FUNCTIONS(Narration)
 
 public:
+    // The language our texts are shown in, as HTML and screen readers name it: "en", "ru".
+    static QString languageCode();
+    // The core's phrase in the user's language.
+    static QString phrase(const Phrase& phrase);
+    // What the last step did: the statement, as the listing has it, and its effect translated.
+    static QString announcement(const Announcement& announcement);
     // The line highlighted in the display, 0 when none is.
     static int currentLine(const DisplayState& display);
     // The core's words for the last change, after the highlighted line's number when there is one.

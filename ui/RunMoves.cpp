@@ -1,6 +1,7 @@
 #include "RunMoves.h"
 
 #include "GoToDialog.h"
+#include "Narration.h"
 #include "Session.h"
 #include "Unit1.h"
 #include "WindowAction.h"
@@ -48,7 +49,7 @@ void RunMoves::askForStatement() {
 }
 
 QString RunMoves::announcement(const Session& session) {
-    const QString what = QString::fromStdString(session.demonstration().announcement());
+    const QString what = Narration::announcement(session.demonstration().announcement());
     const int statement = session.position();
     switch (session.lastMove()) {
     case Session::Move::Step:

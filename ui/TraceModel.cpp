@@ -1,5 +1,6 @@
 #include "TraceModel.h"
 
+#include "Narration.h"
 #include "Session.h"
 
 #include <QColor>
@@ -60,7 +61,9 @@ int TraceModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString TraceModel::text(int row, int column) const {
-    const auto fields = fieldsOf(m_table.row(row + 1));
+    const auto fields = fieldsOf(m_table.row(row + 1), [](const Phrase& effect) {
+        return Narration::phrase(effect).toStdString();
+    });
     QString shown = QString::fromStdString(fields.at(static_cast<std::size_t>(column)));
     if (column == Output)
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("⏎"));
@@ -153,6 +156,19 @@ QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int ro
             return QStringLiteral("m[%1]").arg(section - M1 + 1);
     }
     return {};
+}
+
+HtmlWriter::Words TraceModel::htmlWords() const {
+    HtmlWriter::Words words;
+    words.language = Narration::languageCode().toStdString();
+    words.title = tr("selsort trace").toStdString();
+    for (int c = 0; c < Columns; ++c)
+        words.headers.at(static_cast<std::size_t>(c)) =
+            headerData(c, Qt::Horizontal).toString().toStdString();
+    words.assigned = markText(Mark::Assigned).toStdString();
+    words.read = markText(Mark::Read).toStdString();
+    words.effect = [](const Phrase& effect) { return Narration::phrase(effect).toStdString(); };
+    return words;
 }
 
 QString TraceModel::tabSeparated() const {

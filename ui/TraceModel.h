@@ -30,6 +30,8 @@ public:
 
     // A cell as shown; line breaks in the output become a visible sign.
     QString text(int row, int column) const;
+    // The words of the table's HTML page: its headers, marks and effects as shown here.
+    HtmlWriter::Words htmlWords() const;
     // The table as tab-separated text with a header line, for a spreadsheet.
     QString tabSeparated() const;
 

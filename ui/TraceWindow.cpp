@@ -2,6 +2,7 @@
 
 #include "Clipboard.h"
 #include "ContextMenu.h"
+#include "Narration.h"
 #include "TraceModel.h"
 #include "Unit1.h"
 #include "Worksheet.h"
@@ -120,17 +121,22 @@ void TraceWindow::sizeColumns() {
     const QFontMetrics metrics(m_view->font());
     const QFontMetrics header(m_view->horizontalHeader()->font());
     const int padding = 2 * m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
-    const auto widest = [&](int column, std::initializer_list<const char*> samples) {
+    const auto widest = [&](int column, const QStringList& samples) {
         int width =
             header.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString());
-        for (const char* sample : samples)
-            width = std::max(width, metrics.horizontalAdvance(QString::fromUtf8(sample)));
+        for (const QString& sample : samples)
+            width = std::max(width, metrics.horizontalAdvance(sample));
         m_view->setColumnWidth(column, width + padding);
     };
     widest(TraceModel::Step, {"99"});
     widest(TraceModel::Line, {"22"});
     widest(TraceModel::Statement, {"m[x] := random(4)+2;", "for y := x+1 to 5 do"});
-    widest(TraceModel::Effect, {"m[1] > m[2]: 5 > 4 is true", "Программа закончена..."});
+    const std::vector<std::string> compared{"m[1]", "m[2]", "5", "4"};
+    widest(TraceModel::Effect,
+           {Narration::phrase({QT_TRANSLATE_NOOP("Phrase", "%1 > %2: %3 > %4 is true"), compared}),
+            Narration::phrase({QT_TRANSLATE_NOOP("Phrase", "%1 > %2: %3 > %4 is false"), compared}),
+            Narration::phrase({QT_TRANSLATE_NOOP("Phrase", "%1 := %2, loop ends"), {"x", "6"}}),
+            QString::fromUtf8(kEndMessage.data(), kEndMessage.size())});
     for (int c = TraceModel::X; c <= TraceModel::M5; ++c)
         widest(c, {"99"});
 }
@@ -175,7 +181,7 @@ bool TraceWindow::saveCsv(const QString& path, QString* error) const {
 bool TraceWindow::save(const QString& path, QString* error) const {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"html" || suffix == u"htm")
-        return writeWhole(path, HtmlWriter::toString(m_model->table().rows()), error);
+        return writeWhole(path, HtmlWriter::toString(m_model->table().rows(), m_model->htmlWords()), error);
     return saveCsv(path, error);
 }
 

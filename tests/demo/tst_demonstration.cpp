@@ -643,7 +643,7 @@ void TestDemonstration::announcements() {
     f.demo.startClick();
     if (step != 0)
         runUntil(f.demo, step, nth);
-    QCOMPARE(QString::fromStdString(f.demo.announcement()), text);
+    QCOMPARE(QString::fromStdString(f.demo.announcement().english()), text);
     QVERIFY(f.demo.changes() > 0);
 }
 

@@ -55,7 +55,7 @@ QString describe(const Snapshot& s) {
         .arg(s.y)
         .arg(s.temp)
         .arg(QString::fromStdString(s.display.Memo1.text()))
-        .arg(QString::fromStdString(s.announcement));
+        .arg(QString::fromStdString(s.announcement.english()));
 }
 
 #define COMPARE_STATE(actual, expected)                                                            \

@@ -113,8 +113,8 @@ void TestTraceTable::everyArray() {
                 if (said.ends_with(';'))
                     said.pop_back();
                 if (!row.effect.empty())
-                    said += ": " + row.effect;
-                QVERIFY2(said == state.announcement, where);
+                    said += ": " + row.effect.english();
+                QVERIFY2(said == state.announcement.english(), where);
             }
             for (int v = 0; v < kVariables; ++v) {
                 const auto i = static_cast<std::size_t>(v);
@@ -139,7 +139,7 @@ void TestTraceTable::everyArray() {
         std::erase_if(screen, [](char c) { return c == '\r' || c == '\n'; });
         std::erase_if(shown, [](char c) { return c == '\r' || c == '\n'; });
         QVERIFY2(screen == shown, name);
-        QCOMPARE(table.rows().back().effect, std::string(kEndMessage));
+        QCOMPARE(table.rows().back().effect.english(), std::string(kEndMessage));
     }
 }
 

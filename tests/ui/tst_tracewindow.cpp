@@ -320,8 +320,10 @@ void TestTraceWindow::saveChoosesTheFormatByName() {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
     };
     const QByteArray rows = QByteArray::fromStdString(CsvWriter::toString(model()->table().rows()));
-    const QByteArray page =
-        QByteArray::fromStdString(HtmlWriter::toString(model()->table().rows()));
+    // The page is for people: it has the window's headers, in the window's words.
+    const QByteArray page = QByteArray::fromStdString(
+        HtmlWriter::toString(model()->table().rows(), model()->htmlWords()));
+    QVERIFY(page.contains("<th>Step</th><th>Line</th><th>Statement</th><th>What it did</th>"));
     QCOMPARE(saved("trace.csv"), rows);
     QCOMPARE(saved("trace"), rows);
     QCOMPARE(saved("trace.html"), page);
