@@ -10,12 +10,12 @@ mode=${1:-run}
 
 # What building and running the program needs; the tests and benchmarks need the rest as well.
 build_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-                libfontconfig-dev fonts-wine)
+                libfontconfig-dev fonts-wine qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 test_packages=(libxcb-damage0-dev xvfb xauth xdotool xclip x11-utils x11-xkb-utils imagemagick openbox
                wmctrl binutils-mingw-w64-x86-64 desktop-file-utils appstream valgrind
                dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 strace
                orca speech-dispatcher speech-dispatcher-espeak-ng libao4 procps
-               dpkg-dev lintian rpm groff-base weston qt6-wayland poppler-utils)
+               dpkg-dev lintian rpm groff-base weston qt6-wayland poppler-utils locales)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -32,6 +32,13 @@ install_missing() {
     echo "Installing: ${missing[*]}"
     as_root apt-get update -q
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# The tests run the program under a Russian locale too; the C library needs it generated.
+generate_russian_locale() {
+    locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\?8' && return 0
+    echo "Generating the ru_RU.UTF-8 locale"
+    as_root localedef -i ru_RU -c -f UTF-8 -A /usr/share/locale/locale.alias ru_RU.UTF-8
 }
 
 # configure_and_build <build folder> <target> <cmake options...>
@@ -51,6 +58,7 @@ run)
     ;;
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
+    generate_russian_locale
     configure_and_build "$build" all -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
         -DSELSORT_BUILD_BENCHMARKS=ON
     ctest --test-dir "$build" --output-on-failure --timeout 600

@@ -1,15 +1,12 @@
 #include "CommandLine.h"
 
+#include "Language.h"
 #include "WholeNumber.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
 
 CommandLine usageError(const QString& message) {
     CommandLine result;
@@ -20,19 +17,24 @@ CommandLine usageError(const QString& message) {
 }
 
 QString arrayProblem(ArrayText::Problem problem, const QString& value) {
-    const QString accepts =
-        tr("it takes five whole numbers from 2 to 5 separated by commas, such as 5,4,3,2,2");
+    const QString accepts = language::translate(
+        "CommandLine",
+        "it takes five whole numbers from 2 to 5 separated by commas, such as 5,4,3,2,2");
     switch (problem) {
     case ArrayText::Problem::None:
         break;
     case ArrayText::Problem::Empty:
-        return tr("--array is empty: %1").arg(accepts);
+        return language::translate("CommandLine", "--array is empty: %1").arg(accepts);
     case ArrayText::Problem::WrongCount:
-        return tr("--array \"%1\" does not have five values: %2").arg(value, accepts);
+        return language::translate("CommandLine", "--array \"%1\" does not have five values: %2")
+            .arg(value, accepts);
     case ArrayText::Problem::NotANumber:
-        return tr("--array \"%1\" has a value that is not a whole number: %2").arg(value, accepts);
+        return language::translate("CommandLine",
+                                   "--array \"%1\" has a value that is not a whole number: %2")
+            .arg(value, accepts);
     case ArrayText::Problem::NotDealable:
-        return tr("--array \"%1\" has a value outside 2 to 5: %2").arg(value, accepts);
+        return language::translate("CommandLine", "--array \"%1\" has a value outside 2 to 5: %2")
+            .arg(value, accepts);
     }
     return {};
 }
@@ -42,51 +44,76 @@ QString arrayProblem(ArrayText::Problem problem, const QString& value) {
 CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        tr("Animates a short Pascal program that sorts five numbers by simplified selection sort, "
-           "statement by statement. Press F1 in the window for every key."));
+    parser.setApplicationDescription(language::translate(
+        "CommandLine",
+        "Animates a short Pascal program that sorts five numbers by simplified selection sort, "
+        "statement by statement. Press F1 in the window for every key."));
     // Our own help and version options: Qt's would add --help-all for options that this parser,
     // running before the application object, does not take.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  tr("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     tr("Show the version and exit."));
+                                  language::translate("CommandLine", "Show this help and exit."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        language::translate("CommandLine", "Show the version and exit."));
     const QCommandLineOption array(
         QStringLiteral("array"),
-        tr("Deal these five values (each 2 to 5, separated by commas) in every run."),
+        language::translate(
+            "CommandLine",
+            "Deal these five values (each 2 to 5, separated by commas) in every run."),
         QStringLiteral("A"));
     const QCommandLineOption seed(
         QStringLiteral("seed"),
-        tr("Deal the random arrays from seed N (0 to 4294967295), the same ones every time."),
+        language::translate(
+            "CommandLine",
+            "Deal the random arrays from seed N (0 to 4294967295), the same ones every time."),
         QStringLiteral("N"));
     const QCommandLineOption interval(
         QStringLiteral("interval"),
-        tr("Step automatically every MS milliseconds (100 to 10000; 1000 by default)."),
+        language::translate(
+            "CommandLine",
+            "Step automatically every MS milliseconds (100 to 10000; 1000 by default)."),
         QStringLiteral("MS"));
     const QCommandLineOption scale(
         QStringLiteral("scale"),
-        tr("Show the window F times larger (1 to 3, such as 1.5), or as large as fits the screen."),
+        language::translate("CommandLine", "Show the window F times larger (1 to 3, such as 1.5), "
+                                           "or as large as fits the screen."),
         QStringLiteral("F|fit"));
     const QCommandLineOption trace(
         QStringLiteral("trace"),
-        tr("Write the trace table of one whole run as CSV to standard output, with no window."));
+        language::translate(
+            "CommandLine",
+            "Write the trace table of one whole run as CSV to standard output, with no window."));
     const QCommandLineOption worksheet(
         QStringLiteral("worksheet"),
-        tr("Write a worksheet of one whole run (the listing, the array and an empty trace table) "
-           "to the PDF file FILE, with no window."),
+        language::translate(
+            "CommandLine",
+            "Write a worksheet of one whole run (the listing, the array and an empty trace table) "
+            "to the PDF file FILE, with no window."),
         QStringLiteral("FILE"));
-    const QCommandLineOption answers(QStringLiteral("answers"),
-                                     tr("With --worksheet: add a page with the table filled in."));
-    parser.addOptions({help, version, array, seed, interval, scale, trace, worksheet, answers});
+    const QCommandLineOption answers(
+        QStringLiteral("answers"),
+        language::translate("CommandLine",
+                            "With --worksheet: add a page with the table filled in."));
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        language::translate("CommandLine",
+                            "Show our own texts in Russian (ru) or English (en); by default "
+                            "they follow the locale."),
+        QStringLiteral("ru|en"));
+    parser.addOptions(
+        {help, version, array, seed, interval, scale, trace, worksheet, answers, lang});
 
     if (!parser.parse(arguments))
-        return usageError(parser.errorText() + u' ' + tr("See selsort --help for the options."));
+        return usageError(
+            parser.errorText() + u' ' +
+            language::translate("CommandLine", "See selsort --help for the options."));
     CommandLine result;
     if (parser.isSet(help)) {
         result.action = CommandLine::Action::Exit;
         // Without an application object Qt cannot name the program in its usage line.
         QString text = parser.helpText();
-        text.replace(0, text.indexOf(u'\n'), tr("Usage: selsort [options]"));
+        text.replace(0, text.indexOf(u'\n'),
+                     language::translate("CommandLine", "Usage: selsort [options]"));
         result.output = text;
         return result;
     }
@@ -96,9 +123,19 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return result;
     }
     if (!parser.positionalArguments().isEmpty())
-        return usageError(tr("only options are taken, but \"%1\" was given. "
-                             "See selsort --help for the options.")
+        return usageError(language::translate("CommandLine",
+                                              "only options are taken, but \"%1\" was given. "
+                                              "See selsort --help for the options.")
                               .arg(parser.positionalArguments().join(u' ')));
+    if (parser.isSet(lang)) {
+        const QString value = parser.value(lang);
+        const auto chosen = language::named(value);
+        if (!chosen)
+            return usageError(
+                language::translate("CommandLine", "--lang \"%1\" is not valid: it takes ru or en")
+                    .arg(value));
+        result.options.language = chosen;
+    }
     if (parser.isSet(array)) {
         const QString value = parser.value(array);
         const ArrayText parsed = parseArray(value.toStdString());
@@ -111,7 +148,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         const WholeNumber number = parseWholeNumber(value.toStdString(), 0, 4294967295LL);
         if (!number.ok())
             return usageError(
-                tr("--seed \"%1\" is not valid: it takes a whole number from 0 to 4294967295")
+                language::translate(
+                    "CommandLine",
+                    "--seed \"%1\" is not valid: it takes a whole number from 0 to 4294967295")
                     .arg(value));
         result.options.seed = static_cast<std::uint32_t>(number.value);
     }
@@ -120,9 +159,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         const WholeNumber number =
             parseWholeNumber(value.toStdString(), kShortestInterval, kLongestInterval);
         if (!number.ok())
-            return usageError(tr("--interval \"%1\" is not valid: it takes a number of "
-                                 "milliseconds from 100 to 10000")
-                                  .arg(value));
+            return usageError(
+                language::translate("CommandLine",
+                                    "--interval \"%1\" is not valid: it takes a number of "
+                                    "milliseconds from 100 to 10000")
+                    .arg(value));
         result.options.interval = static_cast<int>(number.value);
     }
     if (parser.isSet(scale)) {
@@ -130,31 +171,41 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         const ScaleText parsed = parseScale(value.toStdString());
         if (parsed.problem != ScaleText::Problem::None)
             return usageError(
-                tr("--scale \"%1\" is not valid: it takes a factor from 1 to 3, such as 1.5, "
-                   "or fit")
+                language::translate(
+                    "CommandLine",
+                    "--scale \"%1\" is not valid: it takes a factor from 1 to 3, such as 1.5, "
+                    "or fit")
                     .arg(value));
         result.options.scale = parsed;
     }
     if (parser.isSet(answers) && !parser.isSet(worksheet))
-        return usageError(tr("--answers goes with --worksheet FILE"));
+        return usageError(
+            language::translate("CommandLine", "--answers goes with --worksheet FILE"));
     if (parser.isSet(trace) && parser.isSet(worksheet))
-        return usageError(tr("--trace and --worksheet each run on their own: give one of them"));
+        return usageError(language::translate(
+            "CommandLine", "--trace and --worksheet each run on their own: give one of them"));
     for (const QCommandLineOption* mode : {&trace, &worksheet}) {
         if (!parser.isSet(*mode))
             continue;
         const QString name = QStringLiteral("--") + mode->names().constFirst();
         if (parser.isSet(array) && parser.isSet(seed))
-            return usageError(tr("%1 runs one array: give --array or --seed, not both").arg(name));
+            return usageError(
+                language::translate("CommandLine",
+                                    "%1 runs one array: give --array or --seed, not both")
+                    .arg(name));
         for (const QCommandLineOption* windowOnly : {&interval, &scale})
             if (parser.isSet(*windowOnly))
-                return usageError(tr("--%1 is for the window and does nothing with %2")
-                                      .arg(windowOnly->names().constFirst(), name));
+                return usageError(
+                    language::translate("CommandLine",
+                                        "--%1 is for the window and does nothing with %2")
+                        .arg(windowOnly->names().constFirst(), name));
     }
     result.options.trace = parser.isSet(trace);
     if (parser.isSet(worksheet)) {
         result.options.worksheet = parser.value(worksheet);
         if (result.options.worksheet.isEmpty())
-            return usageError(tr("--worksheet needs the name of the PDF file to write"));
+            return usageError(language::translate(
+                "CommandLine", "--worksheet needs the name of the PDF file to write"));
         result.options.answers = parser.isSet(answers);
     }
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Choices.h"
+#include "Language.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,8 @@ struct StartOptions {
     QString worksheet;
     // The worksheet has a page of answers too.
     bool answers = false;
+    // Our texts in this language rather than the locale's.
+    std::optional<language::Language> language;
 };
 
 // Decided from the arguments alone, before any application object exists.

@@ -1,5 +1,7 @@
 #include "Environment.h"
 
+#include "Language.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMutex>
@@ -24,10 +26,6 @@
 namespace startup {
 
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("startup", text);
-}
 
 QByteArray& programName() {
     static QByteArray name = "selsort";
@@ -77,7 +75,8 @@ std::optional<QString> missingDisplay(const QString& platform, bool displayArgum
         return std::nullopt;
     if (displayArgument || !display.isEmpty() || !waylandDisplay.isEmpty())
         return std::nullopt;
-    return tr("no display found: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return language::translate("startup",
+                               "no display found: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
 void requireDisplay(int argc, char** argv) {
@@ -110,7 +109,9 @@ ScaleChoice chooseScale(const std::optional<QString>& requested,
         }
         if (requested->trimmed() != u"fit") {
             choice.warning =
-                tr("the scale %1 is not a number from %2 to %3 or \"fit\"; starting at scale 1")
+                language::translate(
+                    "startup",
+                    "the scale %1 is not a number from %2 to %3 or \"fit\"; starting at scale 1")
                     .arg(*requested, scaleText(kMinScale), scaleText(kMaxScale));
             return choice;
         }
@@ -126,7 +127,8 @@ ScaleChoice chooseScale(const std::optional<QString>& requested,
         return choice;
     }
     choice.warning =
-        tr("QT_SCALE_FACTOR=%1 is not a number from %2 to %3; starting at scale 1")
+        language::translate("startup",
+                            "QT_SCALE_FACTOR=%1 is not a number from %2 to %3; starting at scale 1")
             .arg(QString::fromLocal8Bit(*environment), scaleText(kMinScale), scaleText(kMaxScale));
     return choice;
 }
@@ -187,8 +189,10 @@ std::optional<double> refitScale(QSize client, const ScaleChoice& choice) {
     if (!factor) {
         if (choice.shrinkToFit && !client.isEmpty() && !available.isEmpty() &&
             roomFactor(client, available, current) < 1)
-            complain(tr("the window does not fit the screen's available area of %1 × %2 pixels "
-                        "at scale %3, and is not drawn smaller than scale %4")
+            complain(language::translate(
+                         "startup",
+                         "the window does not fit the screen's available area of %1 × %2 pixels "
+                         "at scale %3, and is not drawn smaller than scale %4")
                          .arg(device.width())
                          .arg(device.height())
                          .arg(scaleText(current), scaleText(kMinFittedScale)));
@@ -200,8 +204,10 @@ std::optional<double> refitScale(QSize client, const ScaleChoice& choice) {
         environment = 1;
     const double scale = current * *factor;
     if (*factor < 1)
-        complain(tr("the window does not fit the screen's available area of %1 × %2 pixels at "
-                    "scale %3; starting at scale %4")
+        complain(language::translate(
+                     "startup",
+                     "the window does not fit the screen's available area of %1 × %2 pixels at "
+                     "scale %3; starting at scale %4")
                      .arg(device.width())
                      .arg(device.height())
                      .arg(scaleText(current), scaleText(scale)));
@@ -218,11 +224,12 @@ QString platformFailure(const QString& platform, const QStringList& warnings,
     };
     if (said("could not connect to display"))
         return qEnvironmentVariableIsEmpty("DISPLAY")
-                   ? tr("cannot open an X display: DISPLAY is not set")
-                   : tr("cannot open the X display \"%1\" (DISPLAY)")
+                   ? language::translate("startup", "cannot open an X display: DISPLAY is not set")
+                   : language::translate("startup", "cannot open the X display \"%1\" (DISPLAY)")
                          .arg(qEnvironmentVariable("DISPLAY"));
     if (said("Failed to create wl_display"))
-        return tr("cannot connect to the Wayland display \"%1\" (WAYLAND_DISPLAY)")
+        return language::translate("startup",
+                                   "cannot connect to the Wayland display \"%1\" (WAYLAND_DISPLAY)")
             .arg(qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")));
     QString reason;
     for (const QString& warning : warnings)
@@ -231,13 +238,16 @@ QString platformFailure(const QString& platform, const QStringList& warnings,
             break;
         }
     if (reason.isEmpty() && !fatal.contains(QLatin1String("platform plugin")))
-        return tr("cannot start: %1").arg(fatal.section(u'\n', 0, 0).simplified());
+        return language::translate("startup", "cannot start: %1")
+            .arg(fatal.section(u'\n', 0, 0).simplified());
     if (reason.isEmpty())
         reason = fatal.section(u'\n', 0, 0);
     reason = reason.simplified();
     if (platform.isEmpty())
-        return tr("the Qt platform plugin could not be started: %1").arg(reason);
-    return tr("the Qt platform plugin \"%1\" could not be started: %2").arg(platform, reason);
+        return language::translate("startup", "the Qt platform plugin could not be started: %1")
+            .arg(reason);
+    return language::translate("startup", "the Qt platform plugin \"%1\" could not be started: %2")
+        .arg(platform, reason);
 }
 
 // ---- The start-up guard ----
@@ -304,9 +314,10 @@ StartupGuard::StartupGuard(std::chrono::milliseconds limit) : m_watch(std::make_
         qEnvironmentVariableIsEmpty("DISPLAY") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
             ? QStringLiteral("WAYLAND_DISPLAY=") + qEnvironmentVariable("WAYLAND_DISPLAY")
             : QStringLiteral("DISPLAY=") + qEnvironmentVariable("DISPLAY");
-    const QString line = tr("the display server (%1) did not answer within %2 s")
-                             .arg(display)
-                             .arg(std::chrono::duration<double>(limit).count());
+    const QString line =
+        language::translate("startup", "the display server (%1) did not answer within %2 s")
+            .arg(display)
+            .arg(std::chrono::duration<double>(limit).count());
     m_watch->thread = std::thread([watch = m_watch.get(), limit, line] {
         std::unique_lock lock(watch->mutex);
         if (!watch->changed.wait_for(lock, limit, [watch] { return watch->done; }))

@@ -1,9 +1,8 @@
 #include "TraceCommand.h"
 
+#include "Language.h"
 #include "ProcessRandom.h"
 #include "Trace.h"
-
-#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstring>
@@ -15,9 +14,9 @@ int runTraceCommand(const StartOptions& options, std::ostream& out, std::ostream
     if (CsvWriter::write(out, traceOf(record).rows()))
         return 0;
     const QString reason = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
-                                      : QCoreApplication::translate("TraceCommand", "write error");
-    errors << QCoreApplication::translate("TraceCommand",
-                                          "selsort: cannot write the trace to standard output: %1")
+                                      : language::translate("TraceCommand", "write error");
+    errors << language::translate("TraceCommand",
+                                  "selsort: cannot write the trace to standard output: %1")
                   .arg(reason)
                   .toLocal8Bit()
                   .constData()

@@ -1,5 +1,6 @@
 #include "WorksheetCommand.h"
 
+#include "Language.h"
 #include "ProcessRandom.h"
 #include "Trace.h"
 #include "Worksheet.h"
@@ -17,11 +18,11 @@ int runWorksheetCommand(int& argc, char** argv, const StartOptions& options) {
     QString error;
     if (writeWorksheetPdf(options.worksheet, record, options.answers, &error))
         return 0;
-    std::fprintf(stderr, "%s\n",
-                 QCoreApplication::translate("WorksheetCommand",
-                                             "selsort: cannot write the worksheet %1: %2")
-                     .arg(options.worksheet, error)
-                     .toLocal8Bit()
-                     .constData());
+    std::fprintf(
+        stderr, "%s\n",
+        language::translate("WorksheetCommand", "selsort: cannot write the worksheet %1: %2")
+            .arg(options.worksheet, error)
+            .toLocal8Bit()
+            .constData());
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Environment.h"
+#include "Language.h"
 #include "LatinShortcuts.h"
 #include "Look.h"
 #include "ProcessRandom.h"
@@ -28,9 +29,16 @@ QStringList argumentsOf(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("selsort"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SELSORT_VERSION));
+    const QStringList arguments = argumentsOf(argc, argv);
+    // Before anything is said: the command line's words and the start-up's are translated too.
+    language::load(language::requested(arguments));
     // Help, version and mistakes need no window, and no display.
-    const CommandLine command = parseCommandLine(argumentsOf(argc, argv));
+    CommandLine command = parseCommandLine(arguments);
     if (command.action == CommandLine::Action::Exit) {
+        // Qt's parser puts its own words (its usage headings, unknown options) into the language
+        // only through an application object; one that needs no display, just before leaving.
+        const QCoreApplication words(argc, argv);
+        command = parseCommandLine(arguments);
         if (!command.output.isEmpty())
             std::fputs(command.output.toLocal8Bit().constData(), stdout);
         if (!command.error.isEmpty())
@@ -50,8 +58,8 @@ int main(int argc, char* argv[]) {
     startup::requireDisplay(argc, argv);
     std::optional<QString> requestedScale;
     if (options.scale)
-        requestedScale = options.scale->fit ? QStringLiteral("fit")
-                                            : QString::number(options.scale->factor);
+        requestedScale =
+            options.scale->fit ? QStringLiteral("fit") : QString::number(options.scale->factor);
     const startup::ScaleChoice scale = startup::sanitiseScale(requestedScale);
     startup::StartupGuard guard;
     auto app = startup::createFittedApplication<SelsortApplication>(argc, argv, TForm1::kClientSize,

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Colour.h"
-#include "Phrase.h"
 #include "Listing.h"
 #include "OneBased.h"
+#include "Phrase.h"
 #include "Ports.h"
 #include "ScreenText.h"
 

@@ -21,7 +21,8 @@ struct Phrase {
     // The pattern as it stands, its places filled.
     std::string english() const { return fill(pattern, args); }
 
-    // Replaces %1 to %9 by the texts given; a place with no text, and every other %, stays as it is.
+    // Replaces %1 to %9 by the texts given; a place with no text, and every other %, stays as it
+    // is.
     static std::string fill(std::string_view pattern, const std::vector<std::string>& args);
 
     friend bool operator==(const Phrase& a, const Phrase& b) {

@@ -113,9 +113,9 @@ public:
         // The page's language, as HTML names it.
         std::string language = "en";
         std::string title = "selsort trace";
-        std::array<std::string, 13> headers{kTraceColumns[0], kTraceColumns[1], kTraceColumns[2],
-                                            kTraceColumns[3], kTraceColumns[4], kTraceColumns[5],
-                                            kTraceColumns[6], kTraceColumns[7], kTraceColumns[8],
+        std::array<std::string, 13> headers{kTraceColumns[0], kTraceColumns[1],  kTraceColumns[2],
+                                            kTraceColumns[3], kTraceColumns[4],  kTraceColumns[5],
+                                            kTraceColumns[6], kTraceColumns[7],  kTraceColumns[8],
                                             kTraceColumns[9], kTraceColumns[10], kTraceColumns[11],
                                             kTraceColumns[12]};
         std::string assigned = "assigned";

@@ -1,5 +1,7 @@
 #include "ArrayDialog.h"
 
+#include "Narration.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -112,8 +114,8 @@ void ArrayDialog::describe() {
     }
     const int exchanges = exchangesOf(shownValues());
     m_summary->setText(
-        tr("The sort makes %n exchange(s); the run takes %1 statements.", nullptr, exchanges)
-            .arg(65 + 3 * exchanges));
+        tr("The sort makes %1; the run takes %2.")
+            .arg(Narration::exchanges(exchanges), Narration::statements(65 + 3 * exchanges)));
 }
 
 void ArrayDialog::ask(const std::optional<FiveValues>& current) {

@@ -73,13 +73,15 @@ ClipboardError::ClipboardError(const QString& reason)
 void SystemClipboard::setText(const QString& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
-        throw ClipboardError(QStringLiteral("No clipboard on this display."));
+        throw ClipboardError(
+            QCoreApplication::translate("Clipboard", "No clipboard on this display."));
     if (offer(*clipboard, text))
         return;
     QTimer::singleShot(kRetryDelay, clipboard, [clipboard, text] {
         guarded([&] {
             if (!offer(*clipboard, text))
-                throw ClipboardError(QStringLiteral("The display server did not take the text."));
+                throw ClipboardError(QCoreApplication::translate(
+                    "Clipboard", "The display server did not take the text."));
         });
     });
 }

@@ -32,9 +32,11 @@ QString paceText(int interval) {
 QString paceAnnouncement(int interval) {
     if (interval == 1000)
         return QCoreApplication::translate("ContextMenu", "One step every second");
-    if (interval % 1000 == 0)
+    if (interval % 1000 == 0) {
+        const int seconds = interval / 1000;
         return QCoreApplication::translate("ContextMenu", "One step every %n seconds", nullptr,
-                                           interval / 1000);
+                                           seconds);
+    }
     return QCoreApplication::translate("ContextMenu", "One step every %1 seconds")
         .arg(QLocale().toString(interval / 1000.0));
 }

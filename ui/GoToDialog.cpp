@@ -60,9 +60,9 @@ void GoToDialog::accept() {
         problem = tr("Statements are counted from 1.");
         break;
     case WholeNumber::Problem::TooLarge:
-        problem = tr("%1 is far too large: a run has at most %2 statements.")
-                      .arg(text.trimmed())
-                      .arg(kMostStatements);
+        problem =
+            tr("%1 is far too large: a run has at most %n statement(s).", nullptr, kMostStatements)
+                .arg(text.trimmed());
         break;
     }
     m_problem->setText(problem);

@@ -1,5 +1,7 @@
 #include "Narration.h"
 
+#include "Language.h"
+
 #include <QStringList>
 
 namespace {
@@ -11,8 +13,7 @@ QString toQt(std::string_view text) {
 } // namespace
 
 QString Narration::languageCode() {
-    // Each translation names its own language, so the code always matches the texts shown.
-    return tr("en", "The language of this translation as a code: en, ru");
+    return language::codeOf(language::loaded());
 }
 
 QString Narration::phrase(const Phrase& phrase) {
@@ -28,6 +29,18 @@ QString Narration::announcement(const Announcement& announcement) {
     if (effect.isEmpty())
         return statement;
     return tr("%1: %2").arg(statement, effect);
+}
+
+QString Narration::statements(int n) {
+    return tr("%n statement(s)", nullptr, n);
+}
+
+QString Narration::comparisons(int n) {
+    return tr("%n comparison(s)", nullptr, n);
+}
+
+QString Narration::exchanges(int n) {
+    return tr("%n exchange(s)", nullptr, n);
 }
 
 int Narration::currentLine(const DisplayState& display) {

@@ -17,6 +17,10 @@ public:
     static QString phrase(const Phrase& phrase);
     // What the last step did: the statement, as the listing has it, and its effect translated.
     static QString announcement(const Announcement& announcement);
+    // Counts with their nouns, as the language inflects them: "1 exchange", "2 exchanges".
+    static QString statements(int n);
+    static QString comparisons(int n);
+    static QString exchanges(int n);
     // The line highlighted in the display, 0 when none is.
     static int currentLine(const DisplayState& display);
     // The core's words for the last change, after the highlighted line's number when there is one.

@@ -152,10 +152,10 @@ void TraceWindow::follow() {
     const bool atEnd =
         session.ended() && session.record().complete() && session.position() == table.size();
     if (atEnd && !m_announcedEnd)
-        m_form.announce(tr("The sort took %1 statements, %2 comparisons and %3 exchanges")
-                            .arg(counts.statements)
-                            .arg(counts.comparisons)
-                            .arg(counts.exchanges));
+        m_form.announce(tr("The sort took %1, %2 and %3")
+                            .arg(Narration::statements(counts.statements),
+                                 Narration::comparisons(counts.comparisons),
+                                 Narration::exchanges(counts.exchanges)));
     m_announcedEnd = atEnd;
 }
 
@@ -181,7 +181,8 @@ bool TraceWindow::saveCsv(const QString& path, QString* error) const {
 bool TraceWindow::save(const QString& path, QString* error) const {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"html" || suffix == u"htm")
-        return writeWhole(path, HtmlWriter::toString(m_model->table().rows(), m_model->htmlWords()), error);
+        return writeWhole(path, HtmlWriter::toString(m_model->table().rows(), m_model->htmlWords()),
+                          error);
     return saveCsv(path, error);
 }
 

@@ -94,7 +94,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, const
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     // Left empty, the description would fall back to the tool tip.
-    const QString shortcut = key.isEmpty() ? QStringLiteral("no key") : key;
+    const QString shortcut = key.isEmpty() ? TForm1::tr("no key") : key;
     button->setAccessibleDescription(shortcut);
     button->setToolTip(caption + QStringLiteral(" (") + shortcut + u')');
     button->setGeometry(geometry);

@@ -11,10 +11,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Worksheet", text);
-}
-
 QString escaped(const std::string& text) {
     return QString::fromStdString(text).toHtmlEscaped();
 }
@@ -22,9 +18,9 @@ QString escaped(const std::string& text) {
 QString table(const TraceTable& trace, bool filled) {
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
                                   "width=\"100%\"><tr>");
-    const QString headers[] = {tr("Step"),
-                               tr("Line"),
-                               tr("Statement"),
+    const QString headers[] = {QCoreApplication::translate("Worksheet", "Step"),
+                               QCoreApplication::translate("Worksheet", "Line"),
+                               QCoreApplication::translate("Worksheet", "Statement"),
                                QStringLiteral("x"),
                                QStringLiteral("y"),
                                QStringLiteral("temp"),
@@ -33,7 +29,7 @@ QString table(const TraceTable& trace, bool filled) {
                                QStringLiteral("m[3]"),
                                QStringLiteral("m[4]"),
                                QStringLiteral("m[5]"),
-                               tr("Printed")};
+                               QCoreApplication::translate("Worksheet", "Printed")};
     for (const QString& header : headers)
         html += QStringLiteral("<th>%1</th>").arg(header.toHtmlEscaped());
     html += QStringLiteral("</tr>");
@@ -68,13 +64,17 @@ void buildWorksheet(QTextDocument& document, const RunRecord& record, bool answe
                                        static_cast<qsizetype>(listing()[i].text.size())));
     QString html =
         QStringLiteral("<h2>%1</h2><pre>%2</pre><p>%3</p><p>%4</p>")
-            .arg(tr("Trace table worksheet"), listingText.toHtmlEscaped(),
-                 tr("The array dealt: %1").arg(dealt.join(QStringLiteral(", "))),
-                 tr("Fill in the variables after each of the %1 statements.").arg(trace.size()));
+            .arg(QCoreApplication::translate("Worksheet", "Trace table worksheet"),
+                 listingText.toHtmlEscaped(),
+                 QCoreApplication::translate("Worksheet", "The array dealt: %1")
+                     .arg(dealt.join(QStringLiteral(", "))),
+                 QCoreApplication::translate(
+                     "Worksheet", "Fill in the variables after each of the %n statement(s).",
+                     nullptr, trace.size()));
     html += table(trace, false);
     if (answers)
         html += QStringLiteral("<h2 style=\"page-break-before: always\">%1</h2>")
-                    .arg(tr("Answers").toHtmlEscaped()) +
+                    .arg(QCoreApplication::translate("Worksheet", "Answers").toHtmlEscaped()) +
                 table(trace, true);
     // Laid out on A4 from the start, so that its pages are those printed.
     document.setPageSize(QPageSize(QPageSize::A4).size(QPageSize::Point));
@@ -92,7 +92,7 @@ bool writeWorksheetPdf(const QString& path, const RunRecord& record, bool answer
     {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setTitle(tr("Trace table worksheet"));
+        writer.setTitle(QCoreApplication::translate("Worksheet", "Trace table worksheet"));
         QTextDocument document;
         buildWorksheet(document, record, answers);
         document.print(&writer);

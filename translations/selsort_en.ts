@@ -1,0 +1,58 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>ContextMenu</name>
+    <message numerus="yes">
+        <source>One step every %n seconds</source>
+        <translation>
+            <numerusform>One step every %n second</numerusform>
+            <numerusform>One step every %n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GoToDialog</name>
+    <message numerus="yes">
+        <source>%1 is far too large: a run has at most %n statement(s).</source>
+        <translation>
+            <numerusform>%1 is far too large: a run has at most %n statement.</numerusform>
+            <numerusform>%1 is far too large: a run has at most %n statements.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Narration</name>
+    <message numerus="yes">
+        <source>%n statement(s)</source>
+        <translation>
+            <numerusform>%n statement</numerusform>
+            <numerusform>%n statements</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comparison(s)</source>
+        <translation>
+            <numerusform>%n comparison</numerusform>
+            <numerusform>%n comparisons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exchange(s)</source>
+        <translation>
+            <numerusform>%n exchange</numerusform>
+            <numerusform>%n exchanges</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message numerus="yes">
+        <source>Fill in the variables after each of the %n statement(s).</source>
+        <translation>
+            <numerusform>Fill in the variables after the %n statement.</numerusform>
+            <numerusform>Fill in the variables after each of the %n statements.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
