@@ -27,6 +27,7 @@ def text_of(line):
         line = "".join(shlex.split(rest.replace("\\", "\\\\"))) if request in (
             ".B", ".I", ".BR", ".RB", ".BI", ".IB", ".IR", ".RI") else ""
     line = re.sub(r"\\f[BIRP]", "", line)
+    line = line.replace("\\%", "")
     return line.replace("\\-", "-").replace("\\~", " ").replace("\\(em", "—").replace("\\&", "")
 
 
