@@ -48,6 +48,6 @@ set(CPACK_RPM_PACKAGE_REQUIRES "libQt6XcbQpa.so.6()${selsort_rpm_bits}, font(tah
 # Directories the file system package owns already.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
     /usr/share/applications /usr/share/metainfo /usr/share/icons /usr/share/icons/hicolor
-    /usr/share/man /usr/share/man/man1 /usr/share/doc)
+    /usr/share/man /usr/share/man/man1 /usr/share/man/ru /usr/share/man/ru/man1 /usr/share/doc)
 
 include(CPack)

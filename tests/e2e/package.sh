@@ -65,6 +65,7 @@ files="
 /usr/share/doc/selsort/copyright                               -rw-r--r--   -
 /usr/share/doc/selsort/changelog.gz                            -rw-r--r--   -
 /usr/share/man/man1/selsort.1.gz                               -rw-r--r--   -
+/usr/share/man/ru/man1/selsort.1.gz                            -rw-r--r--   -
 "
 for size in 16 24 32 48 64 128 256; do
     icon=icons/hicolor/${size}x$size/apps/io.github.selsort.png
@@ -85,12 +86,44 @@ done 3<<<"$files"
     fail "/usr/bin/selsort is not an ELF executable"
 missing=$(ldd "$work/root/usr/bin/selsort" | grep 'not found' || true)
 [ -z "$missing" ] || fail "/usr/bin/selsort needs libraries not found: $missing"
-# The manual page reads without a single warning from groff.
+# The manual pages read without a single warning from groff: the English one as typeset and
+# both as man shows them on a terminal, the Russian one read as UTF-8.
 warnings=$(groff -man -ww -z "$source_dir/resources/selsort.1" 2>&1)
 [ -z "$warnings" ] || fail "groff warns about resources/selsort.1: $warnings"
-# Compressed as Debian wants: the source's bytes, at the highest level, without a time stamp.
-zcat "$work/root/usr/share/man/man1/selsort.1.gz" | cmp -s - "$source_dir/resources/selsort.1" ||
-    fail "the manual page differs from resources/selsort.1"
+# installed page                          source
+pages="
+/usr/share/man/man1/selsort.1.gz          resources/selsort.1
+/usr/share/man/ru/man1/selsort.1.gz       resources/ru/selsort.1
+"
+while read -r page original <&3; do
+    [ -n "$page" ] || continue
+    warnings=$(groff -k -Tutf8 -man -ww -z "$source_dir/$original" 2>&1)
+    [ -z "$warnings" ] || fail "groff warns about $original on a terminal: $warnings"
+    # Compressed as Debian wants: the source's bytes, at the highest level, without a time stamp.
+    zcat "$work/root$page" | cmp -s - "$source_dir/$original" || fail "$page differs from $original"
+done 3<<<"$pages"
+# man shows the page of the reader's locale: the Russian one in a Russian locale, compiled here
+# as a fresh machine may have none, and the English one otherwise; each without a warning.
+mkdir "$work/locales"
+localedef -i ru_RU -f UTF-8 "$work/locales/ru_RU.UTF-8" >"$work/localedef.log" 2>&1 ||
+    { cat "$work/localedef.log" >&2; fail "could not compile the ru_RU.UTF-8 locale"; }
+# locale        page                                     its first heading
+locales="
+ru_RU.UTF-8     /usr/share/man/ru/man1/selsort.1.gz      ИМЯ
+C.UTF-8         /usr/share/man/man1/selsort.1.gz         NAME
+"
+while read -r locale page heading <&3; do
+    [ -n "$locale" ] || continue
+    as_reader=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale" MANPATH="$work/root/usr/share/man"
+        MANWIDTH=80)
+    [ "$locale" = C.UTF-8 ] || as_reader+=(LOCPATH="$work/locales")
+    found=$("${as_reader[@]}" man -w selsort 2>&1) || fail "man -w selsort in $locale: $found"
+    [ "$found" = "$work/root$page" ] || fail "man in $locale finds $found, not $page"
+    "${as_reader[@]}" man --warnings selsort >"$work/shown" 2>"$work/man-warnings" ||
+        fail "man selsort in $locale failed: $(cat "$work/man-warnings")"
+    [ ! -s "$work/man-warnings" ] || fail "man selsort in $locale warns: $(cat "$work/man-warnings")"
+    grep -qx "$heading" "$work/shown" || fail "man selsort in $locale shows no $heading heading"
+done 3<<<"$locales"
 zcat "$work/root/usr/share/doc/selsort/changelog.gz" | cmp -s - "$source_dir/resources/debian/changelog" ||
     fail "the change log differs from resources/debian/changelog"
 # The licence in the copyright file is the repository's LICENSE, word for word.

@@ -47,6 +47,15 @@ dpkg-deb -c "$work"/deb/*.deb | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }
 missing=$(comm -13 "$work/rpm-files" "$work/deb-files")
 [ -z "$missing" ] || fail "in the Debian package but not in the RPM: $missing"
 
+# The folders every such system has already stay theirs: owning one would make the RPM conflict
+# with the file system package.
+rpm -qlpv "$package" | awk '$1 ~ /^d/ { print $NF }' >"$work/rpm-folders"
+for folder in /usr /usr/bin /usr/share /usr/share/applications /usr/share/metainfo /usr/share/icons \
+    /usr/share/icons/hicolor /usr/share/man /usr/share/man/man1 /usr/share/man/ru /usr/share/man/ru/man1 \
+    /usr/share/doc; do
+    ! grep -Fxq -- "$folder" "$work/rpm-folders" || fail "the RPM owns the system folder $folder"
+done
+
 # What it requires: the Qt 6 libraries it links, found by rpmbuild's own scan, and by hand the
 # X11 platform plugin's library and a Tahoma font.
 rpm -qp --requires "$package" >"$work/requires"
