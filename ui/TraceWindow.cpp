@@ -118,7 +118,10 @@ TraceWindow::TraceWindow(TForm1& form) : QWidget(&form, Qt::Window), m_form(form
 void TraceWindow::sizeColumns() {
     // From the widest texts the columns can hold, rather than by measuring every cell: the window
     // opens as fast at the end of a long run as at its start.
-    const QFontMetrics metrics(m_view->font());
+    // The current row is bold: measured so, it does not wrap when it becomes current.
+    QFont bold = m_view->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
     const QFontMetrics header(m_view->horizontalHeader()->font());
     const int padding = 2 * m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
     const auto widest = [&](int column, const QStringList& samples) {
