@@ -43,6 +43,7 @@ Depends          (^|, )fonts-wine( |,|\$)
 Depends          (^|, )libgcc-s1( |,|\$)
 Depends          (^|, )libstdc\+\+6( |,|\$)
 Depends          (^|, )libc6( |,|\$)
+Recommends       ^qt6-translations-l10n\$
 "
 while read -r field pattern <&3; do
     [ -n "$field" ] || continue
