@@ -4,6 +4,10 @@
 # the clipboard.
 set -euo pipefail
 
+# The program's texts follow the locale; the scripts expect English unless they choose otherwise.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+
 e2e_pids=()
 e2e_tmp=$(mktemp -d "${TMPDIR:-/tmp}/selsort-e2e.XXXXXX")
 e2e_cleanup() {
