@@ -46,6 +46,16 @@
     </message>
 </context>
 <context>
+    <name>QuestionsWindow</name>
+    <message numerus="yes">
+        <source>Score: %1 right out of %n answered</source>
+        <translation>
+            <numerusform>Score: %1 right out of %n answered</numerusform>
+            <numerusform>Score: %1 right out of %n answered</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message numerus="yes">
         <source>Fill in the variables after each of the %n statement(s).</source>

@@ -596,10 +596,6 @@
         <translation>Оператор %1 выполнен: ответ был %2. %3</translation>
     </message>
     <message>
-        <source>Score: %1 right out of %2 answered</source>
-        <translation>Счёт: %1 верно из %2 отвеченных</translation>
-    </message>
-    <message>
         <source>%1 = %2 now. Will the loop run again?</source>
         <translation>Сейчас %1 = %2. Выполнится ли цикл ещё раз?</translation>
     </message>
@@ -682,6 +678,14 @@
     <message>
         <source>No question here: the listing shows what this statement does.</source>
         <translation>Здесь вопроса нет: что делает этот оператор, видно из листинга.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Score: %1 right out of %n answered</source>
+        <translation>
+            <numerusform>Счёт: %1 верно из %n отвеченного</numerusform>
+            <numerusform>Счёт: %1 верно из %n отвеченных</numerusform>
+            <numerusform>Счёт: %1 верно из %n отвеченных</numerusform>
+        </translation>
     </message>
 </context>
 <context>

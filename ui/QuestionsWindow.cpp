@@ -216,8 +216,9 @@ void QuestionsWindow::revealRun(const Question& q, int statement) {
 }
 
 void QuestionsWindow::updateScore() {
+    const int answered = m_score.answered();
     m_scoreLabel->setText(
-        tr("Score: %1 right out of %2 answered").arg(m_score.right()).arg(m_score.answered()));
+        tr("Score: %1 right out of %n answered", nullptr, answered).arg(m_score.right()));
 }
 
 QString QuestionsWindow::questionText(const Question& q) {
