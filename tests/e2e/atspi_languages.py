@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """Reads the running program over AT-SPI in one language: writes every object's role and name to
 a file (the window's fixed texts, to compare across languages), checks the buttons' and the
-status bar's descriptions, then steps to the first loop's end with real keys and checks what the
-announcer says on the way.
+status bar's descriptions and the locale the application exposes, then steps to the first loop's
+end with real keys and checks what the announcer says on the way.
 
-Usage: atspi_languages.py WINDOW_ID ru|en NAMES_FILE
+Usage: atspi_languages.py WINDOW_ID ru|en LOCALE NAMES_FILE
 """
 import subprocess
 import sys
@@ -13,9 +13,9 @@ import time
 
 import pyatspi
 from atspi_common import by_role, check, failures, find_app, walk
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
-window, language, names_file = sys.argv[1], sys.argv[2], sys.argv[3]
+window, language, locale, names_file = sys.argv[1:5]
 russian = language == "ru"
 
 app = find_app(time.time() + 60)
@@ -36,6 +36,36 @@ check(len(status) == 1, "a status bar carries the announcements")
 if status:
     want = "что сделал последний шаг" if russian else "what the last step did"
     check(status[0].description == want, f"the status bar is described as {want!r}: {status[0].description!r}")
+
+
+
+def application_locale(pid):
+    """The application's GetLocale over the accessibility bus; pyatspi does not implement it."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), 0, 10000).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+
+    def ask(method, name):
+        return bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", method,
+                             GLib.Variant("(s)", (name,)) if name else None, None, 0, 10000).unpack()[0]
+
+    for name in ask("ListNames", None):
+        try:
+            if not name.startswith(":") or ask("GetConnectionUnixProcessID", name) != pid:
+                continue
+            messages = 0  # the locale of messages, as screen readers ask for it
+            return bus.call_sync(name, "/org/a11y/atspi/accessible/root", "org.a11y.atspi.Application",
+                                 "GetLocale", GLib.Variant("(u)", (messages,)), GLib.VariantType("(s)"), 0,
+                                 10000).unpack()[0]
+        except GLib.Error:
+            continue
+    return None
+
+
+exposed = application_locale(app.get_process_id())
+check(exposed == locale, f"the application exposes the locale {locale!r}: {exposed!r}")
 
 # Start, the five deals and the loop's end, then the stop.
 loop_end = "x := 6, цикл завершён" if russian else "x := 6, loop ends"

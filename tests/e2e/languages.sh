@@ -118,12 +118,12 @@ e2e_pids+=($!)
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_window_manager
 
-# Starts the program under locale variables $1 (space-separated) with arguments $3...; checks
-# it over AT-SPI as a program in language $2 and keeps every object's role and name in
-# $e2e_tmp/names-$2-N.
+# Starts the program under locale variables $1 (space-separated) with arguments $4...; checks
+# it over AT-SPI as a program in language $2 that exposes locale $3 to screen readers, and keeps
+# every object's role and name in $e2e_tmp/names-$2-N.
 window_in() {
-    local vars=$1 language=$2 runs
-    shift 2
+    local vars=$1 language=$2 locale=$3 runs
+    shift 3
     runs=$(find "$e2e_tmp" -maxdepth 1 -name 'names-*' | wc -l)
     # shellcheck disable=SC2086
     env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $vars "$SELSORT" "$@" &
@@ -131,14 +131,16 @@ window_in() {
     e2e_pids+=("$app_pid")
     wait_for_window "$app_pid" || fail "no window under $vars $*"
     names=$e2e_tmp/names-$language-$runs
-    /usr/bin/python3 "$here/atspi_languages.py" "$app_window" "$language" "$names" ||
+    /usr/bin/python3 "$here/atspi_languages.py" "$app_window" "$language" "$locale" "$names" ||
         fail "AT-SPI checks of the window under $vars $*"
     kill "$app_pid"
     wait_exit "$app_pid" 10
 }
-window_in "LANG=ru_RU.UTF-8" ru
-window_in "LANG=C" en
-window_in "LANG=C" ru --lang ru
+# The locale exposed follows the language of our texts, which is all that changes.
+window_in "LANG=ru_RU.UTF-8" ru ru_RU
+window_in "LANG=C" en C
+window_in "LANG=C" ru ru_RU --lang ru
+window_in "LANG=ru_RU.UTF-8" en en_US --lang en
 
 # The title, headings, listing, captions and every other object's name are the same in every
 # language: the window's texts are fixed, only descriptions and announcements change.
@@ -147,7 +149,7 @@ for label in "Массив M:" "X:" "Экран:" "  for x := 1 to 5 do " "end."
     grep -qx "label	$label" "$e2e_tmp/names-ru-0" || fail "no label '$label' under ru"
 done
 [ "$(grep -c '^push button	' "$e2e_tmp/names-ru-0")" -ge 5 ] || fail "the buttons are not all read"
-for other in "$e2e_tmp/names-en-1" "$e2e_tmp/names-ru-2"; do
+for other in "$e2e_tmp/names-en-1" "$e2e_tmp/names-ru-2" "$e2e_tmp/names-en-3"; do
     diff "$e2e_tmp/names-ru-0" "$other" >&2 || fail "the window's names differ between languages"
 done
 echo "languages: passed"
