@@ -31,7 +31,14 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(SELSORT_VERSION));
     const QStringList arguments = argumentsOf(argc, argv);
     // Before anything is said: the command line's words and the start-up's are translated too.
-    language::load(language::requested(arguments));
+    const language::Language chosen = language::requested(arguments);
+    language::load(chosen);
+    // Qt exposes the default locale as the application's locale to screen readers (AT-SPI's
+    // GetLocale); with --lang against the locale it would still name the locale's language.
+    if (language::ofLocale(QLocale::system()) != chosen)
+        QLocale::setDefault(chosen == language::Language::Russian
+                                ? QLocale(QLocale::Russian, QLocale::Russia)
+                                : QLocale(QLocale::English, QLocale::UnitedStates));
     // Help, version and mistakes need no window, and no display.
     CommandLine command = parseCommandLine(arguments);
     if (command.action == CommandLine::Action::Exit) {
