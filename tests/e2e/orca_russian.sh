@@ -12,9 +12,15 @@ orca_speechd_log_level=5
 source "$here/orca_lib.sh"
 speechd_log=$e2e_tmp/speechd-log/speech-dispatcher.log
 
-# The language Orca set in speech-dispatcher for the utterance on log line $1.
+# The language Orca set in speech-dispatcher for the utterance on log line $1; Orca may log it a
+# moment after the utterance, so this waits up to 30 s for it.
 orca_language_at() {
-    awk -v from="$1" 'NR > from && /SD rate .* language / { sub(/.* language /, ""); print; exit }' "$log"
+    local i found
+    for i in $(seq 1 150); do
+        found=$(awk -v from="$1" 'NR > from && /SD rate .* language / { sub(/.* language /, ""); print; exit }' "$log")
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.2
+    done
 }
 
 # The language speech-dispatcher handed espeak-ng with the last message whose text, without
