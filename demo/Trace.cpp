@@ -143,6 +143,13 @@ RunRecord recordWholeRun(Random& random, const std::optional<std::array<int, kCe
     return session.record();
 }
 
+std::array<std::string, kTraceColumns.size()> traceColumnNames() {
+    std::array<std::string, kTraceColumns.size()> names;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = kTraceColumns[i];
+    return names;
+}
+
 std::array<std::string, kTraceColumns.size()>
 fieldsOf(const TraceRow& row, const std::function<std::string(const Phrase&)>& effect) {
     std::array<std::string, kTraceColumns.size()> fields;
@@ -181,10 +188,7 @@ bool CsvWriter::write(std::ostream& out, const std::vector<TraceRow>& rows) {
         }
         out << "\r\n";
     };
-    record(std::array<std::string, kTraceColumns.size()>{
-        kTraceColumns[0], kTraceColumns[1], kTraceColumns[2], kTraceColumns[3], kTraceColumns[4],
-        kTraceColumns[5], kTraceColumns[6], kTraceColumns[7], kTraceColumns[8], kTraceColumns[9],
-        kTraceColumns[10], kTraceColumns[11], kTraceColumns[12]});
+    record(traceColumnNames());
     for (const TraceRow& row : rows)
         record(fieldsOf(row));
     out.flush();

@@ -92,6 +92,9 @@ constexpr std::array<const char*, 13> kTraceColumns = {"step", "line", "statemen
                                                        "y",    "temp", "m1",        "m2",     "m3",
                                                        "m4",   "m5",   "output"};
 
+// The CSV header's names as strings, in kTraceColumns's order.
+std::array<std::string, kTraceColumns.size()> traceColumnNames();
+
 // Writes rows as CSV: UTF-8, RFC 4180 (CR LF between records, fields with a comma, quote or line
 // break quoted, quotes doubled), the header first.
 class CsvWriter {
@@ -113,11 +116,7 @@ public:
         // The page's language, as HTML names it.
         std::string language = "en";
         std::string title = "selsort trace";
-        std::array<std::string, 13> headers{kTraceColumns[0], kTraceColumns[1],  kTraceColumns[2],
-                                            kTraceColumns[3], kTraceColumns[4],  kTraceColumns[5],
-                                            kTraceColumns[6], kTraceColumns[7],  kTraceColumns[8],
-                                            kTraceColumns[9], kTraceColumns[10], kTraceColumns[11],
-                                            kTraceColumns[12]};
+        std::array<std::string, kTraceColumns.size()> headers = traceColumnNames();
         std::string assigned = "assigned";
         std::string read = "read";
         // Puts an effect into words; English when empty.

@@ -1,5 +1,6 @@
 #include "Language.h"
 
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -14,7 +15,6 @@ struct Translations {
     QTranslator ours;
     QTranslator qt;
     bool loaded = false;
-    bool installed = false;
 };
 
 Translations& translations() {
@@ -34,9 +34,11 @@ QString withCount(QString text, int n) {
 // Every application object takes the translations as it is made, so that no text of a window, a
 // dialog or a message is made before them; English when nothing was chosen.
 void installOnStart() {
-    if (!translations().loaded)
+    // Loading installs into the application that exists now.
+    if (translations().loaded)
+        install();
+    else
         load(Language::English);
-    install(*QCoreApplication::instance());
 }
 
 } // namespace
@@ -101,8 +103,8 @@ bool load(Language language) {
     const QString qt =
         language == Language::English ? QString() : QStringLiteral("qtbase_%1").arg(code);
     static_cast<void>(t.qt.load(qt, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-    if (t.installed && QCoreApplication::instance())
-        install(*QCoreApplication::instance());
+    if (QCoreApplication::instance())
+        install();
     return ours;
 }
 
@@ -110,8 +112,7 @@ Language loaded() {
     return translations().language;
 }
 
-void install(QCoreApplication& application) {
-    Q_UNUSED(application);
+void install() {
     Translations& t = translations();
     // The last installed is asked first: ours, then Qt's.
     QCoreApplication::removeTranslator(&t.qt);
@@ -120,7 +121,6 @@ void install(QCoreApplication& application) {
         QCoreApplication::installTranslator(&t.qt);
     if (!t.ours.isEmpty())
         QCoreApplication::installTranslator(&t.ours);
-    t.installed = true;
 }
 
 QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) {

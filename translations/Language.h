@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -28,8 +27,8 @@ Language requested(const QStringList& arguments, const QLocale& locale = QLocale
 // when our translation is missing; Qt's may be absent, its texts then stay English.
 bool load(Language language);
 Language loaded();
-// Makes the loaded translations those of the application's tr(); done as it is made.
-void install(QCoreApplication& application);
+// Makes the loaded translations those of the application object's tr(); done as it is made.
+void install();
 
 // As QCoreApplication::translate, also before the application object exists, so that the
 // command line's help and mistakes and the start-up's messages are translated too.

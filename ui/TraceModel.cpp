@@ -8,6 +8,11 @@
 
 namespace {
 
+// An effect as the window shows it, in the user's language.
+std::string effectInWords(const Phrase& effect) {
+    return Narration::phrase(effect).toStdString();
+}
+
 QColor qtColour(Colour c) {
     return QColor(c.red(), c.green(), c.blue());
 }
@@ -61,9 +66,7 @@ int TraceModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString TraceModel::text(int row, int column) const {
-    const auto fields = fieldsOf(m_table.row(row + 1), [](const Phrase& effect) {
-        return Narration::phrase(effect).toStdString();
-    });
+    const auto fields = fieldsOf(m_table.row(row + 1), effectInWords);
     QString shown = QString::fromStdString(fields.at(static_cast<std::size_t>(column)));
     if (column == Output)
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("⏎"));
@@ -167,7 +170,7 @@ HtmlWriter::Words TraceModel::htmlWords() const {
             headerData(c, Qt::Horizontal).toString().toStdString();
     words.assigned = markText(Mark::Assigned).toStdString();
     words.read = markText(Mark::Read).toStdString();
-    words.effect = [](const Phrase& effect) { return Narration::phrase(effect).toStdString(); };
+    words.effect = effectInWords;
     return words;
 }
 

@@ -66,7 +66,9 @@ private:
         m_random.values.clear();
         m_form = std::make_unique<TForm1>(nullptr, &m_random);
         m_form->show();
-        QTest::qWaitForWindowActive(m_form.get());
+        // The keys of the questions need the window active; the checks after them say if it is not.
+        if (!QTest::qWaitForWindowActive(m_form.get()))
+            qWarning("the window did not become active");
         return *m_form;
     }
     QString announced() const {
