@@ -29,6 +29,13 @@ speech-dispatcher -s -t 0 -C "$XDG_CONFIG_HOME/speech-dispatcher" -S "$speechd_s
     -L "$e2e_tmp/speechd-log" >"$e2e_tmp/speechd.out" 2>&1 &
 e2e_pids+=($!)
 export SPEECHD_ADDRESS=unix_socket:$speechd_socket
+# Orca looks for its speech server once, as it starts: without the socket it stays silent for
+# good while its log still shows every utterance. On a busy machine the server takes a while.
+for i in $(seq 1 300); do
+    [ -S "$speechd_socket" ] && break
+    sleep 0.1
+done
+[ -S "$speechd_socket" ] || { cat "$e2e_tmp/speechd.out" >&2; fail "speech-dispatcher never listened"; }
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 e2e_pids+=($!)
@@ -72,6 +79,7 @@ literal() { printf '%s' "$1" | sed 's/[][\.*^$+?(){}|/]/\\&/g'; }
 show_speech() {
     echo "--- Orca said:" >&2
     spoken | cut -f 2- | tail -n 60 >&2
+    grep -h "SPEECH: Not available" "$log" >&2 || true
     echo "--- Orca's queue overflowed $(grep -c 'DELUGE' "$log") times and skipped" \
         "$(grep -c 'Skipping object event' "$log") events as superseded" >&2
 }
@@ -86,6 +94,8 @@ hear() {
     while :; do
         found=$(spoken_between "$cursor" "" numbered | grep -E -m 1 -- "^[0-9]+$tab($pattern)\$" || true)
         if [ -n "$found" ]; then
+            # Orca logs what it would say even when nothing hears it.
+            ! grep -q "SPEECH: Not available" "$log" || fail "Orca found no speech server"
             cursor=${found%%"$tab"*}
             heard=${found#*"$tab"}
             return 0
