@@ -148,6 +148,18 @@ now() { date +%s.%N; }
 # Seconds since $1 (a value of now), as a decimal.
 since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
 
+# Waits up to 30 s for the server that listens on socket $1; fails with its log $2 and the
+# message $3 when it never does.
+wait_socket() {
+    local i
+    for i in $(seq 1 300); do
+        [ -S "$1" ] && return 0
+        sleep 0.1
+    done
+    cat "$2" >&2
+    fail "$3"
+}
+
 # Screenshot of the window's client area into $1 (default: $e2e_tmp/shot.png).
 shot() {
     local file=${1:-$e2e_tmp/shot.png}

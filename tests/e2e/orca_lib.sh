@@ -31,11 +31,7 @@ e2e_pids+=($!)
 export SPEECHD_ADDRESS=unix_socket:$speechd_socket
 # Orca looks for its speech server once, as it starts: without the socket it stays silent for
 # good while its log still shows every utterance. On a busy machine the server takes a while.
-for i in $(seq 1 300); do
-    [ -S "$speechd_socket" ] && break
-    sleep 0.1
-done
-[ -S "$speechd_socket" ] || { cat "$e2e_tmp/speechd.out" >&2; fail "speech-dispatcher never listened"; }
+wait_socket "$speechd_socket" "$e2e_tmp/speechd.out" "speech-dispatcher never listened"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 e2e_pids+=($!)

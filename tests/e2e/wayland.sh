@@ -11,11 +11,7 @@ socket=wayland-selsort
 weston --backend=headless-backend.so --socket="$socket" --width=1280 --height=1024 \
     --idle-time=0 >"$e2e_tmp/weston.log" 2>&1 &
 e2e_pids+=($!)
-for _ in $(seq 1 300); do
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-    sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$e2e_tmp/weston.log" >&2; fail "weston did not start"; }
+wait_socket "$XDG_RUNTIME_DIR/$socket" "$e2e_tmp/weston.log" "weston did not start"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 e2e_pids+=($!)
