@@ -4,8 +4,10 @@
 #include "LatinShortcuts.h"
 #include "Look.h"
 #include "ProcessRandom.h"
+#include "RunActions.h"
 #include "SelsortApplication.h"
 #include "Session.h"
+#include "SessionController.h"
 #include "TraceCommand.h"
 #include "Unit1.h"
 #include "WorksheetCommand.h"
@@ -78,11 +80,14 @@ int main(int argc, char* argv[]) {
     registerFonts();
     installLatinShortcuts(*app);
 
-    // A top-level QWidget is its own taskbar entry; there is no hidden owner window.
-    TForm1 Form1;
-    Form1.setStepInterval(options.interval);
+    // The run, and the one command for each of its controls, that every window shares.
+    SessionController controller(ProcessRandom::instance());
+    controller.setPace(options.interval);
     if (options.array)
-        Form1.perform([&](Session& session) { session.chooseArray(options.array); });
+        controller.chooseArray(options.array);
+    RunActions actions(controller);
+    // A top-level QWidget is its own taskbar entry; there is no hidden owner window.
+    TForm1 Form1(controller, actions);
     Form1.show();
     guard.disarmWhenRunning(*app);
     return app->exec();

@@ -24,8 +24,8 @@ std::string field5(int value) {
 
 Demonstration::Demonstration(Timer& timer, Random& random) : m_timer(timer), m_random(random) {
     for (int i = 1; i <= kListingLines; ++i)
-        m_display.codem[i] = {std::string(listing()[i].text), clWhite};
-    const Box unknown{std::string(kUnknown), clInfoBk};
+        m_display.codem[i] = {std::string(listing()[i].text), Mark::None};
+    const Box unknown{std::string(kUnknown), Mark::None};
     m_display.mm.fill(unknown);
     m_display.xx = unknown;
     m_display.yy = unknown;
@@ -33,32 +33,30 @@ Demonstration::Demonstration(Timer& timer, Random& random) : m_timer(timer), m_r
 }
 
 int Demonstration::lineOfStep(int step) {
-    constexpr int lines[kLastStep + 1] = {6,  7,  8,  7,  9,  10, 9,  11, 12, 13,
-                                          14, 16, 17, 18, 13, 12, 20, 21, 20, 0};
-    return step >= 0 && step <= kLastStep ? lines[step] : 0;
+    return stepInfo(step).line;
 }
 
 void Demonstration::HighlightCodeLine(int n) {
     for (int i = 1; i <= kListingLines; ++i)
-        m_display.codem[i].background = i == n ? clYellow : clWhite;
+        m_display.codem[i].mark = i == n ? Mark::Assigned : Mark::None;
 }
 
 void Demonstration::HighlightCell(int k, bool current) {
     for (int i = 1; i <= kCells; ++i) {
-        Colour colour = clInfoBk;
+        Mark mark = Mark::None;
         if (i == k)
-            colour = current ? clYellow : clLightOrange;
-        m_display.mm[i].background = colour;
+            mark = current ? Mark::Assigned : Mark::Read;
+        m_display.mm[i].mark = mark;
     }
 }
 
-void Demonstration::showValue(Box& box, int value, Colour background) {
+void Demonstration::showValue(Box& box, int value, Mark mark) {
     box.text = decimal(value);
-    box.background = background;
+    box.mark = mark;
 }
 
 void Demonstration::ShowX(int v) {
-    showValue(m_display.xx, v, clYellow);
+    showValue(m_display.xx, v, Mark::Assigned);
 }
 
 void Demonstration::DoNextStep() {
@@ -99,7 +97,7 @@ void Demonstration::runStep(int step) {
     case 2:
         m[x] = m_random.draw(4) + 2;
         d.mm[x].text = decimal(m[x]);
-        d.xx.background = clInfoBk;
+        d.xx.mark = Mark::None;
         HighlightCell(x, true);
         NextStep = 3;
         break;
@@ -116,7 +114,7 @@ void Demonstration::runStep(int step) {
         break;
     case 5:
         d.Memo1.write(field5(m[x]));
-        d.xx.background = clInfoBk;
+        d.xx.mark = Mark::None;
         HighlightCell(x, false);
         NextStep = 6;
         break;
@@ -127,7 +125,7 @@ void Demonstration::runStep(int step) {
         NextStep = x > 5 ? 7 : 5;
         break;
     case 7:
-        d.xx.background = clInfoBk;
+        d.xx.mark = Mark::None;
         d.Memo1.addLine("");
         NextStep = 8;
         break;
@@ -137,51 +135,51 @@ void Demonstration::runStep(int step) {
         NextStep = 9;
         break;
     case 9:
-        d.xx.background = clLightOrange;
+        d.xx.mark = Mark::Read;
         y = x + 1;
-        showValue(d.yy, y, clYellow);
+        showValue(d.yy, y, Mark::Assigned);
         NextStep = 10;
         break;
     case 10:
-        d.xx.background = clInfoBk;
-        d.yy.background = clInfoBk;
+        d.xx.mark = Mark::None;
+        d.yy.mark = Mark::None;
         HighlightCell(x, false);
-        d.mm[y].background = clLightOrange;
+        d.mm[y].mark = Mark::Read;
         NextStep = m[x] > m[y] ? 11 : 14;
         break;
     case 11:
         temp = m[x];
-        showValue(d.lTemp, temp, clYellow);
+        showValue(d.lTemp, temp, Mark::Assigned);
         HighlightCell(x, false);
         NextStep = 12;
         break;
     case 12:
-        d.lTemp.background = clInfoBk;
+        d.lTemp.mark = Mark::None;
         m[x] = m[y];
         d.mm[x].text = decimal(m[x]);
         HighlightCell(x, true);
-        d.mm[y].background = clLightOrange;
+        d.mm[y].mark = Mark::Read;
         NextStep = 13;
         break;
     case 13:
         m[y] = temp;
         d.mm[y].text = decimal(m[y]);
         HighlightCell(y, true);
-        d.lTemp.background = clLightOrange;
+        d.lTemp.mark = Mark::Read;
         NextStep = 14;
         break;
     case 14:
-        d.lTemp.background = clInfoBk;
+        d.lTemp.mark = Mark::None;
         y = y + 1;
         HighlightCell(0, true);
-        showValue(d.yy, y, clYellow);
+        showValue(d.yy, y, Mark::Assigned);
         NextStep = y > 5 ? 15 : 10;
         break;
     case 15:
         x = x + 1;
         HighlightCell(0, true);
-        d.yy.background = clInfoBk;
-        d.lTemp.background = clInfoBk;
+        d.yy.mark = Mark::None;
+        d.lTemp.mark = Mark::None;
         ShowX(x);
         NextStep = x > 4 ? 16 : 9;
         break;
@@ -193,7 +191,7 @@ void Demonstration::runStep(int step) {
         break;
     case 17:
         d.Memo1.write(field5(m[x]));
-        d.xx.background = clInfoBk;
+        d.xx.mark = Mark::None;
         HighlightCell(x, false);
         NextStep = 18;
         break;
@@ -213,7 +211,7 @@ void Demonstration::reset() {
     NextStep = 0;
     HighlightCodeLine(0);
     HighlightCell(0, true);
-    const Box unknown{std::string(kUnknown), clInfoBk};
+    const Box unknown{std::string(kUnknown), Mark::None};
     d.xx = unknown;
     d.lTemp = unknown;
     d.yy = unknown;
@@ -235,50 +233,45 @@ void Demonstration::announce(int step) {
     // Assignments are program text alone; only the patterns with words are translated.
     constexpr const char* kAssigned = "%1 := %2";
     const auto cell = [](int i) { return "m[" + decimal(i) + "]"; };
-    const auto loop = [&](const char* name, int value, int last) {
-        return Phrase{value > last ? QT_TRANSLATE_NOOP("Phrase", "%1 := %2, loop ends") : kAssigned,
-                      {name, decimal(value)}};
+    const StepInfo& info = stepInfo(step);
+    const auto stored = [&](StoreTarget target) -> Phrase {
+        switch (target) {
+        case StoreTarget::X:
+            return {kAssigned, {"x", decimal(x)}};
+        case StoreTarget::Y:
+            return {kAssigned, {"y", decimal(y)}};
+        case StoreTarget::Temp:
+            return {kAssigned, {"temp", decimal(temp)}};
+        case StoreTarget::CellX:
+            return {kAssigned, {cell(x), decimal(m[x])}};
+        case StoreTarget::CellY:
+            return {kAssigned, {cell(y), decimal(m[y])}};
+        }
+        return {};
     };
     Phrase effect;
-    switch (step) {
-    case 0:
+    switch (info.kind) {
+    case StepKind::Randomize:
+    case StepKind::NewLine:
+    case StepKind::End:
         break;
-    case 1:
-    case 3:
-    case 4:
-    case 6:
-    case 8:
-    case 16:
-    case 18:
-        effect = loop("x", x, 5);
+    case StepKind::LoopStart:
+    case StepKind::LoopNext:
+        effect = stored(info.target);
+        if ((info.target == StoreTarget::Y ? y : x) > info.last)
+            effect.pattern = QT_TRANSLATE_NOOP("Phrase", "%1 := %2, loop ends");
         break;
-    case 15:
-        effect = loop("x", x, 4);
+    case StepKind::Deal:
+    case StepKind::Store:
+        effect = stored(info.target);
         break;
-    case 9:
-    case 14:
-        effect = loop("y", y, 5);
-        break;
-    case 2:
-    case 12:
-        effect = {kAssigned, {cell(x), decimal(m[x])}};
-        break;
-    case 5:
-    case 17:
+    case StepKind::Write:
         effect = {QT_TRANSLATE_NOOP("Phrase", "write %1"), {decimal(m[x])}};
         break;
-    case 7:
-        break;
-    case 10:
+    case StepKind::Compare:
         effect = {m[x] > m[y] ? QT_TRANSLATE_NOOP("Phrase", "%1 > %2: %3 > %4 is true")
                               : QT_TRANSLATE_NOOP("Phrase", "%1 > %2: %3 > %4 is false"),
                   {cell(x), cell(y), decimal(m[x]), decimal(m[y])}};
-        break;
-    case 11:
-        effect = {kAssigned, {"temp", decimal(temp)}};
-        break;
-    case 13:
-        effect = {kAssigned, {cell(y), decimal(m[y])}};
         break;
     }
     m_announcement = {std::string(statement), std::move(effect)};
@@ -346,24 +339,4 @@ void Demonstration::timerTick() {
         return;
     m_timer.setEnabled(false);
     DoNextStep();
-}
-
-void Demonstration::startShortcut() {
-    if (m_display.buttons.bbStart)
-        startClick();
-}
-
-void Demonstration::nextShortcut() {
-    if (m_display.buttons.bbNext)
-        nextClick();
-}
-
-void Demonstration::stopShortcut() {
-    if (m_display.buttons.bbStop)
-        stopClick();
-}
-
-void Demonstration::autoShortcut() {
-    if (m_display.buttons.bbAuto)
-        autoClick();
 }

@@ -1,20 +1,22 @@
 #pragma once
 
-#include "Colour.h"
 #include "Listing.h"
+#include "Mark.h"
 #include "OneBased.h"
 #include "Phrase.h"
 #include "Ports.h"
 #include "ScreenText.h"
+#include "Steps.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-// A label of the window as the demonstration sees it.
+// A label of the window as the demonstration sees it: a listing line is marked Assigned while it
+// is the current line.
 struct Box {
     std::string text;
-    Colour background;
+    Mark mark = Mark::None;
 
     friend bool operator==(const Box&, const Box&) = default;
 };
@@ -41,7 +43,6 @@ ControlState controlStateOf(const Buttons& buttons);
 constexpr std::string_view kUnknown = "?!";
 constexpr std::string_view kEndMessage = "Программа закончена...";
 constexpr int kCells = 5;
-constexpr int kLastStep = 19;
 
 // Everything the window shows, as plain values.
 struct DisplayState {
@@ -113,17 +114,11 @@ public:
     // A tick of the automatic timer; one that arrives with the timer disabled is stale and ignored.
     void timerTick();
 
-    // Keyboard shortcuts act only while their button is enabled.
-    void startShortcut();
-    void nextShortcut();
-    void stopShortcut();
-    void autoShortcut();
-
 private:
     // One of steps 0..18; the last step is the reset.
     void runStep(int step);
     void setButtons(const Buttons& buttons) { m_display.buttons = buttons; }
-    void showValue(Box& box, int value, Colour background);
+    void showValue(Box& box, int value, Mark mark);
     void announce(int step);
 
     Timer& m_timer;

@@ -5,6 +5,7 @@
 #include "Session.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 
 namespace {
@@ -50,8 +51,8 @@ void offerValues(Question& q, std::initializer_list<int> mistakes) {
         static_cast<int>(std::find(answers.begin(), answers.end(), q.value) - answers.begin());
 }
 
-void offerLines(Question& q, std::initializer_list<int> lines) {
-    q.answers.assign(lines);
+void offerLines(Question& q, const std::array<int, 3>& lines) {
+    q.answers.assign(lines.begin(), lines.end());
     std::sort(q.answers.begin(), q.answers.end());
     q.right = static_cast<int>(std::find(q.answers.begin(), q.answers.end(), q.nextLine) -
                                q.answers.begin());
@@ -66,8 +67,8 @@ void offerYesNo(Question& q, bool yes) {
 
 Prompt promptBefore(const Snapshot& state) {
     const int step = state.nextStep;
-    constexpr int kRandomFill = 2;
-    if (step == kRandomFill)
+    const StepInfo& info = stepInfo(step);
+    if (info.kind == StepKind::Deal)
         return {std::nullopt, NoQuestion::RandomFill};
 
     IdleTimer timer;
@@ -91,50 +92,42 @@ Prompt promptBefore(const Snapshot& state) {
         q.last = last;
     };
 
-    switch (step) {
-    case 3:
-    case 6:
-    case 18:
-        // A loop over one statement: whether it runs again is the question.
-        q.kind = QuestionKind::LoopAgain;
-        loopHeader(StoreTarget::X, kCells);
-        offerYesNo(q, q.nextLine == q.line + 1);
+    switch (info.kind) {
+    case StepKind::LoopNext:
+        loopHeader(info.target, info.last);
+        if (info.nextLines[0] == 0) {
+            // A loop over one statement: whether it runs again is the question.
+            q.kind = QuestionKind::LoopAgain;
+            offerYesNo(q, q.nextLine == q.line + 1);
+        } else {
+            // The sort's loops can go three ways from a learner's view: ask for the line.
+            q.kind = QuestionKind::NextLine;
+            offerLines(q, info.nextLines);
+        }
         break;
-    case 14:
-        // The sort's loops can go three ways from a learner's view: ask for the line.
-        q.kind = QuestionKind::NextLine;
-        loopHeader(StoreTarget::Y, kCells);
-        offerLines(q, {12, 14, 16});
-        break;
-    case 15:
-        q.kind = QuestionKind::NextLine;
-        loopHeader(StoreTarget::X, kCells - 1);
-        offerLines(q, {13, 14, 20});
-        break;
-    case 10:
+    case StepKind::Compare:
         q.kind = QuestionKind::Comparison;
-        offerYesNo(q, q.nextLine == Demonstration::lineOfStep(11));
+        offerYesNo(q, q.nextLine == Demonstration::lineOfStep(step::kSaveTemp));
         break;
-    case 11:
+    case StepKind::Store:
         q.kind = QuestionKind::StoredValue;
-        q.target = StoreTarget::Temp;
-        q.value = copy.valueTemp();
-        offerValues(q, {q.cellY, q.temp});
+        q.target = info.target;
+        switch (info.target) {
+        case StoreTarget::Temp:
+            q.value = copy.valueTemp();
+            offerValues(q, {q.cellY, q.temp});
+            break;
+        case StoreTarget::CellX:
+            q.value = copy.array()[state.x];
+            offerValues(q, {q.cellX, q.temp});
+            break;
+        default:
+            q.value = copy.array()[state.y];
+            offerValues(q, {q.cellY, q.cellX});
+            break;
+        }
         break;
-    case 12:
-        q.kind = QuestionKind::StoredValue;
-        q.target = StoreTarget::CellX;
-        q.value = copy.array()[state.x];
-        offerValues(q, {q.cellX, q.temp});
-        break;
-    case 13:
-        q.kind = QuestionKind::StoredValue;
-        q.target = StoreTarget::CellY;
-        q.value = copy.array()[state.y];
-        offerValues(q, {q.cellY, q.cellX});
-        break;
-    case 5:
-    case 17:
+    case StepKind::Write:
         q.kind = QuestionKind::Written;
         q.target = StoreTarget::CellX;
         q.value = lastWritten(copy.display().Memo1.text());

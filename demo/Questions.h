@@ -27,9 +27,6 @@ enum class QuestionKind {
 // Why there is no question before the next statement.
 enum class NoQuestion { NoRun, RandomFill, NothingToPredict };
 
-// The variable a loop header counts or an assignment stores into.
-enum class StoreTarget { X, Y, Temp, CellX, CellY };
-
 struct Question {
     QuestionKind kind = QuestionKind::NextLine;
     // The step about to execute and its listing line.

@@ -2,14 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The first step after the sort.
-constexpr int kFirstStepAfterSort = 16;
-constexpr int kDealingStep = 2;
-
-} // namespace
-
 int Session::Dealer::draw(int range) {
     // The program deals random(4)+2: the record keeps the values, the port speaks in draws.
     constexpr int kLowest = 2;
@@ -34,7 +26,7 @@ bool Session::canRunToExchange() const {
 }
 
 bool Session::sortFinished() const {
-    return m_demo.nextStep() >= kFirstStepAfterSort;
+    return m_demo.nextStep() >= step::kFirstAfterSort;
 }
 
 void Session::newRun() {
@@ -92,26 +84,6 @@ void Session::stopClick() {
     m_ended = !m_record.empty();
 }
 
-void Session::startShortcut() {
-    if (m_demo.display().buttons.bbStart)
-        startClick();
-}
-
-void Session::nextShortcut() {
-    if (m_demo.display().buttons.bbNext)
-        nextClick();
-}
-
-void Session::stopShortcut() {
-    if (m_demo.display().buttons.bbStop)
-        stopClick();
-}
-
-void Session::autoShortcut() {
-    if (m_demo.display().buttons.bbAuto)
-        autoClick();
-}
-
 void Session::restore(int statement, Move move) {
     const Snapshot& state = m_record.after(statement);
     m_demo.restore(state);
@@ -121,7 +93,7 @@ void Session::restore(int statement, Move move) {
     m_lastMove = move;
     const auto first = m_record.states.begin();
     m_dealer.next = static_cast<std::size_t>(std::count_if(
-        first, first + statement, [](const Snapshot& s) { return s.lastStep == kDealingStep; }));
+        first, first + statement, [](const Snapshot& s) { return s.lastStep == step::kDeal; }));
 }
 
 void Session::pauseIfAuto() {
@@ -170,7 +142,7 @@ void Session::runToNextExchange() {
     if (!canRunToExchange())
         return;
     pauseIfAuto();
-    while (stepTowardsEnd() && m_demo.lastStep() != kExchangeDoneStep && !sortFinished()) {
+    while (stepTowardsEnd() && m_demo.lastStep() != step::kExchangeDone && !sortFinished()) {
     }
     m_lastMove = Move::RunToExchange;
 }

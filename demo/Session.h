@@ -15,8 +15,6 @@
 class Session {
 public:
     enum class Move { Step, Back, GoTo, RunToExchange };
-    // The step that completes an exchange: m[y] := temp.
-    static constexpr int kExchangeDoneStep = 13;
 
     Session(Timer& timer, Random& random);
     Session(const Session&) = delete;
@@ -48,10 +46,6 @@ public:
     void autoClick();
     void pauseAutoClick() { m_demo.pauseAutoClick(); }
     void timerTick();
-    void startShortcut();
-    void nextShortcut();
-    void stopShortcut();
-    void autoShortcut();
 
     // To the state before the last executed statement, stepping by hand; out of an ended run, to
     // the state before its end. Automatic stepping is paused first.

@@ -11,8 +11,6 @@ namespace {
 
 // The statement that executes the end-of-run reset: the program's last line.
 constexpr int kEndLine = kListingLines;
-constexpr int kComparisonStep = 10;
-constexpr int kExchangeStep = 13;
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
@@ -63,14 +61,6 @@ std::string insertedText(const std::string& before, const std::string& after) {
     return after.substr(prefix, after.size() - prefix - suffix);
 }
 
-Mark markOf(const Box& box) {
-    if (box.background == clYellow)
-        return Mark::Assigned;
-    if (box.background == clLightOrange)
-        return Mark::Read;
-    return Mark::None;
-}
-
 } // namespace
 
 TraceTable::Change TraceTable::pending(const RunRecord& record, std::uint64_t run) const {
@@ -103,7 +93,7 @@ void TraceTable::append(const RunRecord& record) {
     for (int i = 0; i < kVariables; ++i) {
         const auto v = static_cast<Variable>(i);
         const auto k = static_cast<std::size_t>(i);
-        row.marks[k] = markOf(boxOf(state.display, v));
+        row.marks[k] = boxOf(state.display, v).mark;
         if (row.marks[k] == Mark::Assigned)
             m_assigned[k] = true;
         if (m_assigned[k])
@@ -120,8 +110,8 @@ TraceCounts TraceTable::counts(int statements) const {
     for (int i = 0; i < statements && i < size(); ++i) {
         ++counts.statements;
         const int step = m_steps[static_cast<std::size_t>(i)];
-        counts.comparisons += step == kComparisonStep;
-        counts.exchanges += step == kExchangeStep;
+        counts.comparisons += step == step::kCompare;
+        counts.exchanges += step == step::kExchangeDone;
     }
     return counts;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Mark.h"
 #include "OneBased.h"
 #include "Phrase.h"
 #include "Ports.h"
@@ -18,7 +19,6 @@ enum class Variable { X, Y, Temp, M1, M2, M3, M4, M5 };
 constexpr int kVariables = 8;
 
 // How a statement touched a variable, as the window marks its box.
-enum class Mark { None, Assigned, Read };
 
 // One executed statement of a run and the program's variables after it.
 struct TraceRow {

@@ -689,7 +689,7 @@
     </message>
 </context>
 <context>
-    <name>RunMoves</name>
+    <name>RunActions</name>
     <message>
         <source>Back</source>
         <translation>Назад</translation>

@@ -3,9 +3,9 @@
 #include "ArrayDialog.h"
 #include "Choices.h"
 #include "HelpWindow.h"
-#include "RunMoves.h"
+#include "RunActions.h"
 #include "Session.h"
-#include "Unit1.h"
+#include "SessionController.h"
 #include "WindowAction.h"
 
 #include <QAction>
@@ -16,12 +16,17 @@
 
 namespace {
 
-// An entry that runs one of the window's run commands and shows its key without claiming it:
-// the key stays the window's own, with its own rule.
-QAction* makeEntry(QObject* parent, const char* name, const QString& text, const QString& key) {
-    auto* action = new QAction(key.isEmpty() ? text : text + u'\t' + key, parent);
-    action->setObjectName(QLatin1String(name));
-    return action;
+// An entry that triggers one of the run's actions and shows its key without claiming it: the
+// key stays the action's own, and the entry is enabled exactly when the action is.
+QAction* makeEntry(QObject* parent, const char* name, const QString& text, QAction* command) {
+    const QString key = command->shortcut().toString(QKeySequence::PortableText);
+    auto* entry = new QAction(key.isEmpty() ? text : text + u'\t' + key, parent);
+    entry->setObjectName(QLatin1String(name));
+    entry->setEnabled(command->isEnabled());
+    QObject::connect(entry, &QAction::triggered, command, &QAction::trigger);
+    QObject::connect(command, &QAction::changed, entry,
+                     [entry, command] { entry->setEnabled(command->isEnabled()); });
+    return entry;
 }
 
 QString paceText(int interval) {
@@ -50,21 +55,16 @@ QString valuesText(const FiveValues& values) {
 
 } // namespace
 
-ContextMenu::ContextMenu(TForm1& form, RunMoves& moves)
-    : QObject(&form), m_form(form), m_moves(moves) {
+ContextMenu::ContextMenu(SessionController& controller, RunActions& actions, QWidget& window,
+                         QAction* copy)
+    : QObject(&window), m_controller(controller), m_actions(actions), m_window(window) {
     setObjectName(QStringLiteral("ContextMenu"));
-    m_start = makeEntry(this, "menuStart", tr("Start"), QStringLiteral("F5"));
-    m_next = makeEntry(this, "menuNext", tr("Next"), QStringLiteral("F8"));
-    m_stop = makeEntry(this, "menuStop", tr("Stop"), QStringLiteral("F6"));
-    m_auto = makeEntry(this, "menuAuto", tr("Auto"), QStringLiteral("F7"));
-    m_pause = makeEntry(this, "menuPause", tr("Pause"), {});
-    m_copy = makeEntry(this, "menuCopy", tr("Copy the listing"), QStringLiteral("Ctrl+C"));
-    connect(m_start, &QAction::triggered, &form, &TForm1::bbStartClick);
-    connect(m_next, &QAction::triggered, &form, &TForm1::bbNextClick);
-    connect(m_stop, &QAction::triggered, &form, &TForm1::bbStopClick);
-    connect(m_auto, &QAction::triggered, &form, &TForm1::bbAutoClick);
-    connect(m_pause, &QAction::triggered, &form, &TForm1::bbPauseAutoClick);
-    connect(m_copy, &QAction::triggered, &form, &TForm1::ACopyCodeExecute);
+    m_start = makeEntry(this, "menuStart", tr("Start"), actions.start());
+    m_next = makeEntry(this, "menuNext", tr("Next"), actions.next());
+    m_stop = makeEntry(this, "menuStop", tr("Stop"), actions.stop());
+    m_auto = makeEntry(this, "menuAuto", tr("Auto"), actions.autoRun());
+    m_pause = makeEntry(this, "menuPause", tr("Pause"), actions.pause());
+    m_copy = makeEntry(this, "menuCopy", tr("Copy the listing"), copy);
 
     m_chooseArray =
         makeAction("aChooseArray", tr("Choose the array…"), {QKeySequence(Qt::CTRL | Qt::Key_D)});
@@ -77,9 +77,9 @@ ContextMenu::ContextMenu(TForm1& form, RunMoves& moves)
         makeAction("aSlower", tr("Slower"),
                    {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)});
     connect(m_faster, &QAction::triggered, this,
-            [this] { setPace(fasterPace(m_form.stepInterval())); });
+            [this] { setPace(fasterPace(m_controller.pace())); });
     connect(m_slower, &QAction::triggered, this,
-            [this] { setPace(slowerPace(m_form.stepInterval())); });
+            [this] { setPace(slowerPace(m_controller.pace())); });
     m_paces = new QActionGroup(this);
     for (int interval : kPaces) {
         auto* pace = new QAction(paceText(interval), m_paces);
@@ -99,18 +99,20 @@ ContextMenu::ContextMenu(TForm1& form, RunMoves& moves)
                             {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
     connect(m_showMenu, &QAction::triggered, this, [this] {
         QWidget* at = QApplication::focusWidget();
-        if (!at || at->window() != &m_form)
-            at = &m_form;
+        if (!at || at->window() != &m_window)
+            at = &m_window;
         popup(at->mapToGlobal(at->rect().center()));
     });
-    form.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&form, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popup(m_form.mapToGlobal(at)); });
+    window.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&window, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { popup(m_window.mapToGlobal(at)); });
+    connect(&controller, &SessionController::paceChanged, this, &ContextMenu::updatePaces);
+    updatePaces();
 }
 
 QAction* ContextMenu::makeAction(const char* name, const QString& text,
                                  const QList<QKeySequence>& keys) {
-    return addWindowAction(m_form, this, name, text, keys);
+    return addWindowAction(m_window, this, name, text, keys);
 }
 
 void ContextMenu::addViewAction(QAction* action) {
@@ -122,11 +124,11 @@ void ContextMenu::addViewAction(QAction* action) {
 QMenu* ContextMenu::menu() {
     if (m_menu)
         return m_menu;
-    m_menu = new QMenu(&m_form);
+    m_menu = new QMenu(&m_window);
     m_menu->setObjectName(QStringLiteral("contextMenu"));
     m_menu->addActions({m_start, m_next, m_stop, m_auto, m_pause});
     m_menu->addSeparator();
-    m_menu->addActions({m_moves.back(), m_moves.goTo(), m_moves.runToExchange()});
+    m_menu->addActions({m_actions.back(), m_actions.goTo(), m_actions.runToExchange()});
     m_menu->addSeparator();
     m_menu->addAction(m_chooseArray);
     QMenu* speed = m_menu->addMenu(tr("Speed"));
@@ -140,7 +142,6 @@ QMenu* ContextMenu::menu() {
     m_menu->addAction(m_copy);
     m_menu->addSeparator();
     m_menu->addActions({m_help, m_about});
-    connect(m_menu, &QMenu::aboutToShow, this, &ContextMenu::updateEntries);
     return m_menu;
 }
 
@@ -148,14 +149,8 @@ void ContextMenu::popup(const QPoint& globalPosition) {
     menu()->popup(globalPosition);
 }
 
-void ContextMenu::updateEntries() {
-    const Buttons& buttons = m_form.session().demonstration().display().buttons;
-    m_start->setEnabled(buttons.bbStart);
-    m_next->setEnabled(buttons.bbNext);
-    m_stop->setEnabled(buttons.bbStop);
-    m_auto->setEnabled(buttons.bbAuto);
-    m_pause->setEnabled(buttons.bbPauseAuto);
-    const int interval = m_form.stepInterval();
+void ContextMenu::updatePaces() {
+    const int interval = m_controller.pace();
     for (QAction* pace : m_paces->actions())
         pace->setChecked(pace->data().toInt() == interval);
     m_faster->setEnabled(fasterPace(interval) != interval);
@@ -163,35 +158,34 @@ void ContextMenu::updateEntries() {
 }
 
 void ContextMenu::setPace(int interval) {
-    if (interval == m_form.stepInterval())
+    if (interval == m_controller.pace())
         return;
-    m_form.setStepInterval(interval);
-    updateEntries();
-    m_form.announce(paceAnnouncement(interval));
+    m_controller.setPace(interval);
+    m_controller.announce(paceAnnouncement(interval));
 }
 
 void ContextMenu::chooseArray() {
     if (!m_arrayDialog) {
-        m_arrayDialog = new ArrayDialog(&m_form);
+        m_arrayDialog = new ArrayDialog(&m_window);
         connect(m_arrayDialog, &QDialog::accepted, this, [this] {
             const std::optional<FiveValues> choice = m_arrayDialog->choice();
-            m_form.perform([choice](Session& session) { session.chooseArray(choice); });
-            m_form.announce(
+            m_controller.chooseArray(choice);
+            m_controller.announce(
                 choice ? tr("From the next run on, the array %1 is dealt").arg(valuesText(*choice))
                        : tr("From the next run on, the array is dealt at random"));
         });
     }
-    m_arrayDialog->ask(m_form.session().chosenArray());
+    m_arrayDialog->ask(m_controller.session().chosenArray());
 }
 
 void ContextMenu::showHelp() {
     if (!m_helpWindow)
-        m_helpWindow = new HelpWindow(&m_form);
+        m_helpWindow = new HelpWindow(&m_window);
     m_helpWindow->show();
     m_helpWindow->raise();
     m_helpWindow->activateWindow();
 }
 
 void ContextMenu::showAbout() {
-    showAboutBox(&m_form);
+    showAboutBox(&m_window);
 }

@@ -10,16 +10,19 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class QPoint;
-class RunMoves;
-class TForm1;
+class QWidget;
+class RunActions;
+class SessionController;
 
-// The window's context menu: every command with its key. The teacher's own commands (the array,
-// the pace, help) are window-wide actions made here; the run commands keep their buttons' rules.
+// A window's context menu: every command with its key. The teacher's own commands (the array,
+// the pace, help) are window-wide actions made here; the run's entries trigger the run's actions,
+// and are enabled with them.
 class ContextMenu final : public QObject {
     Q_OBJECT
 
 public:
-    ContextMenu(TForm1& form, RunMoves& moves);
+    // copy: the window's own Copy the listing.
+    ContextMenu(SessionController& controller, RunActions& actions, QWidget& window, QAction* copy);
 
     // Made when first asked for, so that start-up does not pay for it.
     QMenu* menu();
@@ -29,14 +32,15 @@ public:
 
 private:
     QAction* makeAction(const char* name, const QString& text, const QList<QKeySequence>& keys);
-    void updateEntries();
+    void updatePaces();
     void setPace(int interval);
     void chooseArray();
     void showHelp();
     void showAbout();
 
-    TForm1& m_form;
-    RunMoves& m_moves;
+    SessionController& m_controller;
+    RunActions& m_actions;
+    QWidget& m_window;
     QMenu* m_menu = nullptr;
     QAction* m_start = nullptr;
     QAction* m_next = nullptr;

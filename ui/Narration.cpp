@@ -45,7 +45,7 @@ QString Narration::exchanges(int n) {
 
 int Narration::currentLine(const DisplayState& display) {
     for (int i = 1; i <= kListingLines; ++i)
-        if (display.codem[i].background == clYellow)
+        if (display.codem[i].mark == Mark::Assigned)
             return i;
     return 0;
 }
@@ -57,17 +57,21 @@ QString Narration::step(const DisplayState& display, const QString& announcement
     return tr("Line %1, %2").arg(line).arg(announcement);
 }
 
-QString Narration::colourRole(Colour background) {
-    if (background == clYellow)
+QString Narration::markRole(Mark mark) {
+    switch (mark) {
+    case Mark::Assigned:
         return tr("just assigned");
-    if (background == clLightOrange)
+    case Mark::Read:
         return tr("being read");
+    case Mark::None:
+        break;
+    }
     return {};
 }
 
 QString Narration::state(const DisplayState& display) {
     const auto box = [](const QString& name, const Box& b) {
-        const QString role = colourRole(b.background);
+        const QString role = markRole(b.mark);
         return role.isEmpty() ? tr("%1: %2").arg(name, toQt(b.text))
                               : tr("%1: %2, %3").arg(name, toQt(b.text), role);
     };

@@ -27,6 +27,6 @@ public:
     static QString step(const DisplayState& display, const QString& announcement);
     // The current line, the five cells, X, Y and TEMP, each with its role.
     static QString state(const DisplayState& display);
-    // What a box's background says to a sighted student; empty for none.
-    static QString colourRole(Colour background);
+    // What a box's mark says to a sighted student through its colour; empty for none.
+    static QString markRole(Mark mark);
 };

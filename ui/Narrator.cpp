@@ -1,15 +1,18 @@
 #include "Narrator.h"
 
 #include "Demonstration.h"
+#include "ErrorReport.h"
 #include "FormAccessible.h"
 #include "Narration.h"
-#include "RunMoves.h"
+#include "RunActions.h"
 #include "Session.h"
+#include "SessionController.h"
 
 #include <QStatusBar>
 #include <QWidget>
 
-Narrator::Narrator(QWidget* form) : QObject(form), m_statusBar(new QStatusBar(form)) {
+Narrator::Narrator(SessionController& controller, QWidget* window)
+    : QObject(window), m_statusBar(new QStatusBar(window)) {
     m_statusBar->setObjectName(QStringLiteral("Announcer"));
     m_statusBar->setSizeGripEnabled(false);
     m_statusBar->setGeometry(0, 0, 0, 0);
@@ -22,6 +25,9 @@ Narrator::Narrator(QWidget* form) : QObject(form), m_statusBar(new QStatusBar(fo
         notification->setFocusPolicy(Qt::NoFocus);
         notification->hide();
     }
+    connect(&controller, &SessionController::changed, this,
+            [this, &controller] { guarded([&] { follow(controller.session()); }); });
+    connect(&controller, &SessionController::announced, this, &Narrator::announce);
 }
 
 void Narrator::follow(const Session& session) {
@@ -29,7 +35,7 @@ void Narrator::follow(const Session& session) {
     if (demo.changes() == m_changes)
         return;
     m_changes = demo.changes();
-    const QString announcement = RunMoves::announcement(session);
+    const QString announcement = RunActions::announcement(session);
     m_statusBar->showMessage(announcement);
     say(Narration::step(demo.display(), announcement));
 }

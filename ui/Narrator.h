@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class Session;
+class SessionController;
 class QStatusBar;
 class QWidget;
 
@@ -19,7 +20,8 @@ class Narrator : public QObject {
     Q_OBJECT
 
 public:
-    explicit Narrator(QWidget* form);
+    // Says each change of the controller's run, and what it announces, from `window`.
+    Narrator(SessionController& controller, QWidget* window);
 
     // Says what the last step or move did when the core's change counter has moved since the
     // last call.

@@ -1,10 +1,10 @@
 #include "QuestionsWindow.h"
 
-#include "ContextMenu.h"
+#include "ErrorReport.h"
 #include "Listing.h"
-#include "RunMoves.h"
+#include "RunActions.h"
 #include "Session.h"
-#include "Unit1.h"
+#include "SessionController.h"
 #include "WindowAction.h"
 
 #include <QAction>
@@ -41,7 +41,8 @@ QLabel* makeLabel(QWidget* parent, const char* name) {
 
 } // namespace
 
-QuestionsWindow::QuestionsWindow(TForm1& form) : QWidget(&form, Qt::Window), m_form(form) {
+QuestionsWindow::QuestionsWindow(SessionController& controller, QWidget& main)
+    : QWidget(&main, Qt::Window), m_controller(controller), m_main(main) {
     setObjectName(QStringLiteral("QuestionsWindow"));
     setWindowTitle(tr("Questions"));
     setAccessibleName(tr("Questions"));
@@ -67,7 +68,9 @@ QuestionsWindow::QuestionsWindow(TForm1& form) : QWidget(&form, Qt::Window), m_f
     m_wait->setObjectName(QStringLiteral("waitForAnswer"));
     m_wait->setAccessibleDescription(
         tr("Automatic stepping pauses before each question until it is answered."));
-    connect(m_wait, &QCheckBox::toggled, this, [this] { follow(); });
+    // Ticked during automatic stepping, it waits at once for the question shown.
+    connect(m_wait, &QCheckBox::toggled, this, [this] { m_controller.applyHolds(); });
+    m_controller.addHold(this, [this](const Session& session) { return holdsAt(session); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);
@@ -81,17 +84,17 @@ QuestionsWindow::QuestionsWindow(TForm1& form) : QWidget(&form, Qt::Window), m_f
     resize(420, 300);
 
     // The run's keys (F5 to F8, Back, ...) act from here too, so that Next is one key away.
-    addActions(form.actions());
+    addActions(main.actions());
     m_shown = {~std::uint64_t(0), -1, false};
 }
 
 void QuestionsWindow::open() {
     if (!m_placed) {
         m_placed = true;
-        const QRect main = m_form.frameGeometry();
+        const QRect main = m_main.frameGeometry();
         constexpr int kGap = 8;
         QPoint at(main.right() + kGap, main.top());
-        if (const QScreen* screen = m_form.screen()) {
+        if (const QScreen* screen = m_main.screen()) {
             const QRect room = screen->availableGeometry();
             const int rightRoom = room.right() - main.right();
             const int leftRoom = main.left() - room.left();
@@ -107,13 +110,13 @@ void QuestionsWindow::open() {
     raise();
     activateWindow();
     follow();
+    m_controller.applyHolds();
 }
 
 void QuestionsWindow::follow() {
-    if (!isVisible() || m_following)
+    if (!isVisible())
         return;
-    m_following = true;
-    const Session& session = m_form.session();
+    const Session& session = m_controller.session();
     m_score.follow(session.run());
     const Shown now{session.run(), session.position() + 1, session.ended()};
     if (now != m_shown) {
@@ -127,22 +130,28 @@ void QuestionsWindow::follow() {
         const Prompt prompt = promptOf(session);
         showQuestion(prompt);
         // What the step did comes first, as without this window; then the answer and the question.
-        QString said = RunMoves::announcement(session);
+        QString said = RunActions::announcement(session);
         if (ran)
             said = tr("%1. %2").arg(said, m_previous->text());
         if (m_question)
             said = tr("%1. Question: %2").arg(said, questionText(*m_question));
         if (ran || m_question)
-            m_form.announce(said);
+            m_controller.announce(said);
     }
     updateScore();
-    const bool unanswered = m_question && !m_score.answerAt(now.statement);
-    if (m_wait->isChecked() && unanswered && session.demonstration().isAuto() &&
-        m_waitedFor != now) {
-        m_waitedFor = now;
-        m_form.perform([](Session& s) { s.pauseAutoClick(); });
-    }
-    m_following = false;
+}
+
+bool QuestionsWindow::holdsAt(const Session& session) {
+    if (!isVisible() || !m_wait->isChecked() || !session.demonstration().isAuto())
+        return false;
+    const Shown now{session.run(), session.position() + 1, session.ended()};
+    if (m_waitedFor == now || !promptOf(session).question)
+        return false;
+    m_score.follow(session.run());
+    if (m_score.answerAt(now.statement))
+        return false;
+    m_waitedFor = now;
+    return true;
 }
 
 void QuestionsWindow::showQuestion(const Prompt& prompt) {
@@ -195,18 +204,18 @@ void QuestionsWindow::answer(int index) {
     m_score.answer(m_shown.statement, index, index == m_question->right);
     showAnswered();
     updateScore();
-    m_form.announce(m_verdict->text());
+    m_controller.announce(m_verdict->text());
     resumeIfWaiting();
 }
 
 void QuestionsWindow::resumeIfWaiting() {
-    const Session& session = m_form.session();
+    const Session& session = m_controller.session();
     const Demonstration& demo = session.demonstration();
     // Only a pause of ours, still in place at the same statement, is lifted.
     if (m_waitedFor != m_shown || demo.isAuto() || session.ended() ||
         !demo.display().buttons.bbPauseAuto)
         return;
-    m_form.perform([](Session& s) { s.pauseAutoClick(); });
+    m_controller.pauseAuto();
 }
 
 void QuestionsWindow::revealRun(const Question& q, int statement) {
@@ -319,19 +328,18 @@ QString QuestionsWindow::noQuestionText(NoQuestion reason) {
     return {};
 }
 
-QuestionsView::QuestionsView(TForm1& form) : QObject(&form), m_form(form) {
+QuestionsView::QuestionsView(SessionController& controller, QWidget& main)
+    : QObject(&main), m_controller(controller), m_main(main) {
     setObjectName(QStringLiteral("QuestionsView"));
     m_action =
-        addWindowAction(form, &form, "aQuestions", tr("Questions"), {QKeySequence(Qt::Key_F9)});
+        addWindowAction(main, &main, "aQuestions", tr("Questions"), {QKeySequence(Qt::Key_F9)});
     connect(m_action, &QAction::triggered, this, [this] {
         if (!m_window)
-            m_window = new QuestionsWindow(m_form);
+            m_window = new QuestionsWindow(m_controller, m_main);
         m_window->open();
     });
-    connect(&form, &TForm1::painted, this, [this] {
+    connect(&controller, &SessionController::changed, this, [this] {
         if (m_window)
-            m_window->follow();
+            guarded([this] { m_window->follow(); });
     });
-    if (auto* menu = form.findChild<ContextMenu*>())
-        menu->addViewAction(m_action);
 }

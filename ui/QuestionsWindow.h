@@ -14,7 +14,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class Session;
-class TForm1;
+class SessionController;
 
 // The Questions window: before each statement of a run it asks what the statement will do. An
 // answer is judged at once without executing anything; the ordinary Next, or the timer, then runs
@@ -25,11 +25,12 @@ class QuestionsWindow final : public QWidget {
 public:
     static constexpr int kMostAnswers = 4;
 
-    explicit QuestionsWindow(TForm1& form);
+    // Beside `main`, the window whose run it asks about; the run's keys work here too.
+    QuestionsWindow(SessionController& controller, QWidget& main);
 
     // Shows the window beside the main one, or raises it.
     void open();
-    // Brings the window up to the session's state; the form calls it after every handler.
+    // Brings the window up to the session's state; done on every change of the run.
     void follow();
     void answer(int index);
     const QuestionScore& score() const { return m_score; }
@@ -52,15 +53,17 @@ private:
     void revealRun(const Question& q, int statement);
     void updateScore();
     void resumeIfWaiting();
+    // Whether automatic stepping is to wait here for an answer: once for each question.
+    bool holdsAt(const Session& session);
 
-    TForm1& m_form;
+    SessionController& m_controller;
+    QWidget& m_main;
     QuestionScore m_score;
     std::optional<Question> m_question;
     Shown m_shown;
     bool m_placed = false;
     // The question automatic stepping was paused for, so that it pauses once for each.
     std::optional<Shown> m_waitedFor;
-    bool m_following = false;
 
     QLabel* m_heading = nullptr;
     QLabel* m_text = nullptr;
@@ -77,12 +80,13 @@ class QuestionsView final : public QObject {
     Q_OBJECT
 
 public:
-    explicit QuestionsView(TForm1& form);
+    QuestionsView(SessionController& controller, QWidget& main);
     QAction* action() const { return m_action; }
     QuestionsWindow* window() const { return m_window; }
 
 private:
-    TForm1& m_form;
+    SessionController& m_controller;
+    QWidget& m_main;
     QAction* m_action = nullptr;
     QuestionsWindow* m_window = nullptr;
 };

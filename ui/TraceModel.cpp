@@ -1,5 +1,6 @@
 #include "TraceModel.h"
 
+#include "MarkColours.h"
 #include "Narration.h"
 #include "Session.h"
 
@@ -96,10 +97,8 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return text(index.row(), column);
     case Qt::BackgroundRole:
-        if (mark == Mark::Assigned)
-            return qtColour(clYellow);
-        if (mark == Mark::Read)
-            return qtColour(clLightOrange);
+        if (mark != Mark::None)
+            return qtColour(boxColour(mark));
         // The current row is tinted rather than selected, so that its marks stay visible.
         if (index.row() == currentRow())
             return kCurrentRowColour;

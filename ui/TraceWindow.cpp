@@ -1,10 +1,10 @@
 #include "TraceWindow.h"
 
 #include "Clipboard.h"
-#include "ContextMenu.h"
+#include "ErrorReport.h"
 #include "Narration.h"
+#include "SessionController.h"
 #include "TraceModel.h"
-#include "Unit1.h"
 #include "Worksheet.h"
 
 #include <QAction>
@@ -54,7 +54,8 @@ void placeBeside(QWidget& window, const QWidget& form) {
 
 } // namespace
 
-TraceWindow::TraceWindow(TForm1& form) : QWidget(&form, Qt::Window), m_form(form) {
+TraceWindow::TraceWindow(SessionController& controller, QWidget& main)
+    : QWidget(&main, Qt::Window), m_controller(controller) {
     setObjectName(QStringLiteral("TraceWindow"));
     setWindowTitle(tr("Trace table"));
     m_model = new TraceModel(this);
@@ -145,7 +146,7 @@ void TraceWindow::sizeColumns() {
 }
 
 void TraceWindow::follow() {
-    const Session& session = m_form.session();
+    const Session& session = m_controller.session();
     m_model->follow(session);
     const TraceTable& table = m_model->table();
     const TraceCounts counts = table.counts(session.position());
@@ -155,10 +156,10 @@ void TraceWindow::follow() {
     const bool atEnd =
         session.ended() && session.record().complete() && session.position() == table.size();
     if (atEnd && !m_announcedEnd)
-        m_form.announce(tr("The sort took %1, %2 and %3")
-                            .arg(Narration::statements(counts.statements),
-                                 Narration::comparisons(counts.comparisons),
-                                 Narration::exchanges(counts.exchanges)));
+        m_controller.announce(tr("The sort took %1, %2 and %3")
+                                  .arg(Narration::statements(counts.statements),
+                                       Narration::comparisons(counts.comparisons),
+                                       Narration::exchanges(counts.exchanges)));
     m_announcedEnd = atEnd;
 }
 
@@ -172,9 +173,9 @@ void TraceWindow::showCurrentRow(int row) {
 
 void TraceWindow::goTo(int row) {
     const int statement = row + 1;
-    if (statement == m_form.session().position())
+    if (statement == m_controller.session().position())
         return;
-    m_form.perform([statement](Session& session) { session.goTo(statement); });
+    m_controller.goTo(statement);
 }
 
 bool TraceWindow::saveCsv(const QString& path, QString* error) const {
@@ -230,12 +231,12 @@ void TraceWindow::saveAs() {
 
 void TraceWindow::printWorksheet(QPrinter& printer) const {
     QTextDocument document;
-    buildWorksheet(document, m_form.session().record(), m_answers->isChecked());
+    buildWorksheet(document, m_controller.session().record(), m_answers->isChecked());
     document.print(&printer);
 }
 
 void TraceWindow::askToPrint() {
-    if (m_form.session().record().empty()) {
+    if (m_controller.session().record().empty()) {
         m_status->setText(tr("There is no run to print yet."));
         return;
     }
@@ -246,26 +247,25 @@ void TraceWindow::askToPrint() {
         printWorksheet(printer);
 }
 
-TraceView::TraceView(TForm1& form) : QObject(&form), m_form(form) {
+TraceView::TraceView(SessionController& controller, QWidget& main)
+    : QObject(&main), m_controller(controller), m_main(main) {
     setObjectName(QStringLiteral("TraceView"));
-    m_action = new QAction(tr("Trace table"), &form);
+    m_action = new QAction(tr("Trace table"), &main);
     m_action->setObjectName(QStringLiteral("aTraceTable"));
     m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     m_action->setShortcutContext(Qt::WindowShortcut);
-    form.addAction(m_action);
+    main.addAction(m_action);
     connect(m_action, &QAction::triggered, this, &TraceView::open);
-    if (auto* menu = form.findChild<ContextMenu*>())
-        menu->addViewAction(m_action);
-    connect(&form, &TForm1::painted, this, [this] {
+    connect(&controller, &SessionController::changed, this, [this] {
         if (m_window)
-            m_window->follow();
+            guarded([this] { m_window->follow(); });
     });
 }
 
 void TraceView::open() {
     if (!m_window) {
-        m_window = new TraceWindow(m_form);
-        placeBeside(*m_window, m_form);
+        m_window = new TraceWindow(m_controller, m_main);
+        placeBeside(*m_window, m_main);
     }
     m_window->show();
     m_window->raise();

@@ -10,7 +10,7 @@ class QCheckBox;
 class QLabel;
 class QPrinter;
 class QTableView;
-class TForm1;
+class SessionController;
 class TraceModel;
 
 // The trace table beside the main window: every statement of the run so far, following the run,
@@ -19,10 +19,11 @@ class TraceWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TraceWindow(TForm1& form);
+    // Beside `main`, the window whose run it follows.
+    TraceWindow(SessionController& controller, QWidget& main);
 
     TraceModel* model() const { return m_model; }
-    // Brings the table up to the run shown in the main window.
+    // Brings the table up to the run shown in the main window; done on every change of the run.
     void follow();
     // Writes the CSV through a temporary file renamed over `path`; false and a reason on failure.
     bool saveCsv(const QString& path, QString* error) const;
@@ -41,7 +42,7 @@ private:
     void showCurrentRow(int row);
     void goTo(int row);
 
-    TForm1& m_form;
+    SessionController& m_controller;
     TraceModel* m_model = nullptr;
     QTableView* m_view = nullptr;
     QLabel* m_counts = nullptr;
@@ -55,14 +56,15 @@ class TraceView final : public QObject {
     Q_OBJECT
 
 public:
-    explicit TraceView(TForm1& form);
+    TraceView(SessionController& controller, QWidget& main);
 
     QAction* action() const { return m_action; }
     TraceWindow* window() const { return m_window; }
     void open();
 
 private:
-    TForm1& m_form;
+    SessionController& m_controller;
+    QWidget& m_main;
     QAction* m_action = nullptr;
     TraceWindow* m_window = nullptr;
 };

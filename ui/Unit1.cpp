@@ -8,12 +8,14 @@
 #include "ListingAccessible.h"
 #include "ListingScroll.h"
 #include "Look.h"
+#include "MarkColours.h"
 #include "Narration.h"
 #include "Narrator.h"
 #include "Placement.h"
 #include "ProcessRandom.h"
 #include "QuestionsWindow.h"
-#include "RunMoves.h"
+#include "RunActions.h"
+#include "SessionController.h"
 #include "TraceWindow.h"
 #include "WindowAction.h"
 
@@ -24,11 +26,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace {
-
-constexpr int kStepInterval = 1000;
 
 // The drawing order of the overlapping listing lines: each one drawn over those before it.
 constexpr int kListingStacking[kListingLines] = {1, 9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
@@ -106,11 +105,27 @@ QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, const
 
 } // namespace
 
+TForm1::TForm1(SessionController& controller, RunActions& actions, QWidget* parent,
+               std::unique_ptr<Clipboard> clipboard)
+    : QWidget(parent) {
+    build(controller, actions, std::move(clipboard));
+}
+
 TForm1::TForm1(QWidget* parent, Random* random, std::unique_ptr<Clipboard> clipboard)
-    : QWidget(parent), Timer1(new QTimer(this)), m_timerPort(*Timer1),
-      m_session(m_timerPort, random ? *random : ProcessRandom::instance()),
-      m_clipboard(clipboard ? std::move(clipboard) : std::make_unique<SystemClipboard>()),
-      m_painted(m_session.demonstration().display()) {
+    : QWidget(parent) {
+    auto* controller = new SessionController(random ? *random : ProcessRandom::instance(), this);
+    build(*controller, *new RunActions(*controller, this), std::move(clipboard));
+}
+
+void TForm1::build(SessionController& controller, RunActions& actions,
+                   std::unique_ptr<Clipboard> clipboard) {
+    m_controller = &controller;
+    m_actions = &actions;
+    m_clipboard = clipboard ? std::move(clipboard) : std::make_unique<SystemClipboard>();
+    m_painted = controller.demonstration().display();
+    // The window paints first, then the views made below follow, in the order they were made.
+    connect(m_controller, &SessionController::changed, this,
+            [this] { guarded([this] { paint(); }); });
     installFormAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Сортировка выбором (упрощенный вариант)"));
@@ -121,12 +136,6 @@ TForm1::TForm1(QWidget* parent, Random* random, std::unique_ptr<Clipboard> clipb
     setAutoFillBackground(true);
     setRole(this, QPalette::Window, resolveColour(clBtnFace, palette()));
 
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timerPort.setInterval(kStepInterval);
-    // Coarse timers may fire 5% late; the one-second rhythm is what the student watches.
-    Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-
     buildControls();
     fitFallbackFont(this);
     m_listingScroll = new ListingScroll(this, ScrollBox1, kListingLines);
@@ -136,6 +145,22 @@ TForm1::TForm1(QWidget* parent, Random* random, std::unique_ptr<Clipboard> clipb
 }
 
 TForm1::~TForm1() = default;
+
+const Demonstration& TForm1::demonstration() const {
+    return m_controller->demonstration();
+}
+
+const Session& TForm1::session() const {
+    return m_controller->session();
+}
+
+void TForm1::setStepInterval(int milliseconds) {
+    m_controller->setPace(milliseconds);
+}
+
+int TForm1::stepInterval() const {
+    return m_controller->pace();
+}
 
 void TForm1::buildControls() {
     Panel1 = makePanel(this, "Panel1", {0, 0, 350, 581});
@@ -224,7 +249,7 @@ void TForm1::buildControls() {
     makeLabel(panel6, "Label9", {615, 32, 180, 13}, QStringLiteral("Учебная программа, 2026"),
               {tahoma(11), clWindowText, Qt::AlignRight | Qt::AlignTop, false, {}});
 
-    m_narrator = new Narrator(this);
+    m_narrator = new Narrator(*m_controller, this);
 
     connect(bbStart, &QPushButton::clicked, this, &TForm1::bbStartClick);
     connect(bbNext, &QPushButton::clicked, this, &TForm1::bbNextClick);
@@ -241,84 +266,70 @@ void TForm1::buildControls() {
 }
 
 void TForm1::buildActions() {
-    ActionList1 = new QObject(this);
-    ActionList1->setObjectName(QStringLiteral("ActionList1"));
-    const auto makeAction = [this](const char* name, QKeySequence key, void (TForm1::*handler)()) {
-        QAction* action = addWindowAction(*this, ActionList1, name, QLatin1String(name), {key});
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    aStart = makeAction("aStart", QKeySequence(Qt::Key_F5), &TForm1::aStartExecute);
-    AStop = makeAction("AStop", QKeySequence(Qt::Key_F6), &TForm1::AStopExecute);
-    aAuto = makeAction("aAuto", QKeySequence(Qt::Key_F7), &TForm1::aAutoExecute);
-    aNext = makeAction("aNext", QKeySequence(Qt::Key_F8), &TForm1::aNextExecute);
-    ACopyCode =
-        makeAction("ACopyCode", QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::ACopyCodeExecute);
-    aSayState =
-        makeAction("aSayState", QKeySequence(Qt::CTRL | Qt::Key_Space), &TForm1::aSayStateExecute);
-    aSayState->setText(tr("Say the whole state"));
-    m_moves = new RunMoves(*this);
-    m_menu = new ContextMenu(*this, *m_moves);
-    new QuestionsView(*this);
-    new TraceView(*this);
+    m_actions->attachTo(*this);
+    // The window's own commands sit in the run's action list, beside the run controls.
+    ACopyCode = addWindowAction(*this, m_actions, "ACopyCode", QStringLiteral("ACopyCode"),
+                                {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    connect(ACopyCode, &QAction::triggered, this, &TForm1::ACopyCodeExecute);
+    aSayState = addWindowAction(*this, m_actions, "aSayState", tr("Say the whole state"),
+                                {QKeySequence(Qt::CTRL | Qt::Key_Space)});
+    connect(aSayState, &QAction::triggered, this, &TForm1::aSayStateExecute);
+    m_menu = new ContextMenu(*m_controller, *m_actions, *this, ACopyCode);
+    m_menu->addViewAction((new QuestionsView(*m_controller, *this))->action());
+    m_menu->addViewAction((new TraceView(*m_controller, *this))->action());
     m_menu->addViewAction(m_listingScroll->followAction());
     m_menu->addViewAction(aSayState);
 }
 
 void TForm1::announce(const QString& text) {
-    m_narrator->announce(text);
+    m_controller->announce(text);
 }
 
 void TForm1::perform(const std::function<void(Session&)>& operation) {
-    handle([&] { operation(m_session); });
-}
-
-template <typename Operation> void TForm1::handle(Operation operation) {
-    guarded(operation);
-    // Paint even after an error, so the widgets never disagree with the demonstration.
-    guarded([this] { paint(); });
-    guarded([this] { Q_EMIT painted(); });
+    m_controller->perform(operation);
 }
 
 void TForm1::FormCreate() {
-    handle([this] {
+    guarded([this] {
         for (int i = 1; i <= kCells; ++i)
             mm[i] = findChild<QLabel*>(QStringLiteral("m%1").arg(i));
         for (int j = 1; j <= kListingLines; ++j)
             codem[j] = findChild<QLabel*>(QStringLiteral("code%1").arg(j));
-        m_session.formCreate();
     });
+    m_controller->formCreate();
 }
 
 void TForm1::bbStartClick() {
-    handle([this] { m_session.startClick(); });
+    m_controller->start();
 }
 void TForm1::bbNextClick() {
-    handle([this] { m_session.nextClick(); });
+    m_controller->next();
 }
 void TForm1::bbStopClick() {
-    handle([this] { m_session.stopClick(); });
+    m_controller->stop();
 }
 void TForm1::bbAutoClick() {
-    handle([this] { m_session.autoClick(); });
+    m_controller->autoRun();
 }
 void TForm1::bbPauseAutoClick() {
-    handle([this] { m_session.pauseAutoClick(); });
+    m_controller->pauseAuto();
 }
 void TForm1::Timer1Timer() {
-    handle([this] { m_session.timerTick(); });
+    m_controller->tick();
 }
+// A key acts only while its button is enabled: its action is enabled with the button, and Qt
+// neither fires a disabled action's keys nor triggers it.
 void TForm1::aStartExecute() {
-    handle([this] { m_session.startShortcut(); });
+    m_actions->start()->trigger();
 }
 void TForm1::aNextExecute() {
-    handle([this] { m_session.nextShortcut(); });
+    m_actions->next()->trigger();
 }
 void TForm1::AStopExecute() {
-    handle([this] { m_session.stopShortcut(); });
+    m_actions->stop()->trigger();
 }
 void TForm1::aAutoExecute() {
-    handle([this] { m_session.autoShortcut(); });
+    m_actions->autoRun()->trigger();
 }
 
 QString TForm1::listingText() const {
@@ -337,35 +348,36 @@ void TForm1::ACopyCodeExecute() {
 }
 
 void TForm1::aSayStateExecute() {
-    guarded([this] { m_narrator->say(Narration::state(m_session.demonstration().display())); });
+    guarded([this] { m_narrator->say(Narration::state(m_controller->demonstration().display())); });
 }
 
 void TForm1::paintBox(QLabel* label, const Box& box, Box& painted, const QString& name) {
     const bool textChanged = box.text != painted.text;
-    const bool colourChanged = box.background != painted.background;
+    const bool markChanged = box.mark != painted.mark;
+    const bool line = name.isEmpty();
     if (textChanged)
         label->setText(toQt(box.text));
-    if (colourChanged)
-        setRole(label, QPalette::Window, resolveColour(box.background, label->palette()));
+    if (markChanged)
+        setRole(label, QPalette::Window,
+                resolveColour(line ? lineColour(box.mark) : boxColour(box.mark), label->palette()));
     painted = box;
     // Qt exposes a label's text only as its name, and a name of our own hides the text: a cell's
     // or a box's name carries the value. A listing line keeps its text as its name.
     if (!name.isEmpty() && (textChanged || label->accessibleName().isEmpty()))
         label->setAccessibleName(name + QStringLiteral(": ") + label->text());
-    if (colourChanged) {
-        const bool current = name.isEmpty() && box.background == clYellow;
-        label->setAccessibleDescription(name.isEmpty() ? (current ? tr("current line") : QString())
-                                                       : Narration::colourRole(box.background));
+    if (markChanged) {
+        const bool current = line && box.mark == Mark::Assigned;
+        label->setAccessibleDescription(line ? (current ? tr("current line") : QString())
+                                             : Narration::markRole(box.mark));
     }
 }
 
 void TForm1::paint() {
-    const Demonstration& demo = m_session.demonstration();
-    const DisplayState& d = demo.display();
+    const DisplayState& d = m_controller->demonstration().display();
     QLabel* current = nullptr;
     for (int i = 1; i <= kListingLines; ++i) {
         paintBox(codem[i], d.codem[i], m_painted.codem[i], {});
-        if (d.codem[i].background == clYellow)
+        if (d.codem[i].mark == Mark::Assigned)
             current = codem[i];
     }
     m_listingScroll->setCurrentLine(current);
@@ -389,9 +401,6 @@ void TForm1::paint() {
         button->setEnabled(enabled);
     }
     m_painted.buttons = d.buttons;
-
-    m_narrator->follow(m_session);
-    m_moves->update(m_session);
 
     if (d.Memo1 != m_painted.Memo1) {
         Memo1->setPlainText(

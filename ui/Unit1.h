@@ -1,13 +1,14 @@
 #pragma once
 
-// An event (click, key, tick) reaches one TForm1 handler; the handler calls one operation of the
-// Demonstration and then paints what changed in its DisplayState onto the widgets. No widget holds
-// state the Demonstration does not know.
+// An event (click, key, tick) reaches a command of the SessionController, from a TForm1 handler or
+// from one of the RunActions; the controller runs one operation of the Session and says that the
+// run changed; the window then paints what changed in the DisplayState onto the widgets, and every
+// other view (narrator, trace table, questions) follows the same signal. No widget holds state the
+// core does not know, and no view calls back into the window.
 
 #include "Clipboard.h"
 #include "Demonstration.h"
 #include "OneBased.h"
-#include "QtTimer.h"
 #include "Session.h"
 
 #include <QSize>
@@ -24,15 +25,19 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class Narrator;
-class QTimer;
 class ContextMenu;
-class RunMoves;
+class RunActions;
+class SessionController;
 
 class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    // The clipboard defaults to the system's; random to the process-wide generator.
+    // The window of a run that others may watch and drive too. The clipboard defaults to the
+    // system's.
+    TForm1(SessionController& controller, RunActions& actions, QWidget* parent = nullptr,
+           std::unique_ptr<Clipboard> clipboard = nullptr);
+    // With a run of its own; random defaults to the process-wide generator.
     explicit TForm1(QWidget* parent = nullptr, Random* random = nullptr,
                     std::unique_ptr<Clipboard> clipboard = nullptr);
     ~TForm1() override;
@@ -40,13 +45,15 @@ public:
     // The fixed size of the client area, in logical pixels.
     static constexpr QSize kClientSize{802, 634};
 
-    const Demonstration& demonstration() const { return m_session.demonstration(); }
-    const Session& session() const { return m_session; }
+    SessionController& controller() const { return *m_controller; }
+    RunActions& runActions() const { return *m_actions; }
+    const Demonstration& demonstration() const;
+    const Session& session() const;
     // Runs an operation on the session as the handlers do: errors reported, then painted.
     void perform(const std::function<void(Session&)>& operation);
     // The pace of automatic stepping; a change applies from the next automatic step.
-    void setStepInterval(int milliseconds) { m_timerPort.setInterval(milliseconds); }
-    int stepInterval() const { return m_timerPort.interval(); }
+    void setStepInterval(int milliseconds);
+    int stepInterval() const;
     // Tells screen readers what happened besides the steps.
     void announce(const QString& text);
     // The keys that scroll the listing, and following the current line; their actions for menus.
@@ -72,20 +79,16 @@ public:
     // The listing as copied: every line followed by CR LF.
     QString listingText() const;
 
-Q_SIGNALS:
-    // After every handler has painted: other views follow the session from here.
-    void painted();
-
 private:
+    void build(SessionController& controller, RunActions& actions,
+               std::unique_ptr<Clipboard> clipboard);
     void buildControls();
     void buildActions();
-    template <typename Operation> void handle(Operation operation);
     void paint();
     void paintBox(QLabel* label, const Box& box, Box& painted, const QString& name);
 
-    QTimer* Timer1 = nullptr;
-    QtTimer m_timerPort;
-    Session m_session;
+    SessionController* m_controller = nullptr;
+    RunActions* m_actions = nullptr;
     std::unique_ptr<Clipboard> m_clipboard;
     DisplayState m_painted;
     ListingScroll* m_listingScroll = nullptr;
@@ -102,13 +105,7 @@ private:
     QPushButton* bbAuto = nullptr;
     QPushButton* bbPauseAuto = nullptr;
 
-    QObject* ActionList1 = nullptr;
-    QAction* aStart = nullptr;
-    QAction* AStop = nullptr;
-    QAction* aAuto = nullptr;
-    QAction* aNext = nullptr;
     QAction* ACopyCode = nullptr;
-    RunMoves* m_moves = nullptr;
     ContextMenu* m_menu = nullptr;
     QAction* aSayState = nullptr;
     Narrator* m_narrator = nullptr;

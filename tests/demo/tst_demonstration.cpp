@@ -27,7 +27,7 @@ std::string row(const Array& values) {
 int yellowLine(const DisplayState& d) {
     int found = 0;
     for (int i = 1; i <= kListingLines; ++i) {
-        if (d.codem[i].background == clYellow) {
+        if (d.codem[i].mark == Mark::Assigned) {
             if (found != 0)
                 return -1;
             found = i;
@@ -96,8 +96,6 @@ private Q_SLOTS:
     void stepZeroDoesNotReseed();
     void runControls_data();
     void runControls();
-    void shortcutsNeedEnabledButton_data();
-    void shortcutsNeedEnabledButton();
     void autoRunEndsWithTimerOff();
     void processRandomDrawsInRange();
     void failedStepKeepsAutomaticSteppingAlive();
@@ -114,8 +112,8 @@ void TestDemonstration::createdIdle() {
     QVERIFY(!f.timer.enabled);
     QCOMPARE(yellowLine(d), 0);
     for (int i = 1; i <= kListingLines; ++i)
-        QCOMPARE(d.codem[i].background, clWhite);
-    const Box unknown{"?!", clInfoBk};
+        QCOMPARE(d.codem[i].mark, Mark::None);
+    const Box unknown{"?!", Mark::None};
     for (const Box& cell : d.mm)
         QCOMPARE(cell, unknown);
     QCOMPARE(d.xx, unknown);
@@ -187,41 +185,41 @@ void TestDemonstration::highlightCodeLine() {
     QCOMPARE(yellowLine(d), yellow);
     for (int i = 1; i <= kListingLines; ++i)
         if (i != yellow)
-            QCOMPARE(d.codem[i].background, clWhite);
+            QCOMPARE(d.codem[i].mark, Mark::None);
 }
 
 void TestDemonstration::highlightCell_data() {
     QTest::addColumn<int>("k");
     QTest::addColumn<bool>("current");
     QTest::addColumn<int>("coloured");
-    QTest::addColumn<Colour>("colour");
-    QTest::newRow("read cell 3") << 3 << false << 3 << clLightOrange;
-    QTest::newRow("assigned cell 3") << 3 << true << 3 << clYellow;
-    QTest::newRow("assigned cell 1") << 1 << true << 1 << clYellow;
-    QTest::newRow("read cell 5") << 5 << false << 5 << clLightOrange;
-    QTest::newRow("none") << 0 << true << 0 << clInfoBk;
-    QTest::newRow("out of range") << 6 << false << 0 << clInfoBk;
+    QTest::addColumn<Mark>("mark");
+    QTest::newRow("read cell 3") << 3 << false << 3 << Mark::Read;
+    QTest::newRow("assigned cell 3") << 3 << true << 3 << Mark::Assigned;
+    QTest::newRow("assigned cell 1") << 1 << true << 1 << Mark::Assigned;
+    QTest::newRow("read cell 5") << 5 << false << 5 << Mark::Read;
+    QTest::newRow("none") << 0 << true << 0 << Mark::None;
+    QTest::newRow("out of range") << 6 << false << 0 << Mark::None;
 }
 
 void TestDemonstration::highlightCell() {
     QFETCH(int, k);
     QFETCH(bool, current);
     QFETCH(int, coloured);
-    QFETCH(Colour, colour);
+    QFETCH(Mark, mark);
     Fixture f;
-    // Start from a mix of colours: the call must repaint every cell.
+    // Start from a mix of marks: the call must mark every cell anew.
     f.demo.HighlightCell(1, true);
     f.demo.HighlightCell(k, current);
     for (int i = 1; i <= kCells; ++i)
-        QCOMPARE(f.demo.display().mm[i].background, i == coloured ? colour : clInfoBk);
+        QCOMPARE(f.demo.display().mm[i].mark, i == coloured ? mark : Mark::None);
 }
 
 void TestDemonstration::showX() {
     Fixture f;
     f.demo.ShowX(6);
-    QCOMPARE(f.demo.display().xx, (Box{"6", clYellow}));
+    QCOMPARE(f.demo.display().xx, (Box{"6", Mark::Assigned}));
     f.demo.ShowX(-12);
-    QCOMPARE(f.demo.display().xx, (Box{"-12", clYellow}));
+    QCOMPARE(f.demo.display().xx, (Box{"-12", Mark::Assigned}));
 }
 
 void TestDemonstration::screenDuringRun() {
@@ -324,7 +322,7 @@ void TestDemonstration::loopVariableBoxes() {
     const DisplayState& d = f.demo.display();
 
     runUntil(f.demo, 3, 5); // the fill loop has just ended
-    QCOMPARE(d.xx, (Box{"6", clYellow}));
+    QCOMPARE(d.xx, (Box{"6", Mark::Assigned}));
     QCOMPARE(f.demo.nextStep(), 4);
     runUntil(f.demo, 4);
     QCOMPARE(d.xx.text, "1");
@@ -332,33 +330,33 @@ void TestDemonstration::loopVariableBoxes() {
     runUntil(f.demo, 6, 5); // the first print loop has ended
     QCOMPARE(d.xx.text, "6");
     runUntil(f.demo, 7);
-    QCOMPARE(d.xx, (Box{"6", clInfoBk}));
+    QCOMPARE(d.xx, (Box{"6", Mark::None}));
     runUntil(f.demo, 8);
-    QCOMPARE(d.xx, (Box{"1", clYellow}));
+    QCOMPARE(d.xx, (Box{"1", Mark::Assigned}));
 
     runUntil(f.demo, 14, 4); // the first inner loop has ended: y went past 5
-    QCOMPARE(d.yy, (Box{"6", clYellow}));
+    QCOMPARE(d.yy, (Box{"6", Mark::Assigned}));
     QCOMPARE(f.demo.nextStep(), 15);
     runUntil(f.demo, 15);
-    QCOMPARE(d.yy, (Box{"6", clInfoBk}));
-    QCOMPARE(d.xx, (Box{"2", clYellow}));
+    QCOMPARE(d.yy, (Box{"6", Mark::None}));
+    QCOMPARE(d.xx, (Box{"2", Mark::Assigned}));
     runUntil(f.demo, 9);
-    QCOMPARE(d.yy, (Box{"3", clYellow}));
-    QCOMPARE(d.xx.background, clLightOrange);
+    QCOMPARE(d.yy, (Box{"3", Mark::Assigned}));
+    QCOMPARE(d.xx.mark, Mark::Read);
 
     runUntil(f.demo, 15, 3); // the outer loop has ended
-    QCOMPARE(d.xx, (Box{"5", clYellow}));
-    QCOMPARE(d.yy, (Box{"6", clInfoBk}));
+    QCOMPARE(d.xx, (Box{"5", Mark::Assigned}));
+    QCOMPARE(d.yy, (Box{"6", Mark::None}));
     QCOMPARE(f.demo.nextStep(), 16);
     for (int step : {16, 17, 18}) {
         runUntil(f.demo, step);
         QCOMPARE(d.yy.text, "6");
     }
     runUntil(f.demo, 18, 4);
-    QCOMPARE(d.xx, (Box{"6", clYellow}));
+    QCOMPARE(d.xx, (Box{"6", Mark::Assigned}));
     runUntil(f.demo, kLastStep);
-    QCOMPARE(d.xx, (Box{"?!", clInfoBk}));
-    QCOMPARE(d.yy, (Box{"?!", clInfoBk}));
+    QCOMPARE(d.xx, (Box{"?!", Mark::None}));
+    QCOMPARE(d.yy, (Box{"?!", Mark::None}));
 }
 
 void TestDemonstration::equalValuesSkipExchange_data() {
@@ -384,10 +382,10 @@ void TestDemonstration::equalValuesSkipExchange() {
     QCOMPARE(f.demo.lastStep(), 10);
     QCOMPARE(f.demo.nextStep(), 14);
     const DisplayState& d = f.demo.display();
-    QCOMPARE(d.mm[xValue].background, clLightOrange);
-    QCOMPARE(d.mm[yValue].background, clLightOrange);
-    QCOMPARE(d.xx.background, clInfoBk);
-    QCOMPARE(d.yy.background, clInfoBk);
+    QCOMPARE(d.mm[xValue].mark, Mark::Read);
+    QCOMPARE(d.mm[yValue].mark, Mark::Read);
+    QCOMPARE(d.xx.mark, Mark::None);
+    QCOMPARE(d.yy.mark, Mark::None);
 }
 
 void TestDemonstration::exchangeMovesValues() {
@@ -399,10 +397,10 @@ void TestDemonstration::exchangeMovesValues() {
     QCOMPARE(f.demo.valueY(), 3);
     const DisplayState& d = f.demo.display();
     // Cell 3 now holds what cell 1 held before this exchange; cell 2 is untouched by it.
-    QCOMPARE(d.mm[1], (Box{"2", clInfoBk}));
-    QCOMPARE(d.mm[2], (Box{"4", clInfoBk}));
-    QCOMPARE(d.mm[3], (Box{"3", clYellow}));
-    QCOMPARE(d.lTemp, (Box{"3", clLightOrange}));
+    QCOMPARE(d.mm[1], (Box{"2", Mark::None}));
+    QCOMPARE(d.mm[2], (Box{"4", Mark::None}));
+    QCOMPARE(d.mm[3], (Box{"3", Mark::Assigned}));
+    QCOMPARE(d.lTemp, (Box{"3", Mark::Read}));
     QCOMPARE(yellowLine(d), 18);
     QCOMPARE(f.demo.nextStep(), 14);
 }
@@ -422,7 +420,7 @@ void TestDemonstration::lastStepEqualsStop() {
     QCOMPARE(ended.demo.nextStep(), 0);
     QCOMPARE(yellowLine(ended.demo.display()), 0);
     for (const Box& cell : ended.demo.display().mm)
-        QCOMPARE(cell, (Box{"?!", clInfoBk}));
+        QCOMPARE(cell, (Box{"?!", Mark::None}));
     QCOMPARE(controlStateOf(ended.demo.display().buttons), ControlState::Idle);
 }
 
@@ -466,8 +464,7 @@ void TestDemonstration::stepZeroDoesNotReseed() {
     }
 }
 
-// Operations by letter: s start, n next, x stop, a auto, p pause, t tick,
-// S N X A the shortcuts F5, F8, F6, F7.
+// Operations by letter: s start, n next, x stop, a auto, p pause, t tick.
 void TestDemonstration::runControls_data() {
     QTest::addColumn<QString>("ops");
     QTest::addColumn<int>("state");
@@ -491,10 +488,6 @@ void TestDemonstration::runControls_data() {
     QTest::newRow("stale tick after pause is ignored")
         << "apt" << int(S::Manual) << false << 1 << 1;
     QTest::newRow("stale tick after stop is ignored") << "axt" << int(S::Idle) << false << 1 << 0;
-    QTest::newRow("F5") << "S" << int(S::Manual) << false << 0 << 1;
-    QTest::newRow("F7") << "A" << int(S::Automatic) << true << 1 << 1;
-    QTest::newRow("F5 F8 F8") << "SNN" << int(S::Manual) << false << 0 << 3;
-    QTest::newRow("F5 F6") << "SX" << int(S::Idle) << false << 0 << 0;
 }
 
 void TestDemonstration::runControls() {
@@ -509,8 +502,6 @@ void TestDemonstration::runControls() {
         {u's', [&] { f.demo.startClick(); }},     {u'n', [&] { f.demo.nextClick(); }},
         {u'x', [&] { f.demo.stopClick(); }},      {u'a', [&] { f.demo.autoClick(); }},
         {u'p', [&] { f.demo.pauseAutoClick(); }}, {u't', [&] { f.demo.timerTick(); }},
-        {u'S', [&] { f.demo.startShortcut(); }},  {u'N', [&] { f.demo.nextShortcut(); }},
-        {u'X', [&] { f.demo.stopShortcut(); }},   {u'A', [&] { f.demo.autoShortcut(); }},
     };
     for (QChar op : ops)
         run.at(op)();
@@ -519,47 +510,6 @@ void TestDemonstration::runControls() {
     QCOMPARE(f.timer.enabled, timerOn);
     QCOMPARE(f.timer.starts, timerStarts);
     QCOMPARE(f.demo.nextStep(), nextStep);
-}
-
-void TestDemonstration::shortcutsNeedEnabledButton_data() {
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QChar>("key");
-    QTest::newRow("F8 while automatic") << "a" << QChar(u'N');
-    QTest::newRow("F8 when idle") << "" << QChar(u'N');
-    QTest::newRow("F5 while manual") << "s" << QChar(u'S');
-    QTest::newRow("F5 while automatic") << "a" << QChar(u'S');
-    QTest::newRow("F7 while manual") << "s" << QChar(u'A');
-    QTest::newRow("F7 while automatic") << "a" << QChar(u'A');
-    QTest::newRow("F6 when idle") << "" << QChar(u'X');
-}
-
-void TestDemonstration::shortcutsNeedEnabledButton() {
-    QFETCH(QString, before);
-    QFETCH(QChar, key);
-    Fixture f;
-    f.random.deal({3, 5, 2, 4, 4});
-    for (QChar op : before) {
-        if (op == u's')
-            f.demo.startClick();
-        else
-            f.demo.autoClick();
-    }
-    const DisplayState display = f.demo.display();
-    const int step = f.demo.nextStep();
-    const int starts = f.timer.starts;
-    const bool autoOn = f.demo.isAuto();
-    if (key == u'N')
-        f.demo.nextShortcut();
-    else if (key == u'S')
-        f.demo.startShortcut();
-    else if (key == u'A')
-        f.demo.autoShortcut();
-    else
-        f.demo.stopShortcut();
-    QCOMPARE(f.demo.display(), display);
-    QCOMPARE(f.demo.nextStep(), step);
-    QCOMPARE(f.timer.starts, starts);
-    QCOMPARE(f.demo.isAuto(), autoOn);
 }
 
 void TestDemonstration::autoRunEndsWithTimerOff() {

@@ -13,11 +13,13 @@
 
 namespace {
 
-enum class Op { Start, Next, Stop, Auto, Pause, Tick, F5, F8, F6, F7, Back, GoTo, Exchange };
-constexpr Op kOps[] = {Op::Start, Op::Next, Op::Stop, Op::Auto, Op::Pause, Op::Tick,    Op::F5,
-                       Op::F8,    Op::F6,   Op::F7,   Op::Back, Op::GoTo,  Op::Exchange};
-constexpr const char* kOpNames[] = {"Start", "Next", "Stop", "Auto", "Pause", "tick",    "F5",
-                                    "F8",    "F6",   "F7",   "Back", "Go to", "exchange"};
+// A click acts only on an enabled button, as a key acts only on an enabled action (the window's
+// rule, tested there).
+enum class Op { Start, Next, Stop, Auto, Pause, Tick, Back, GoTo, Exchange };
+constexpr Op kOps[] = {Op::Start, Op::Next, Op::Stop, Op::Auto,    Op::Pause,
+                       Op::Tick,  Op::Back, Op::GoTo, Op::Exchange};
+constexpr const char* kOpNames[] = {"Start", "Next", "Stop",  "Auto",    "Pause",
+                                    "tick",  "Back", "Go to", "exchange"};
 
 // Go to a statement picked by the operation's place: negative, zero, inside and past any run.
 int goToTarget(std::size_t i) {
@@ -87,7 +89,7 @@ int expectedLine(int step) {
 int yellowLine(const DisplayState& d) {
     int found = 0;
     for (int i = 1; i <= kListingLines; ++i)
-        if (d.codem[i].background == clYellow)
+        if (d.codem[i].mark == Mark::Assigned)
             found = found == 0 ? i : -1;
     return found;
 }
@@ -167,18 +169,6 @@ std::optional<std::string> play(std::uint32_t seed, const std::vector<Op>& ops) 
             break;
         case Op::Tick:
             session.timerTick();
-            break;
-        case Op::F5:
-            session.startShortcut();
-            break;
-        case Op::F8:
-            session.nextShortcut();
-            break;
-        case Op::F6:
-            session.stopShortcut();
-            break;
-        case Op::F7:
-            session.autoShortcut();
             break;
         case Op::Back:
             session.back();

@@ -8,9 +8,9 @@
 
 namespace {
 
-// One row per DoNextStep of the run. After each text a mark names its background:
-// . clInfoBk, * clYellow, o clLightOrange, # anything else. Boxes are xx, yy, lTemp.
-// On the screen "|" stands for CR LF, so that a row fits on a line.
+// One row per DoNextStep of the run. After each text a sign names its mark:
+// . none (clInfoBk), * assigned (clYellow), o read (clLightOrange), # anything else. Boxes are xx,
+// yy, lTemp. On the screen "|" stands for CR LF, so that a row fits on a line.
 struct Row {
     int step;
     int line;
@@ -104,18 +104,20 @@ constexpr std::array<Row, 68> kTrace{{
      "    2    2    2    3    2||    2    2    2    2    3|Программа закончена...|", 'I'},
 }};
 
-char mark(Colour c) {
-    if (c == clInfoBk)
+char mark(Mark m) {
+    switch (m) {
+    case Mark::None:
         return '.';
-    if (c == clYellow)
+    case Mark::Assigned:
         return '*';
-    if (c == clLightOrange)
+    case Mark::Read:
         return 'o';
+    }
     return '#';
 }
 
 std::string boxText(const Box& box) {
-    return box.text + mark(box.background);
+    return box.text + mark(box.mark);
 }
 
 QByteArray cellsOf(const DisplayState& d) {
@@ -134,12 +136,12 @@ QByteArray boxesOf(const DisplayState& d) {
 int lineOf(const DisplayState& d) {
     int yellow = 0;
     for (int i = 1; i <= kListingLines; ++i) {
-        const Colour c = d.codem[i].background;
-        if (c == clYellow) {
+        const Mark m = d.codem[i].mark;
+        if (m == Mark::Assigned) {
             if (yellow != 0)
                 return -1;
             yellow = i;
-        } else if (c != clWhite) {
+        } else if (m != Mark::None) {
             return -1;
         }
     }

@@ -28,7 +28,7 @@ struct Run {
 
 int highlightedLine(const Snapshot& state) {
     for (int i = 1; i <= kListingLines; ++i)
-        if (state.display.codem[i].background == clYellow)
+        if (state.display.codem[i].mark == Mark::Assigned)
             return i;
     return 0;
 }
@@ -125,10 +125,7 @@ void TestTraceTable::everyArray() {
                     QVERIFY2(row.values[i].has_value() == (shown.text != kUnknown), which);
                 if (row.values[i])
                     QVERIFY2(*row.values[i] == value(state, v), which);
-                const Mark expected = shown.background == clYellow        ? Mark::Assigned
-                                      : shown.background == clLightOrange ? Mark::Read
-                                                                          : Mark::None;
-                QVERIFY2(row.marks[i] == expected, which);
+                QVERIFY2(row.marks[i] == shown.mark, which);
                 if (k > 1 && row.values[i] != table.row(k - 1).values[i])
                     QVERIFY2(row.marks[i] == Mark::Assigned, which);
             }

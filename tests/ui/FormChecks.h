@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Look.h"
+#include "MarkColours.h"
 #include "Unit1.h"
 
 #include <QLabel>
@@ -13,22 +14,22 @@
 inline QString mismatch(const TForm1& form) {
     const DisplayState& d = form.demonstration().display();
     const QPalette palette = selsortPalette();
-    const auto box = [&](const QLabel* label, const Box& expected) -> QString {
+    const auto box = [&](const QLabel* label, const Box& expected, Colour colour) -> QString {
         if (label->text() != QString::fromStdString(expected.text))
             return label->objectName() + " shows '" + label->text() + "'";
-        if (label->palette().color(QPalette::Window) != resolveColour(expected.background, palette))
+        if (label->palette().color(QPalette::Window) != resolveColour(colour, palette))
             return label->objectName() + " has the wrong background";
         return {};
     };
     QString why;
     for (int i = 1; i <= kListingLines && why.isEmpty(); ++i)
-        why = box(form.codem[i], d.codem[i]);
+        why = box(form.codem[i], d.codem[i], lineColour(d.codem[i].mark));
     for (int i = 1; i <= kCells && why.isEmpty(); ++i)
-        why = box(form.mm[i], d.mm[i]);
+        why = box(form.mm[i], d.mm[i], boxColour(d.mm[i].mark));
     for (const auto& [name, expected] :
          {std::pair{"xx", &d.xx}, std::pair{"yy", &d.yy}, std::pair{"lTemp", &d.lTemp}})
         if (why.isEmpty())
-            why = box(form.findChild<QLabel*>(name), *expected);
+            why = box(form.findChild<QLabel*>(name), *expected, boxColour(expected->mark));
     if (!why.isEmpty())
         return why;
     const std::pair<const char*, bool> buttons[] = {{"bbStart", d.buttons.bbStart},

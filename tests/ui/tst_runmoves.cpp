@@ -177,9 +177,16 @@ void TestRunMoves::actionsEnabledWhenTheyAct() {
     QCOMPARE(flags(), QString("1011"));
     key(Qt::Key_F6);
     QCOMPARE(flags(), QString("1010"));
-    // The original run controls keep their own rule: their actions are always enabled.
-    for (const char* name : {"aStart", "aNext", "AStop", "aAuto", "ACopyCode"})
-        QVERIFY(action(name)->isEnabled());
+    // The run controls' actions are enabled with their buttons, so their keys act only then;
+    // copying the listing has no condition.
+    const std::pair<const char*, const char*> controls[] = {{"aStart", "bbStart"},
+                                                            {"aNext", "bbNext"},
+                                                            {"AStop", "bbStop"},
+                                                            {"aAuto", "bbAuto"},
+                                                            {"aPauseAuto", "bbPauseAuto"}};
+    for (const auto& [name, buttonName] : controls)
+        QCOMPARE(action(name)->isEnabled(), button(buttonName)->isEnabled());
+    QVERIFY(action("ACopyCode")->isEnabled());
 }
 
 void TestRunMoves::forwardKeyObeysNextsRule() {

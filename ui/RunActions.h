@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class GoToDialog;
+class QAction;
+class QWidget;
+class Session;
+class SessionController;
+
+// One action for each command of the run: the five run controls and the moves along the record
+// (Back, forward as Next, Go to statement, Run to the next exchange). Each is enabled exactly when
+// its command would act, from the controller's state, and the same action serves the buttons,
+// the keys of every window it is attached to and every menu; Qt fires no disabled action's keys.
+class RunActions final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit RunActions(SessionController& controller, QObject* parent = nullptr);
+
+    SessionController& controller() const { return m_controller; }
+
+    QAction* start() const { return m_start; }
+    QAction* next() const { return m_next; }
+    QAction* stop() const { return m_stop; }
+    QAction* autoRun() const { return m_auto; }
+    QAction* pause() const { return m_pause; }
+    QAction* back() const { return m_back; }
+    QAction* forward() const { return m_forward; }
+    QAction* goTo() const { return m_goTo; }
+    QAction* runToExchange() const { return m_runToExchange; }
+    const QList<QAction*>& all() const { return m_all; }
+
+    // The keys work anywhere in the window, whichever control has the focus; the first window
+    // attached is the Go to dialog's.
+    void attachTo(QWidget& window);
+
+    // What the last step or move did, as it is announced.
+    static QString announcement(const Session& session);
+
+private:
+    QAction* make(const char* name, const QString& text, const QList<QKeySequence>& keys);
+    void update();
+    void askForStatement();
+
+    SessionController& m_controller;
+    QList<QAction*> m_all;
+    QAction* m_start = nullptr;
+    QAction* m_next = nullptr;
+    QAction* m_stop = nullptr;
+    QAction* m_auto = nullptr;
+    QAction* m_pause = nullptr;
+    QAction* m_back = nullptr;
+    QAction* m_forward = nullptr;
+    QAction* m_goTo = nullptr;
+    QAction* m_runToExchange = nullptr;
+    QPointer<QWidget> m_dialogParent;
+    GoToDialog* m_dialog = nullptr;
+};
