@@ -1,0 +1,225 @@
+#include "Fonts.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#ifdef SELSORT_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+namespace {
+
+quint16 readU16(const QByteArray& data, qsizetype at) {
+    return quint16((quint8(data[at]) << 8) | quint8(data[at + 1]));
+}
+
+quint32 readU32(const QByteArray& data, qsizetype at) {
+    return (quint32(readU16(data, at)) << 16) | readU16(data, at + 2);
+}
+
+void writeU16(QByteArray& data, qsizetype at, quint16 value) {
+    data[at] = char(value >> 8);
+    data[at + 1] = char(value & 0xff);
+}
+
+void writeU32(QByteArray& data, qsizetype at, quint32 value) {
+    writeU16(data, at, quint16(value >> 16));
+    writeU16(data, at + 2, quint16(value & 0xffff));
+}
+
+// A TrueType checksum: the sum of big-endian 32-bit words, the last one padded with zeros.
+quint32 checksum(const QByteArray& data, qsizetype offset, qsizetype length) {
+    quint32 sum = 0;
+    for (qsizetype at = offset; at < offset + length; at += 4) {
+        quint32 word = 0;
+        for (qsizetype i = 0; i < 4; ++i)
+            word = (word << 8) | (at + i < data.size() ? quint8(data[at + i]) : 0u);
+        sum += word;
+    }
+    return sum;
+}
+
+bool s_tahomaMissing = false;
+
+#ifdef SELSORT_HAVE_FONTCONFIG
+// The file fontconfig has for Tahoma in this weight; empty when it has none and would only offer a
+// substitute.
+QString fontconfigTahoma(bool bold) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Tahoma"));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    QString file;
+    FcChar8* family = nullptr;
+    FcChar8* path = nullptr;
+    int weight = 0;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+        QString::fromUtf8(reinterpret_cast<const char*>(family))
+                .compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0 &&
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch &&
+        (weight >= FC_WEIGHT_BOLD) == bold &&
+        FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
+        file = QString::fromUtf8(reinterpret_cast<const char*>(path));
+    if (match)
+        FcPatternDestroy(match);
+    return file;
+}
+#else
+QString fontconfigTahoma(bool) {
+    return {};
+}
+#endif
+
+// Registers one Tahoma file; true if it is now available with the Windows ascent.
+bool registerTahoma(bool bold, const QStringList& folders) {
+    const QString known = fontconfigTahoma(bold);
+    QString file = known;
+    for (qsizetype i = 0; file.isEmpty() && i < folders.size(); ++i) {
+        const QString candidate =
+            folders[i] + (bold ? QLatin1String("/tahomabd.ttf") : QLatin1String("/tahoma.ttf"));
+        if (QFile::exists(candidate))
+            file = candidate;
+    }
+    QFile font(file);
+    if (file.isEmpty() || !font.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray original = font.readAll();
+    const QByteArray fixed = withWindowsAscent(original);
+    // fontconfig's own file, when it already has the Windows ascent, serves as it is.
+    if (!known.isEmpty() && fixed == original)
+        return true;
+    return QFontDatabase::addApplicationFontFromData(fixed) >= 0;
+}
+
+} // namespace
+
+QStringList wineFontFolders() {
+    return {QStringLiteral("/usr/share/wine/fonts"), QStringLiteral("/usr/lib/wine/fonts"),
+            QStringLiteral("/opt/wine-stable/share/wine/fonts")};
+}
+
+// The layout was made on Windows, which draws a label's text from the font's Windows ascent
+// (usWinAscent), so the internal leading sits above the letters and the listing's 4-5 px overlaps
+// fall into it. Wine's Tahoma sets USE_TYPO_METRICS, and Qt then takes the much smaller
+// typographic ascent: the letters move up under the line drawn above. Without the flag Qt takes
+// the hhea values, equal to the Windows ones in Wine's files (FreeType rounds them up, so the text
+// may sit one pixel lower than on Windows, still inside the leading).
+QByteArray withWindowsAscent(QByteArray font) {
+    // OS/2 fsSelection bit 7: USE_TYPO_METRICS.
+    constexpr quint16 kUseTypoMetrics = 1u << 7;
+    if (font.size() < 12)
+        return font;
+    const int tables = readU16(font, 4);
+    qsizetype os2 = -1;
+    qsizetype head = -1;
+    for (int i = 0; i < tables; ++i) {
+        const qsizetype record = 12 + 16 * qsizetype(i);
+        if (record + 16 > font.size())
+            return font;
+        const QByteArray tag = font.mid(record, 4);
+        if (tag == "OS/2")
+            os2 = record;
+        else if (tag == "head")
+            head = record;
+    }
+    if (os2 < 0)
+        return font;
+    const qsizetype offset = readU32(font, os2 + 8);
+    const qsizetype length = readU32(font, os2 + 12);
+    if (length < 64 || offset + length > font.size())
+        return font;
+    const quint16 selection = readU16(font, offset + 62);
+    if (!(selection & kUseTypoMetrics))
+        return font;
+    writeU16(font, offset + 62, selection & ~kUseTypoMetrics);
+    writeU32(font, os2 + 4, checksum(font, offset, length));
+    // Keep the file's own checksum right too, for any reader that checks it.
+    if (head >= 0) {
+        const qsizetype adjustment = qsizetype(readU32(font, head + 8)) + 8;
+        if (adjustment + 4 <= font.size()) {
+            writeU32(font, adjustment, 0);
+            writeU32(font, adjustment, 0xB1B0AFBAu - checksum(font, 0, font.size()));
+        }
+    }
+    return font;
+}
+
+bool registerFonts() {
+    return registerFonts(wineFontFolders());
+}
+
+bool registerFonts(const QStringList& folders) {
+    const bool regular = registerTahoma(false, folders);
+    // Without the bold file Qt emboldens the regular one.
+    registerTahoma(true, folders);
+    s_tahomaMissing = !regular;
+    static bool told = false;
+    if (s_tahomaMissing && !told) {
+        told = true;
+        const QString message = QCoreApplication::translate(
+            "Look", "Tahoma was found neither through fontconfig nor in %1: install the "
+                    "fonts-wine package. Using %2, narrowed to fit, instead.");
+        qWarning("%s", qPrintable(message.arg(folders.join(QLatin1String(", ")),
+                                              QFontInfo(tahoma(21)).family())));
+    }
+    return regular;
+}
+
+QFont tahoma(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void fitFallbackFont(QWidget* window) {
+    if (!s_tahomaMissing)
+        return;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    const auto widest = [](const QFont& font, const QString& text) {
+        const QFontMetrics metrics(font);
+        int width = 0;
+        for (const QString& line : text.split(u'\n'))
+            width = std::max(width, metrics.horizontalAdvance(line));
+        return width;
+    };
+    // The narrowest stretch, in percent, at which every label holds its text.
+    int stretch = 100;
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (label->text().isEmpty() || label->wordWrap())
+            continue;
+        const int room = label->contentsRect().width();
+        QFont font = label->font();
+        while (stretch > 50) {
+            font.setStretch(stretch);
+            if (widest(font, label->text()) <= room)
+                break;
+            --stretch;
+        }
+    }
+    if (stretch == 100)
+        return;
+    for (QWidget* widget : std::as_const(widgets)) {
+        if (!widget->testAttribute(Qt::WA_SetFont) && widget != window)
+            continue;
+        QFont font = widget->font();
+        font.setStretch(stretch);
+        widget->setFont(font);
+    }
+}
