@@ -1,3 +1,5 @@
+// Reaching a display: whether one is named, and, while the application starts, whether its
+// platform starts and its server answers.
 #include "Environment.h"
 
 #include "Language.h"
@@ -5,23 +7,13 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMutex>
-#include <QScreen>
-#include <QSocketNotifier>
 #include <QTimer>
 
-#include <algorithm>
-#include <cmath>
 #include <condition_variable>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
-
-#ifdef Q_OS_UNIX
-#include <sys/socket.h>
-#include <unistd.h>
-#endif
 
 namespace startup {
 
@@ -42,10 +34,6 @@ QString& chosenPlatform() {
 bool needsDisplay(const QString& platform) {
     const QString name = platform.section(u':', 0, 0).trimmed();
     return name.isEmpty() || name == u"xcb" || name.startsWith(u"wayland");
-}
-
-QString scaleText(double scale) {
-    return QString::number(scale, 'g', 4);
 }
 
 } // namespace
@@ -93,128 +81,6 @@ void requireDisplay(int argc, char** argv) {
         giveUp(*problem);
 }
 
-ScaleChoice chooseScale(const std::optional<QString>& requested,
-                        const std::optional<QByteArray>& environment) {
-    ScaleChoice choice;
-    const auto inRange = [](double f) {
-        return std::isfinite(f) && f >= kMinScale && f <= kMaxScale;
-    };
-    if (requested) {
-        bool ok = false;
-        const double f = requested->trimmed().toDouble(&ok);
-        if (ok && inRange(f)) {
-            choice.factor = f;
-            choice.shrinkToFit = false;
-            return choice;
-        }
-        if (requested->trimmed() != u"fit") {
-            choice.warning =
-                language::translate(
-                    "startup",
-                    "the scale %1 is not a number from %2 to %3 or \"fit\"; starting at scale 1")
-                    .arg(*requested, scaleText(kMinScale), scaleText(kMaxScale));
-            return choice;
-        }
-        // Fitted from the desktop's scale, whatever the screen's size.
-        choice.growToFit = true;
-    }
-    if (!environment || environment->trimmed().isEmpty())
-        return choice;
-    bool ok = false;
-    const double f = environment->trimmed().toDouble(&ok);
-    if (ok && inRange(f)) {
-        choice.factor = f;
-        return choice;
-    }
-    choice.warning =
-        language::translate("startup",
-                            "QT_SCALE_FACTOR=%1 is not a number from %2 to %3; starting at scale 1")
-            .arg(QString::fromLocal8Bit(*environment), scaleText(kMinScale), scaleText(kMaxScale));
-    return choice;
-}
-
-ScaleChoice sanitiseScale(const std::optional<QString>& requested) {
-    std::optional<QByteArray> environment;
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        environment = qgetenv("QT_SCALE_FACTOR");
-    ScaleChoice choice = chooseScale(requested, environment);
-    if (!choice.warning.isEmpty())
-        complain(choice.warning);
-    if (choice.factor)
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(*choice.factor, 'g', 6));
-    else
-        qunsetenv("QT_SCALE_FACTOR");
-    return choice;
-}
-
-double roomFactor(QSize client, QRect available, double currentScale) {
-    return std::min((available.width() * currentScale - kFrameAllowance.width()) /
-                        (client.width() * currentScale),
-                    (available.height() * currentScale - kFrameAllowance.height()) /
-                        (client.height() * currentScale));
-}
-
-std::optional<double> fittingFactor(QSize client, QRect available, double currentScale,
-                                    const ScaleChoice& choice) {
-    if (client.isEmpty() || available.isEmpty() || !(currentScale > 0))
-        return std::nullopt;
-    const double room = roomFactor(client, available, currentScale);
-    double scale = currentScale * room;
-    if (room < 1 && !choice.shrinkToFit)
-        return std::nullopt;
-    if (room > 1 && !choice.growToFit)
-        return std::nullopt;
-    // Two decimals, rounded towards a window that fits.
-    scale = std::clamp(std::floor(scale * 100 + 1e-9) / 100, kMinFittedScale, kMaxScale);
-    if (std::abs(scale - currentScale) < 0.005)
-        return std::nullopt;
-    // Already at the smallest scale, or beyond it: nothing smaller helps.
-    if (room < 1 && scale >= currentScale)
-        return std::nullopt;
-    return scale / currentScale;
-}
-
-std::optional<double> refitScale(QSize client, const ScaleChoice& choice) {
-    // Screens that nobody looks at have whatever size they were given.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == u"offscreen" || platform == u"minimal")
-        return std::nullopt;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return std::nullopt;
-    const double current = screen->devicePixelRatio();
-    const QRect available = screen->availableGeometry();
-    const QSize device = (QSizeF(available.size()) * current).toSize();
-    const auto factor = fittingFactor(client, available, current, choice);
-    if (!factor) {
-        if (choice.shrinkToFit && !client.isEmpty() && !available.isEmpty() &&
-            roomFactor(client, available, current) < 1)
-            complain(language::translate(
-                         "startup",
-                         "the window does not fit the screen's available area of %1 × %2 pixels "
-                         "at scale %3, and is not drawn smaller than scale %4")
-                         .arg(device.width())
-                         .arg(device.height())
-                         .arg(scaleText(current), scaleText(kMinFittedScale)));
-        return std::nullopt;
-    }
-    bool ok = false;
-    double environment = qgetenv("QT_SCALE_FACTOR").toDouble(&ok);
-    if (!ok || !(environment > 0))
-        environment = 1;
-    const double scale = current * *factor;
-    if (*factor < 1)
-        complain(language::translate(
-                     "startup",
-                     "the window does not fit the screen's available area of %1 × %2 pixels at "
-                     "scale %3; starting at scale %4")
-                     .arg(device.width())
-                     .arg(device.height())
-                     .arg(scaleText(current), scaleText(scale)));
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(environment * *factor, 'g', 6));
-    return environment * *factor;
-}
-
 QString platformFailure(const QString& platform, const QStringList& warnings,
                         const QString& fatal) {
     const auto said = [&](const char* text) {
@@ -249,8 +115,6 @@ QString platformFailure(const QString& platform, const QStringList& warnings,
     return language::translate("startup", "the Qt platform plugin \"%1\" could not be started: %2")
         .arg(platform, reason);
 }
-
-// ---- The start-up guard ----
 
 namespace {
 
@@ -352,42 +216,6 @@ void StartupGuard::disarm() {
 
 void StartupGuard::disarmWhenRunning(QCoreApplication& app) {
     QTimer::singleShot(0, &app, [this] { disarm(); });
-}
-
-// ---- Signals ----
-
-namespace {
-
-int g_signalPipe[2] = {-1, -1};
-
-void onSignal(int) {
-    const char byte = 1;
-    // Nothing else is safe in a signal handler; the event loop reads the byte.
-    [[maybe_unused]] const auto written = ::write(g_signalPipe[1], &byte, 1);
-}
-
-} // namespace
-
-void quitOnSignals(QCoreApplication& app) {
-#ifdef Q_OS_UNIX
-    if (g_signalPipe[0] < 0 &&
-        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
-        return;
-    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
-        char byte = 0;
-        [[maybe_unused]] const auto read = ::read(g_signalPipe[0], &byte, 1);
-        app.quit();
-    });
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        sigaction(signal, &action, nullptr);
-#else
-    Q_UNUSED(app);
-#endif
 }
 
 } // namespace startup
