@@ -1,5 +1,7 @@
 #include "FormAccessible.h"
 
+#include "ObjectNames.h"
+
 #include <QAccessibleWidget>
 #include <QFrame>
 #include <QWidget>
@@ -14,9 +16,9 @@ QAccessibleInterface* formFactory(const QString& className, QObject* object) {
         return new QAccessibleWidget(widget, QAccessible::Window);
     // Only the form's own panels: other frames (the scroll box, the memo) have richer interfaces.
     if (className == QLatin1String("QFrame") &&
-        widget->objectName().startsWith(QLatin1String("Panel")))
+        widget->objectName().startsWith(names::kPanelPrefix))
         return new QAccessibleWidget(widget, QAccessible::Pane);
-    if (widget->objectName() == QLatin1String(kAnnouncementName))
+    if (widget->objectName() == QLatin1String(names::kAnnouncement))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }

@@ -4,6 +4,3 @@
 // are panes (as plain frames they would be taken for windows of their own), and the spoken
 // announcements are notifications.
 void installFormAccessibility();
-
-// The object name that gives a widget the notification role.
-inline constexpr char kAnnouncementName[] = "Announcement";

@@ -1,14 +1,13 @@
 #include "ListingAccessible.h"
 
 #include "Listing.h"
+#include "ObjectNames.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QWidget>
 
 namespace {
-
-const QLatin1String kListingContainer("ScrollBox1Content");
 
 class ListingAccessible final : public QAccessibleWidget {
 public:
@@ -19,8 +18,8 @@ public:
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= kListingLines)
             return nullptr;
-        auto* line = widget()->findChild<QLabel*>(QStringLiteral("code%1").arg(index + 1),
-                                                  Qt::FindDirectChildrenOnly);
+        auto* line =
+            widget()->findChild<QLabel*>(names::listingLine(index + 1), Qt::FindDirectChildrenOnly);
         return line ? QAccessible::queryAccessibleInterface(line) : nullptr;
     }
 
@@ -28,7 +27,7 @@ public:
         if (!child || !child->object())
             return -1;
         const QString name = child->object()->objectName();
-        if (!name.startsWith(QLatin1String("code")) || child->object()->parent() != widget())
+        if (!names::isListingLine(name) || child->object()->parent() != widget())
             return -1;
         bool ok = false;
         const int line = name.mid(4).toInt(&ok);
@@ -38,7 +37,7 @@ public:
 
 QAccessibleInterface* listingFactory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget && widget->objectName() == kListingContainer)
+    if (widget && widget->objectName() == names::kListingContent)
         return new ListingAccessible(widget);
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #include "ErrorReport.h"
 #include "FormAccessible.h"
 #include "Narration.h"
+#include "ObjectNames.h"
 #include "RunActions.h"
 #include "Session.h"
 #include "SessionController.h"
@@ -20,7 +21,7 @@ Narrator::Narrator(SessionController& controller, QWidget* window)
     m_statusBar->setAccessibleDescription(tr("what the last step did"));
     for (QWidget*& notification : m_notifications) {
         notification = new QWidget(m_statusBar);
-        notification->setObjectName(QLatin1String(kAnnouncementName));
+        notification->setObjectName(QLatin1String(names::kAnnouncement));
         notification->setGeometry(0, 0, 0, 0);
         notification->setFocusPolicy(Qt::NoFocus);
         notification->hide();

@@ -2,6 +2,7 @@
 
 #include "GoToDialog.h"
 #include "Narration.h"
+#include "ObjectNames.h"
 #include "Session.h"
 #include "SessionController.h"
 
@@ -10,7 +11,7 @@
 
 RunActions::RunActions(SessionController& controller, QObject* parent)
     : QObject(parent), m_controller(controller) {
-    setObjectName(QStringLiteral("ActionList1"));
+    setObjectName(names::kActionList);
     // The run controls' actions are named and captioned as the window's action list has them.
     m_start = make("aStart", QStringLiteral("aStart"), {QKeySequence(Qt::Key_F5)});
     m_stop = make("AStop", QStringLiteral("AStop"), {QKeySequence(Qt::Key_F6)});

@@ -11,6 +11,7 @@
 #include "MarkColours.h"
 #include "Narration.h"
 #include "Narrator.h"
+#include "ObjectNames.h"
 #include "Placement.h"
 #include "ProcessRandom.h"
 #include "QuestionsWindow.h"
@@ -63,10 +64,10 @@ struct LabelStyle {
     Colour background;
 };
 
-QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text,
+QLabel* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& text,
                   const LabelStyle& style) {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
+    label->setObjectName(name);
     label->setGeometry(geometry);
     label->setFont(style.font);
     label->setAlignment(style.alignment);
@@ -80,7 +81,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry, const QStri
 
 // Headings are disabled labels whose text stays silver, as with the desktop's visual styles on.
 QLabel* makeHeading(QWidget* parent, const char* name, QRect geometry, const QString& text) {
-    QLabel* label = makeLabel(parent, name, geometry, text,
+    QLabel* label = makeLabel(parent, QLatin1String(name), geometry, text,
                               {tahoma(19), clSilver, Qt::AlignLeft | Qt::AlignTop, false, {}});
     label->setEnabled(false);
     return label;
@@ -127,7 +128,7 @@ void TForm1::build(SessionController& controller, RunActions& actions,
     connect(m_controller, &SessionController::changed, this,
             [this] { guarded([this] { paint(); }); });
     installFormAccessibility();
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(names::kForm);
     setWindowTitle(QStringLiteral("Сортировка выбором (упрощенный вариант)"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -178,18 +179,18 @@ void TForm1::buildControls() {
     setRole(ScrollBox1->viewport(), QPalette::Window, Qt::white);
     installListingAccessibility();
     auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("ScrollBox1Content"));
+    content->setObjectName(names::kListingContent);
     content->setMinimumHeight(kListingHeight);
     setRole(content, QPalette::Window, Qt::white);
     content->setAutoFillBackground(true);
     for (int i = 1; i <= kListingLines; ++i) {
-        const QByteArray name = "code" + QByteArray::number(i);
         makeLabel(
-            content, name.constData(), {7, kListingTops[i - 1], 320, 33}, toQt(listing()[i].text),
+            content, names::listingLine(i), {7, kListingTops[i - 1], 320, 33},
+            toQt(listing()[i].text),
             {tahoma(21, true), listing()[i].font, Qt::AlignLeft | Qt::AlignTop, true, clWhite});
     }
     for (int line : kListingStacking)
-        content->findChild<QLabel*>(QStringLiteral("code%1").arg(line))->raise();
+        content->findChild<QLabel*>(names::listingLine(line))->raise();
     ScrollBox1->setWidget(content);
 
     QFrame* panel2 = makePanel(this, "Panel2", {350, 0, 452, 581});
@@ -199,8 +200,7 @@ void TForm1::buildControls() {
     constexpr int cellLefts[kCells] = {6, 92, 179, 265, 352};
     constexpr int indexLefts[kCells] = {32, 120, 208, 296, 376};
     for (int i = 1; i <= kCells; ++i) {
-        const QByteArray cell = "m" + QByteArray::number(i);
-        makeLabel(panel3, cell.constData(), {cellLefts[i - 1], 30, 81, 81}, toQt(kUnknown),
+        makeLabel(panel3, names::cell(i), {cellLefts[i - 1], 30, 81, 81}, toQt(kUnknown),
                   kCellStyle);
         const QByteArray index = "Label" + QByteArray::number(i);
         makeLabel(panel3, index.constData(), {indexLefts[i - 1], 117, 25, 23}, QString::number(i),
@@ -220,7 +220,7 @@ void TForm1::buildControls() {
     QFrame* panel5 = makePanel(panel2, "Panel5", {1, 352, 450, 228});
     makeHeading(panel5, "Label8", {4, 2, 444, 23}, QStringLiteral("Экран:"));
     Memo1 = new QPlainTextEdit(panel5);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setObjectName(names::kScreen);
     Memo1->setGeometry(1, 26, 448, 201);
     Memo1->setReadOnly(true);
     Memo1->setFont(tahoma(27, true));
@@ -292,9 +292,9 @@ void TForm1::perform(const std::function<void(Session&)>& operation) {
 void TForm1::FormCreate() {
     guarded([this] {
         for (int i = 1; i <= kCells; ++i)
-            mm[i] = findChild<QLabel*>(QStringLiteral("m%1").arg(i));
+            mm[i] = findChild<QLabel*>(names::cell(i));
         for (int j = 1; j <= kListingLines; ++j)
-            codem[j] = findChild<QLabel*>(QStringLiteral("code%1").arg(j));
+            codem[j] = findChild<QLabel*>(names::listingLine(j));
     });
     m_controller->formCreate();
 }
@@ -335,7 +335,7 @@ void TForm1::aAutoExecute() {
 QString TForm1::listingText() const {
     QString text;
     for (int i = 1; i <= kListingLines; ++i) {
-        const auto* line = findChild<QLabel*>(QStringLiteral("code%1").arg(i));
+        const auto* line = findChild<QLabel*>(names::listingLine(i));
         if (line)
             text += line->text();
         text += QStringLiteral("\r\n");
