@@ -75,8 +75,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         QStringLiteral("MS"));
     const QCommandLineOption scale(
         QStringLiteral("scale"),
-        language::translate("CommandLine", "Show the window F times larger (1 to 3, such as 1.5), "
-                                           "or as large as fits the screen."),
+        language::translate("CommandLine", "Show the window F times as large (0.6 to 4, such as "
+                                           "1.5 or 0.75), or as large as fits the screen."),
         QStringLiteral("F|fit"));
     const QCommandLineOption trace(
         QStringLiteral("trace"),
@@ -173,7 +173,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             return usageError(
                 language::translate(
                     "CommandLine",
-                    "--scale \"%1\" is not valid: it takes a factor from 1 to 3, such as 1.5, "
+                    "--scale \"%1\" is not valid: it takes a factor from 0.6 to 4, such as 1.5, "
                     "or fit")
                     .arg(value));
         result.options.scale = parsed;

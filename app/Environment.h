@@ -5,6 +5,8 @@
 // the signals that end it. A broken environment ends in one line on standard error and exit
 // status 1, never in Qt's abort, a hang or an invisible window.
 
+#include "Choices.h"
+
 #include <QByteArray>
 #include <QRect>
 #include <QSize>
@@ -36,11 +38,15 @@ std::optional<QString> missingDisplay(const QString& platform, bool displayArgum
 void requireDisplay(int argc, char** argv);
 
 // How large the window is drawn. A number from kMinScale to kMaxScale, or fitted to the screen.
-inline constexpr double kMinScale = 0.5;
-inline constexpr double kMaxScale = 4.0;
+// Qt 6.4 draws widgets wrongly below a scale factor of 1, so a scale below 1 is never given to Qt:
+// the window lays itself out smaller instead (its layout scale).
+inline constexpr double kMinScale = kSmallestScale;
+inline constexpr double kMaxScale = kLargestScale;
 struct ScaleChoice {
-    // What QT_SCALE_FACTOR is to hold; nothing to leave it unset.
+    // What QT_SCALE_FACTOR is to hold, 1 or more; nothing to leave it unset.
     std::optional<double> factor;
+    // The window's own factor, 1 or less.
+    double layout = 1.0;
     // The window may shrink to fit the screen (the default); it may also grow ("fit").
     bool shrinkToFit = true;
     bool growToFit = false;
@@ -57,12 +63,9 @@ ScaleChoice sanitiseScale(const std::optional<QString>& requested = std::nullopt
 // The window manager's frame is not known before the window is mapped; this much is kept free
 // for it around the client area, in device pixels.
 inline constexpr QSize kFrameAllowance{16, 48};
-// Qt 6.4 draws widgets wrongly below scale 1 (text and pictures at full size, cut off by their
-// shrunken widgets; the same with a plain Qt window), so fitting never goes below it.
-inline constexpr double kMinFittedScale = 1.0;
 // The factor to multiply the current scale by so that a window of `client` logical pixels, plus
 // its frame, fits `available` (logical pixels at the current scale `currentScale`); nothing when
-// the current scale is to stay. The result never takes the scale below kMinFittedScale or above
+// the current scale is to stay. The result never takes the scale below kMinScale or above
 // kMaxScale.
 // How much the window could grow (above 1) or must shrink (below 1) to fit, frame and all.
 double roomFactor(QSize client, QRect available, double currentScale);
@@ -97,14 +100,26 @@ QString platformFailure(const QString& platform, const QStringList& warnings, co
 // when its window is closed.
 void quitOnSignals(QCoreApplication& app);
 
-// Creates the application object; when the window would not fit the screen at the scale it
-// starts with, creates it anew at a scale that fits, and says so once on standard error.
-template <typename App>
-std::unique_ptr<App> createFittedApplication(int& argc, char** argv, QSize client,
-                                             const ScaleChoice& choice);
+template <typename App> struct FittedApplication {
+    std::unique_ptr<App> app;
+    // The window's own layout scale, 1 or less.
+    double layout = 1.0;
+};
 
-// Used by createFittedApplication: the scale factor to start again with, or nothing.
-std::optional<double> refitScale(QSize client, const ScaleChoice& choice);
+// Creates the application object; when the window would not fit the screen at the scale it
+// starts with, creates it anew at a scale that fits, or lays the window out smaller where that
+// scale is below 1, and says so once on standard error.
+template <typename App>
+FittedApplication<App> createFittedApplication(int& argc, char** argv, QSize client,
+                                               const ScaleChoice& choice);
+
+// Used by createFittedApplication: the scale to start with, as QT_SCALE_FACTOR (when Qt has to
+// start again) and the layout scale.
+struct Refit {
+    std::optional<double> qtFactor;
+    double layout = 1.0;
+};
+Refit refitScale(QSize client, const ScaleChoice& choice);
 
 class ArgumentCopy {
 public:
@@ -123,16 +138,17 @@ private:
 };
 
 template <typename App>
-std::unique_ptr<App> createFittedApplication(int& argc, char** argv, QSize client,
-                                             const ScaleChoice& choice) {
+FittedApplication<App> createFittedApplication(int& argc, char** argv, QSize client,
+                                               const ScaleChoice& choice) {
     static ArgumentCopy arguments(argc, argv);
     auto app = std::make_unique<App>(argc, argv);
-    if (!refitScale(client, choice))
-        return app;
+    const Refit refit = refitScale(client, choice);
+    if (!refit.qtFactor)
+        return {std::move(app), refit.layout};
     app.reset();
     char** again = arguments.restore();
     argc = arguments.count;
-    return std::make_unique<App>(argc, again);
+    return {std::make_unique<App>(argc, again), refit.layout};
 }
 
 } // namespace startup

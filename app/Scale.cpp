@@ -22,18 +22,21 @@ QString scaleText(double scale) {
 ScaleChoice chooseScale(const std::optional<QString>& requested,
                         const std::optional<QByteArray>& environment) {
     ScaleChoice choice;
-    const auto inRange = [](double f) {
-        return std::isfinite(f) && f >= kMinScale && f <= kMaxScale;
+    // Below 1 the window lays itself out smaller; Qt is never asked to.
+    const auto take = [&choice](double f) {
+        if (f >= 1)
+            choice.factor = f;
+        else
+            choice.layout = f;
     };
     if (requested) {
-        bool ok = false;
-        const double f = requested->trimmed().toDouble(&ok);
-        if (ok && inRange(f)) {
-            choice.factor = f;
+        const ScaleText parsed = parseScale(requested->toStdString());
+        if (parsed.problem == ScaleText::Problem::None && !parsed.fit) {
+            take(parsed.factor);
             choice.shrinkToFit = false;
             return choice;
         }
-        if (requested->trimmed() != u"fit") {
+        if (!parsed.fit) {
             choice.warning =
                 language::translate(
                     "startup",
@@ -46,10 +49,9 @@ ScaleChoice chooseScale(const std::optional<QString>& requested,
     }
     if (!environment || environment->trimmed().isEmpty())
         return choice;
-    bool ok = false;
-    const double f = environment->trimmed().toDouble(&ok);
-    if (ok && inRange(f)) {
-        choice.factor = f;
+    const ScaleText parsed = parseScale(environment->toStdString());
+    if (parsed.problem == ScaleText::Problem::None && !parsed.fit) {
+        take(parsed.factor);
         return choice;
     }
     choice.warning =
@@ -91,7 +93,7 @@ std::optional<double> fittingFactor(QSize client, QRect available, double curren
     if (room > 1 && !choice.growToFit)
         return std::nullopt;
     // Two decimals, rounded towards a window that fits.
-    scale = std::clamp(std::floor(scale * 100 + 1e-9) / 100, kMinFittedScale, kMaxScale);
+    scale = std::clamp(std::floor(scale * 100 + 1e-9) / 100, kMinScale, kMaxScale);
     if (std::abs(scale - currentScale) < 0.005)
         return std::nullopt;
     // Already at the smallest scale, or beyond it: nothing smaller helps.
@@ -100,35 +102,35 @@ std::optional<double> fittingFactor(QSize client, QRect available, double curren
     return scale / currentScale;
 }
 
-std::optional<double> refitScale(QSize client, const ScaleChoice& choice) {
+Refit refitScale(QSize client, const ScaleChoice& choice) {
+    const Refit unchanged{std::nullopt, choice.layout};
     // Screens that nobody looks at have whatever size they were given.
     const QString platform = QGuiApplication::platformName();
     if (platform == u"offscreen" || platform == u"minimal")
-        return std::nullopt;
+        return unchanged;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return std::nullopt;
+        return unchanged;
     const double current = screen->devicePixelRatio();
+    // The scale the window is drawn at, and the available area in its logical pixels.
+    const double shown = current * choice.layout;
     const QRect available = screen->availableGeometry();
+    const QRect room(available.topLeft(), (QSizeF(available.size()) / choice.layout).toSize());
     const QSize device = (QSizeF(available.size()) * current).toSize();
-    const auto factor = fittingFactor(client, available, current, choice);
+    const auto factor = fittingFactor(client, room, shown, choice);
     if (!factor) {
         if (choice.shrinkToFit && !client.isEmpty() && !available.isEmpty() &&
-            roomFactor(client, available, current) < 1)
+            roomFactor(client, room, shown) < 1)
             complain(language::translate(
                          "startup",
                          "the window does not fit the screen's available area of %1 × %2 pixels "
                          "at scale %3, and is not drawn smaller than scale %4")
                          .arg(device.width())
                          .arg(device.height())
-                         .arg(scaleText(current), scaleText(kMinFittedScale)));
-        return std::nullopt;
+                         .arg(scaleText(shown), scaleText(kMinScale)));
+        return unchanged;
     }
-    bool ok = false;
-    double environment = qgetenv("QT_SCALE_FACTOR").toDouble(&ok);
-    if (!ok || !(environment > 0))
-        environment = 1;
-    const double scale = current * *factor;
+    const double scale = shown * *factor;
     if (*factor < 1)
         complain(language::translate(
                      "startup",
@@ -136,9 +138,20 @@ std::optional<double> refitScale(QSize client, const ScaleChoice& choice) {
                      "scale %3; starting at scale %4")
                      .arg(device.width())
                      .arg(device.height())
-                     .arg(scaleText(current), scaleText(scale)));
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(environment * *factor, 'g', 6));
-    return environment * *factor;
+                     .arg(scaleText(shown), scaleText(scale)));
+    bool ok = false;
+    double environment = qgetenv("QT_SCALE_FACTOR").toDouble(&ok);
+    if (!ok || !(environment > 0))
+        environment = 1;
+    // QT_SCALE_FACTOR multiplies the desktop's own scale, and Qt is never taken below 1.
+    const double desktop = current / environment;
+    const double qtScale = std::max(scale, 1.0);
+    const double layout = scale < 1 ? scale : 1.0;
+    const double wanted = qtScale / desktop;
+    if (std::abs(wanted - environment) < 1e-6)
+        return {std::nullopt, layout};
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(wanted, 'g', 6));
+    return {wanted, layout};
 }
 
 } // namespace startup

@@ -71,8 +71,8 @@ int main(int argc, char* argv[]) {
             options.scale->fit ? QStringLiteral("fit") : QString::number(options.scale->factor);
     const startup::ScaleChoice scale = startup::sanitiseScale(requestedScale);
     startup::StartupGuard guard;
-    auto app = startup::createFittedApplication<SelsortApplication>(argc, argv, TForm1::kClientSize,
-                                                                    scale);
+    auto [app, layoutScale] = startup::createFittedApplication<SelsortApplication>(
+        argc, argv, TForm1::kClientSize, scale);
     startup::quitOnSignals(*app);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.selsort"));
     QApplication::setWindowIcon(applicationIcon());
@@ -87,7 +87,7 @@ int main(int argc, char* argv[]) {
         controller.chooseArray(options.array);
     RunActions actions(controller);
     // A top-level QWidget is its own taskbar entry; there is no hidden owner window.
-    TForm1 Form1(controller, actions);
+    TForm1 Form1(controller, actions, layoutScale);
     Form1.show();
     guard.disarmWhenRunning(*app);
     return app->exec();

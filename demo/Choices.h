@@ -44,9 +44,11 @@ constexpr int kLongestInterval = 10000;
 int fasterPace(int interval);
 int slowerPace(int interval);
 
-// The projector scale: a factor from 1 to 3, or the largest that fits the screen.
-constexpr double kSmallestScale = 1.0;
-constexpr double kLargestScale = 3.0;
+// How large the window is drawn: a factor from 0.6 to 4 (below 1 for small screens, above for
+// projectors), or the largest that fits the screen. The one range for --scale and QT_SCALE_FACTOR;
+// below 0.6 the buttons' captions no longer fit them.
+constexpr double kSmallestScale = 0.6;
+constexpr double kLargestScale = 4.0;
 struct ScaleText {
     enum class Problem { None, NotANumber, OutOfRange };
     bool fit = false;

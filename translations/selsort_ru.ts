@@ -114,10 +114,6 @@
         <translation>Автоматически делать шаг каждые MS миллисекунд (от 100 до 10000; по умолчанию 1000).</translation>
     </message>
     <message>
-        <source>Show the window F times larger (1 to 3, such as 1.5), or as large as fits the screen.</source>
-        <translation>Показать окно в F раз крупнее (от 1 до 3, например 1.5) или настолько крупным, насколько позволяет экран (fit).</translation>
-    </message>
-    <message>
         <source>Write the trace table of one whole run as CSV to standard output, with no window.</source>
         <translation>Записать таблицу трассировки одного полного прогона в формате CSV на стандартный вывод, без окна.</translation>
     </message>
@@ -158,10 +154,6 @@
         <translation>недопустимое значение --interval «%1»: нужно число миллисекунд от 100 до 10000</translation>
     </message>
     <message>
-        <source>--scale &quot;%1&quot; is not valid: it takes a factor from 1 to 3, such as 1.5, or fit</source>
-        <translation>недопустимое значение --scale «%1»: нужен множитель от 1 до 3, например 1.5, или fit</translation>
-    </message>
-    <message>
         <source>--answers goes with --worksheet FILE</source>
         <translation>--answers указывается вместе с --worksheet FILE</translation>
     </message>
@@ -180,6 +172,14 @@
     <message>
         <source>--worksheet needs the name of the PDF file to write</source>
         <translation>для --worksheet нужно имя PDF-файла, в который записать лист</translation>
+    </message>
+    <message>
+        <source>Show the window F times as large (0.6 to 4, such as 1.5 or 0.75), or as large as fits the screen.</source>
+        <translation>Показать окно в F раз крупнее (от 0.6 до 4, например 1.5 или 0.75) или настолько крупным, насколько позволяет экран (fit).</translation>
+    </message>
+    <message>
+        <source>--scale &quot;%1&quot; is not valid: it takes a factor from 0.6 to 4, such as 1.5, or fit</source>
+        <translation>недопустимое значение --scale «%1»: нужен множитель от 0.6 до 4, например 1.5, или fit</translation>
     </message>
 </context>
 <context>

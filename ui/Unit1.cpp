@@ -28,6 +28,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The drawing order of the overlapping listing lines: each one drawn over those before it.
@@ -46,6 +49,23 @@ void setRole(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     palette.setColor(QPalette::All, role, colour);
     widget->setPalette(palette);
 }
+
+// The window at a factor of its own, for screens smaller than it was made for: Qt 6.4 draws
+// widgets wrongly below a scale factor of 1, so there every position, size and font is multiplied
+// here instead. At 1 every value is exactly the one given.
+struct Layout {
+    double factor = 1.0;
+
+    int px(int v) const { return factor == 1.0 ? v : static_cast<int>(std::lround(v * factor)); }
+    // By its edges, so that controls that meet at 1 still meet.
+    QRect operator()(QRect r) const {
+        const QPoint topLeft(px(r.left()), px(r.top()));
+        return {topLeft, QPoint(px(r.left() + r.width()) - 1, px(r.top() + r.height()) - 1)};
+    }
+    QFont font(int pixels, bool bold = false) const {
+        return tahoma(std::max(1, px(pixels)), bold);
+    }
+};
 
 QFrame* makePanel(QWidget* parent, const char* name, QRect geometry) {
     auto* panel = new QFrame(parent);
@@ -80,35 +100,41 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QS
 }
 
 // Headings are disabled labels whose text stays silver, as with the desktop's visual styles on.
-QLabel* makeHeading(QWidget* parent, const char* name, QRect geometry, const QString& text) {
-    QLabel* label = makeLabel(parent, QLatin1String(name), geometry, text,
-                              {tahoma(19), clSilver, Qt::AlignLeft | Qt::AlignTop, false, {}});
+QLabel* makeHeading(const Layout& L, QWidget* parent, const char* name, QRect geometry,
+                    const QString& text) {
+    QLabel* label = makeLabel(parent, QLatin1String(name), L(geometry), text,
+                              {L.font(19), clSilver, Qt::AlignLeft | Qt::AlignTop, false, {}});
+    // Headings size themselves to their text: at another scale the font's rounding decides.
+    if (L.factor != 1.0)
+        label->resize(label->size().expandedTo(label->sizeHint()));
     label->setEnabled(false);
     return label;
 }
 
-const LabelStyle kCellStyle{tahoma(64), clMaroon, Qt::AlignHCenter | Qt::AlignTop, true, clInfoBk};
+LabelStyle cellStyle(const Layout& L) {
+    return {L.font(64), clMaroon, Qt::AlignHCenter | Qt::AlignTop, true, clInfoBk};
+}
 
-QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption,
-                        const QString& image, const QString& key) {
+QPushButton* makeButton(const Layout& L, QWidget* parent, const char* name, QRect geometry,
+                        const QString& caption, const QString& image, const QString& key) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     // Left empty, the description would fall back to the tool tip.
     const QString shortcut = key.isEmpty() ? TForm1::tr("no key") : key;
     button->setAccessibleDescription(shortcut);
     button->setToolTip(caption + QStringLiteral(" (") + shortcut + u')');
-    button->setGeometry(geometry);
+    button->setGeometry(L(geometry));
     button->setIcon(buttonIcon(image));
-    button->setIconSize(QSize(24, 24));
+    button->setIconSize(QSize(L.px(24), L.px(24)));
     button->setAutoDefault(false);
     return button;
 }
 
 } // namespace
 
-TForm1::TForm1(SessionController& controller, RunActions& actions, QWidget* parent,
-               std::unique_ptr<Clipboard> clipboard)
-    : QWidget(parent) {
+TForm1::TForm1(SessionController& controller, RunActions& actions, double layoutScale,
+               QWidget* parent, std::unique_ptr<Clipboard> clipboard)
+    : QWidget(parent), m_layoutScale(layoutScale) {
     build(controller, actions, std::move(clipboard));
 }
 
@@ -132,7 +158,7 @@ void TForm1::build(SessionController& controller, RunActions& actions,
     setWindowTitle(QStringLiteral("Сортировка выбором (упрощенный вариант)"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(kClientSize);
+    setFixedSize(clientSize());
     setFont(tahoma(11));
     setAutoFillBackground(true);
     setRole(this, QPalette::Window, resolveColour(clBtnFace, palette()));
@@ -146,6 +172,11 @@ void TForm1::build(SessionController& controller, RunActions& actions,
 }
 
 TForm1::~TForm1() = default;
+
+QSize TForm1::clientSize() const {
+    const Layout L{m_layoutScale};
+    return {L.px(kClientSize.width()), L.px(kClientSize.height())};
+}
 
 const Demonstration& TForm1::demonstration() const {
     return m_controller->demonstration();
@@ -164,13 +195,14 @@ int TForm1::stepInterval() const {
 }
 
 void TForm1::buildControls() {
-    Panel1 = makePanel(this, "Panel1", {0, 0, 350, 581});
+    const Layout L{m_layoutScale};
+    Panel1 = makePanel(this, "Panel1", L({0, 0, 350, 581}));
     setRole(Panel1, QPalette::Window, Qt::white);
     Panel1->setAutoFillBackground(true);
 
     ScrollBox1 = new QScrollArea(Panel1);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setGeometry(1, 1, 348, 579);
+    ScrollBox1->setGeometry(L({1, 1, 348, 579}));
     ScrollBox1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     ScrollBox1->setFocusPolicy(Qt::NoFocus);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -180,50 +212,52 @@ void TForm1::buildControls() {
     installListingAccessibility();
     auto* content = new QWidget;
     content->setObjectName(names::kListingContent);
-    content->setMinimumHeight(kListingHeight);
+    content->setMinimumHeight(L.px(kListingHeight));
     setRole(content, QPalette::Window, Qt::white);
     content->setAutoFillBackground(true);
     for (int i = 1; i <= kListingLines; ++i) {
         makeLabel(
-            content, names::listingLine(i), {7, kListingTops[i - 1], 320, 33},
+            content, names::listingLine(i), L({7, kListingTops[i - 1], 320, 33}),
             toQt(listing()[i].text),
-            {tahoma(21, true), listing()[i].font, Qt::AlignLeft | Qt::AlignTop, true, clWhite});
+            {L.font(21, true), listing()[i].font, Qt::AlignLeft | Qt::AlignTop, true, clWhite});
     }
     for (int line : kListingStacking)
         content->findChild<QLabel*>(names::listingLine(line))->raise();
     ScrollBox1->setWidget(content);
 
-    QFrame* panel2 = makePanel(this, "Panel2", {350, 0, 452, 581});
+    QFrame* panel2 = makePanel(this, "Panel2", L({350, 0, 452, 581}));
 
-    QFrame* panel3 = makePanel(panel2, "Panel3", {6, 11, 439, 143});
-    makeHeading(panel3, "Label6", {6, 1, 92, 23}, QStringLiteral("Массив M:"));
+    QFrame* panel3 = makePanel(panel2, "Panel3", L({6, 11, 439, 143}));
+    makeHeading(L, panel3, "Label6", {6, 1, 92, 23}, QStringLiteral("Массив M:"));
     constexpr int cellLefts[kCells] = {6, 92, 179, 265, 352};
     constexpr int indexLefts[kCells] = {32, 120, 208, 296, 376};
     for (int i = 1; i <= kCells; ++i) {
-        makeLabel(panel3, names::cell(i), {cellLefts[i - 1], 30, 81, 81}, toQt(kUnknown),
-                  kCellStyle);
+        makeLabel(panel3, names::cell(i), L({cellLefts[i - 1], 30, 81, 81}), toQt(kUnknown),
+                  cellStyle(L));
         const QByteArray index = "Label" + QByteArray::number(i);
-        makeLabel(panel3, index.constData(), {indexLefts[i - 1], 117, 25, 23}, QString::number(i),
-                  {tahoma(19), clSilver, Qt::AlignHCenter | Qt::AlignTop, false, {}});
+        makeLabel(panel3, QString::fromLatin1(index), L({indexLefts[i - 1], 117, 25, 23}),
+                  QString::number(i),
+                  {L.font(19), clSilver, Qt::AlignHCenter | Qt::AlignTop, false, {}});
     }
 
-    QFrame* panel4 = makePanel(panel2, "Panel4", {6, 157, 89, 117});
-    makeHeading(panel4, "Label7", {12, 2, 18, 23}, QStringLiteral("X:"));
-    xx = makeLabel(panel4, "xx", {4, 31, 81, 81}, toQt(kUnknown), kCellStyle);
-    QFrame* panel8 = makePanel(panel2, "Panel8", {97, 157, 89, 117});
-    makeHeading(panel8, "Label11", {4, 2, 18, 23}, QStringLiteral("Y:"));
-    yy = makeLabel(panel8, "yy", {4, 31, 81, 81}, toQt(kUnknown), kCellStyle);
-    QFrame* panel7 = makePanel(panel2, "Panel7", {187, 157, 89, 117});
-    makeHeading(panel7, "Label10", {4, 2, 54, 23}, QStringLiteral("TEMP:"));
-    lTemp = makeLabel(panel7, "lTemp", {4, 31, 81, 81}, toQt(kUnknown), kCellStyle);
+    QFrame* panel4 = makePanel(panel2, "Panel4", L({6, 157, 89, 117}));
+    makeHeading(L, panel4, "Label7", {12, 2, 18, 23}, QStringLiteral("X:"));
+    xx = makeLabel(panel4, QStringLiteral("xx"), L({4, 31, 81, 81}), toQt(kUnknown), cellStyle(L));
+    QFrame* panel8 = makePanel(panel2, "Panel8", L({97, 157, 89, 117}));
+    makeHeading(L, panel8, "Label11", {4, 2, 18, 23}, QStringLiteral("Y:"));
+    yy = makeLabel(panel8, QStringLiteral("yy"), L({4, 31, 81, 81}), toQt(kUnknown), cellStyle(L));
+    QFrame* panel7 = makePanel(panel2, "Panel7", L({187, 157, 89, 117}));
+    makeHeading(L, panel7, "Label10", {4, 2, 54, 23}, QStringLiteral("TEMP:"));
+    lTemp = makeLabel(panel7, QStringLiteral("lTemp"), L({4, 31, 81, 81}), toQt(kUnknown),
+                      cellStyle(L));
 
-    QFrame* panel5 = makePanel(panel2, "Panel5", {1, 352, 450, 228});
-    makeHeading(panel5, "Label8", {4, 2, 444, 23}, QStringLiteral("Экран:"));
+    QFrame* panel5 = makePanel(panel2, "Panel5", L({1, 352, 450, 228}));
+    makeHeading(L, panel5, "Label8", {4, 2, 444, 23}, QStringLiteral("Экран:"));
     Memo1 = new QPlainTextEdit(panel5);
     Memo1->setObjectName(names::kScreen);
-    Memo1->setGeometry(1, 26, 448, 201);
+    Memo1->setGeometry(L({1, 26, 448, 201}));
     Memo1->setReadOnly(true);
-    Memo1->setFont(tahoma(27, true));
+    Memo1->setFont(L.font(27, true));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -235,19 +269,20 @@ void TForm1::buildControls() {
     setRole(Memo1, QPalette::Base, resolveColour(clCream, Memo1->palette()));
     setRole(Memo1, QPalette::Text, resolveColour(clWindowText, Memo1->palette()));
 
-    QFrame* panel6 = makePanel(this, "Panel6", {0, 581, 802, 53});
-    bbStart = makeButton(panel6, "bbStart", {9, 6, 81, 43}, QStringLiteral("Start"),
+    QFrame* panel6 = makePanel(this, "Panel6", L({0, 581, 802, 53}));
+    bbStart = makeButton(L, panel6, "bbStart", {9, 6, 81, 43}, QStringLiteral("Start"),
                          QStringLiteral("start"), QStringLiteral("F5"));
-    bbNext = makeButton(panel6, "bbNext", {90, 6, 75, 43}, QStringLiteral("Next"),
+    bbNext = makeButton(L, panel6, "bbNext", {90, 6, 75, 43}, QStringLiteral("Next"),
                         QStringLiteral("next"), QStringLiteral("F8"));
-    bbStop = makeButton(panel6, "bbStop", {165, 6, 75, 43}, QStringLiteral("Stop"),
+    bbStop = makeButton(L, panel6, "bbStop", {165, 6, 75, 43}, QStringLiteral("Stop"),
                         QStringLiteral("stop"), QStringLiteral("F6"));
-    bbAuto = makeButton(panel6, "bbAuto", {258, 6, 81, 43}, QStringLiteral("Auto"),
+    bbAuto = makeButton(L, panel6, "bbAuto", {258, 6, 81, 43}, QStringLiteral("Auto"),
                         QStringLiteral("auto"), QStringLiteral("F7"));
-    bbPauseAuto = makeButton(panel6, "bbPauseAuto", {338, 6, 81, 43}, QStringLiteral("Pause"),
+    bbPauseAuto = makeButton(L, panel6, "bbPauseAuto", {338, 6, 81, 43}, QStringLiteral("Pause"),
                              QStringLiteral("pause"), QString());
-    makeLabel(panel6, "Label9", {615, 32, 180, 13}, QStringLiteral("Учебная программа, 2026"),
-              {tahoma(11), clWindowText, Qt::AlignRight | Qt::AlignTop, false, {}});
+    makeLabel(panel6, QStringLiteral("Label9"), L({615, 32, 180, 13}),
+              QStringLiteral("Учебная программа, 2026"),
+              {L.font(11), clWindowText, Qt::AlignRight | Qt::AlignTop, false, {}});
 
     m_narrator = new Narrator(*m_controller, this);
 

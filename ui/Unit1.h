@@ -35,15 +35,17 @@ class TForm1 : public QWidget {
 public:
     // The window of a run that others may watch and drive too. The clipboard defaults to the
     // system's.
-    TForm1(SessionController& controller, RunActions& actions, QWidget* parent = nullptr,
-           std::unique_ptr<Clipboard> clipboard = nullptr);
+    // layoutScale below 1 lays the window out smaller, for a screen it does not fit at scale 1.
+    TForm1(SessionController& controller, RunActions& actions, double layoutScale = 1.0,
+           QWidget* parent = nullptr, std::unique_ptr<Clipboard> clipboard = nullptr);
     // With a run of its own; random defaults to the process-wide generator.
     explicit TForm1(QWidget* parent = nullptr, Random* random = nullptr,
                     std::unique_ptr<Clipboard> clipboard = nullptr);
     ~TForm1() override;
 
-    // The fixed size of the client area, in logical pixels.
+    // The fixed size of the client area, in logical pixels, as laid out at scale 1.
     static constexpr QSize kClientSize{802, 634};
+    QSize clientSize() const;
 
     SessionController& controller() const { return *m_controller; }
     RunActions& runActions() const { return *m_actions; }
@@ -90,6 +92,7 @@ private:
     SessionController* m_controller = nullptr;
     RunActions* m_actions = nullptr;
     std::unique_ptr<Clipboard> m_clipboard;
+    double m_layoutScale = 1.0;
     DisplayState m_painted;
     ListingScroll* m_listingScroll = nullptr;
 

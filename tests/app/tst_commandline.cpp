@@ -44,6 +44,8 @@ void TestCommandLine::goodOptions_data() {
                                << false;
     QTest::newRow("scale fit") << QStringList{"--scale", "fit"} << "" << -1LL << 1000 << "fit"
                                << false;
+    QTest::newRow("scale 0.75") << QStringList{"--scale", "0.75"} << "" << -1LL << 1000 << "0.75"
+                                << false;
     QTest::newRow("single dash") << QStringList{"-interval", "500"} << "" << -1LL << 500 << ""
                                  << false;
     QTest::newRow("all of them") << QStringList{"--seed",     "7",    "--array", "4,4,4,4,4",
@@ -135,9 +137,9 @@ void TestCommandLine::mistakes_data() {
         << QStringList{"--interval", "10001"} << "--interval \"10001" + interval;
     QTest::newRow("interval with unit")
         << QStringList{"--interval", "500ms"} << "--interval \"500ms" + interval;
-    const QString scale = "\" is not valid: it takes a factor from 1 to 3, such as 1.5, or fit";
-    QTest::newRow("scale below 1") << QStringList{"--scale", "0.5"} << "--scale \"0.5" + scale;
-    QTest::newRow("scale above 3") << QStringList{"--scale", "4"} << "--scale \"4" + scale;
+    const QString scale = "\" is not valid: it takes a factor from 0.6 to 4, such as 1.5, or fit";
+    QTest::newRow("scale below 0.6") << QStringList{"--scale", "0.5"} << "--scale \"0.5" + scale;
+    QTest::newRow("scale above 4") << QStringList{"--scale", "4.5"} << "--scale \"4.5" + scale;
     QTest::newRow("scale a word") << QStringList{"--scale", "big"} << "--scale \"big" + scale;
     QTest::newRow("unknown option")
         << QStringList{"--speed", "2"}

@@ -24,56 +24,67 @@ void TestEnvironment::scaleChoice_data() {
     QTest::addColumn<QString>("requested");   // "-" for none
     QTest::addColumn<QString>("environment"); // "-" for unset
     QTest::addColumn<double>("factor");       // 0 for QT_SCALE_FACTOR unset
+    QTest::addColumn<double>("layout");       // the window's own factor
     QTest::addColumn<bool>("shrink");
     QTest::addColumn<bool>("grow");
     QTest::addColumn<bool>("warns");
 
     QTest::newRow("nothing") << "-"
-                             << "-" << 0.0 << true << false << false;
+                             << "-" << 0.0 << 1.0 << true << false << false;
     QTest::newRow("empty variable") << "-"
-                                    << "" << 0.0 << true << false << false;
+                                    << "" << 0.0 << 1.0 << true << false << false;
     QTest::newRow("1.25") << "-"
-                          << "1.25" << 1.25 << true << false << false;
+                          << "1.25" << 1.25 << 1.0 << true << false << false;
+    // Below 1 Qt is left at 1 and the window lays itself out smaller.
     QTest::newRow("lowest") << "-"
-                            << "0.5" << 0.5 << true << false << false;
+                            << "0.6" << 0.0 << 0.6 << true << false << false;
+    QTest::newRow("0.75") << "-"
+                          << "0.75" << 0.0 << 0.75 << true << false << false;
+    QTest::newRow("requested 0.8") << "0.8"
+                                   << "1.25" << 0.0 << 0.8 << false << false << false;
+    QTest::newRow("requested 4") << "4"
+                                 << "-" << 4.0 << 1.0 << false << false << false;
+    QTest::newRow("requested just below") << "0.59"
+                                          << "-" << 0.0 << 1.0 << true << false << true;
     QTest::newRow("highest") << "-"
-                             << "4" << 4.0 << true << false << false;
+                             << "4" << 4.0 << 1.0 << true << false << false;
     QTest::newRow("zero") << "-"
-                          << "0" << 0.0 << true << false << true;
+                          << "0" << 0.0 << 1.0 << true << false << true;
     QTest::newRow("negative") << "-"
-                              << "-2" << 0.0 << true << false << true;
+                              << "-2" << 0.0 << 1.0 << true << false << true;
     QTest::newRow("nan") << "-"
-                         << "nan" << 0.0 << true << false << true;
+                         << "nan" << 0.0 << 1.0 << true << false << true;
     QTest::newRow("inf") << "-"
-                         << "inf" << 0.0 << true << false << true;
+                         << "inf" << 0.0 << 1.0 << true << false << true;
     QTest::newRow("huge") << "-"
-                          << "1000" << 0.0 << true << false << true;
+                          << "1000" << 0.0 << 1.0 << true << false << true;
     QTest::newRow("just below") << "-"
-                                << "0.49" << 0.0 << true << false << true;
+                                << "0.59" << 0.0 << 1.0 << true << false << true;
     QTest::newRow("just above") << "-"
-                                << "4.01" << 0.0 << true << false << true;
+                                << "4.01" << 0.0 << 1.0 << true << false << true;
     QTest::newRow("comma") << "-"
-                           << "1,5" << 0.0 << true << false << true;
+                           << "1,5" << 0.0 << 1.0 << true << false << true;
     QTest::newRow("word") << "-"
-                          << "big" << 0.0 << true << false << true;
+                          << "big" << 0.0 << 1.0 << true << false << true;
     QTest::newRow("requested wins") << "2"
-                                    << "1.25" << 2.0 << false << false << false;
+                                    << "1.25" << 2.0 << 1.0 << false << false << false;
     QTest::newRow("requested wins over junk") << "2"
-                                              << "1000" << 2.0 << false << false << false;
+                                              << "1000" << 2.0 << 1.0 << false << false << false;
     QTest::newRow("requested fit") << "fit"
-                                   << "-" << 0.0 << true << true << false;
+                                   << "-" << 0.0 << 1.0 << true << true << false;
     QTest::newRow("requested fit keeps variable") << "fit"
-                                                  << "1.5" << 1.5 << true << true << false;
+                                                  << "1.5" << 1.5 << 1.0 << true << true << false;
     QTest::newRow("requested junk") << "9"
-                                    << "1.25" << 0.0 << true << false << true;
+                                    << "1.25" << 0.0 << 1.0 << true << false << true;
     QTest::newRow("requested fit, junk variable") << "fit"
-                                                  << "0" << 0.0 << true << true << true;
+                                                  << "0" << 0.0 << 1.0 << true << true << true;
 }
 
 void TestEnvironment::scaleChoice() {
     QFETCH(QString, requested);
     QFETCH(QString, environment);
     QFETCH(double, factor);
+    QFETCH(double, layout);
     QFETCH(bool, shrink);
     QFETCH(bool, grow);
     QFETCH(bool, warns);
@@ -81,6 +92,7 @@ void TestEnvironment::scaleChoice() {
         requested == u"-" ? std::nullopt : std::optional<QString>(requested),
         environment == u"-" ? std::nullopt : std::optional<QByteArray>(environment.toUtf8()));
     QCOMPARE(choice.factor.value_or(0.0), factor);
+    QCOMPARE(choice.layout, layout);
     QCOMPARE(choice.shrinkToFit, shrink);
     QCOMPARE(choice.growToFit, grow);
     QCOMPARE(!choice.warning.isEmpty(), warns);
@@ -142,8 +154,13 @@ void TestEnvironment::fitting_data() {
     QTest::newRow("1366x768 at 1.25 with a panel")
         << QRect(0, 30, 1093, 584) << 1.25 << false << 1.07;
     QTest::newRow("1024x768 at 2") << QRect(0, 0, 512, 384) << 2.0 << false << 1.13;
-    QTest::newRow("too small at 1") << QRect(0, 0, 640, 480) << 1.0 << false << 0.0;
-    QTest::newRow("too small at 1.1") << QRect(0, 0, 582, 436) << 1.1 << false << 1.0;
+    // Below 1 the window is laid out smaller, down to 0.6.
+    QTest::newRow("640x480 at 1") << QRect(0, 0, 640, 480) << 1.0 << false << 0.68;
+    QTest::newRow("800x600 at 1") << QRect(0, 0, 800, 600) << 1.0 << false << 0.87;
+    QTest::newRow("1024x600 at 1") << QRect(0, 0, 1024, 600) << 1.0 << false << 0.87;
+    QTest::newRow("1024x600 with a panel at 1") << QRect(0, 0, 1024, 568) << 1.0 << false << 0.82;
+    QTest::newRow("640x480 at 1.1") << QRect(0, 0, 582, 436) << 1.1 << false << 0.68;
+    QTest::newRow("too small even at 0.6") << QRect(0, 0, 400, 300) << 1.0 << false << 0.6;
     QTest::newRow("fit grows") << QRect(0, 0, 1920, 1080) << 1.0 << true << 1.62;
     QTest::newRow("fit grows at most to 4") << QRect(0, 0, 7680, 4320) << 1.0 << true << 4.0;
     QTest::newRow("fit shrinks too") << QRect(0, 0, 1093, 614) << 1.25 << true << 1.13;
@@ -164,7 +181,7 @@ void TestEnvironment::fitting() {
     QVERIFY2(std::abs(started - result) < 1e-9, qPrintable(QString::number(started)));
     // The window with its frame then fits, in device pixels, unless it is already as small as
     // it is drawn.
-    if (started <= startup::kMinFittedScale)
+    if (started <= startup::kMinScale)
         return;
     QVERIFY(802 * started + startup::kFrameAllowance.width() <= available.width() * scale);
     QVERIFY(634 * started + startup::kFrameAllowance.height() <= available.height() * scale);

@@ -138,8 +138,10 @@ void TestChoices::scaleText_data() {
     QTest::newRow("one") << "1" << P::None << false << 1.0;
     QTest::newRow("one and a half") << "1.5" << P::None << false << 1.5;
     QTest::newRow("three") << "3" << P::None << false << 3.0;
-    QTest::newRow("below") << "0.5" << P::OutOfRange << false << 0.5;
-    QTest::newRow("above") << "3.01" << P::OutOfRange << false << 3.01;
+    QTest::newRow("0.6, for small screens") << "0.6" << P::None << false << 0.6;
+    QTest::newRow("four") << "4" << P::None << false << 4.0;
+    QTest::newRow("below") << "0.59" << P::OutOfRange << false << 0.59;
+    QTest::newRow("above") << "4.01" << P::OutOfRange << false << 4.01;
     QTest::newRow("negative") << "-2" << P::OutOfRange << false << -2.0;
     QTest::newRow("word") << "big" << P::NotANumber << false << 1.0;
     QTest::newRow("comma decimal") << "1,5" << P::NotANumber << false << 1.0;

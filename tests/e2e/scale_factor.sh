@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# QT_SCALE_FACTOR from 0.5 to 4 is taken as it is; anything else (zero, negative, not a number,
-# infinite, huge) is said in one line on standard error and the window starts at scale 1.
+# QT_SCALE_FACTOR from 0.6 to 4 is taken as it is (below 1 the window lays itself out smaller);
+# anything else (zero, negative, not a number, infinite, huge) is said in one line on standard
+# error and the window starts at scale 1.
 here=$(dirname "$0")
 source "$here/lib.sh"
 
@@ -15,8 +16,9 @@ inf       802x634      yes
 1000      802x634      yes
 4.01      802x634      yes
 1,5       802x634      yes
-0.49      802x634      yes
-0.5       401x317      no
+0.59      802x634      yes
+0.6       481x380      no
+0.75      602x476      no
 1.25      1003x793     no
 '
 while read -r value size says <&3; do
@@ -28,7 +30,7 @@ while read -r value size says <&3; do
     [ "$(client_size)" = "$size" ] || fail "QT_SCALE_FACTOR=$value: client area $(client_size), expected $size"
     ours=$(grep -c '^selsort: ' "$e2e_tmp/stderr" || true)
     if [ "$says" = yes ]; then
-        [ "$ours" = 1 ] && grep -q "^selsort: QT_SCALE_FACTOR=$value is not a number from 0.5 to 4; starting at scale 1\$" "$e2e_tmp/stderr" ||
+        [ "$ours" = 1 ] && grep -q "^selsort: QT_SCALE_FACTOR=$value is not a number from 0.6 to 4; starting at scale 1\$" "$e2e_tmp/stderr" ||
             { cat "$e2e_tmp/stderr" >&2; fail "QT_SCALE_FACTOR=$value: not said once on standard error"; }
     else
         [ "$ours" = 0 ] || { cat "$e2e_tmp/stderr" >&2; fail "QT_SCALE_FACTOR=$value: a complaint"; }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # On a screen where the window at the desktop's scale does not fit the available area, it starts
 # scaled down just enough to fit, frame and all, and says so once on standard error; where it
-# fits, nothing changes. Qt 6.4 draws widgets wrongly below scale 1, so there the window stays at
-# scale 1, and says that it does not fit. Each case on an X server of its own with the screen's
-# size.
+# fits, nothing changes. Below scale 1 (netbooks, old projectors) the window lays itself out
+# smaller rather than asking Qt 6.4 for a scale it draws wrongly. Each case on an X server of its
+# own with the screen's size.
 here=$(dirname "$0")
 source "$here/lib.sh"
 
@@ -12,7 +12,9 @@ cases='
 1366x768     1.25   906x716      shrunk
 1280x800     1.25   946x748      shrunk
 1024x768     1.5    906x716      shrunk
-640x480      1      802x634      too-small
+640x480      1      545x431      shrunk
+800x600      1      698x552      shrunk
+1024x600     1      698x552      shrunk
 1024x768     1      802x634      no
 1280x1024    1.25   1003x793     no
 '

@@ -2,6 +2,7 @@
 
 #include "Look.h"
 #include "MarkColours.h"
+#include "SessionController.h"
 #include "Unit1.h"
 
 #include <QLabel>
@@ -43,7 +44,7 @@ inline QString mismatch(const TForm1& form) {
     const QString screen = QString::fromStdString(d.Memo1.text()).replace("\r\n", "\n");
     if (form.findChild<QPlainTextEdit*>("Memo1")->toPlainText() != screen)
         return "the screen differs";
-    if (form.findChild<QTimer*>("Timer1")->isActive() != form.demonstration().isAuto())
+    if (form.controller().timer()->isActive() != form.demonstration().isAuto())
         return "the timer runs outside automatic stepping, or stands still inside it";
     return {};
 }
