@@ -10,11 +10,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
@@ -210,6 +215,8 @@ private Q_SLOTS:
     void cleanup();
     void writers_data();
     void writers();
+    void saveAsReplacingAFile_data();
+    void saveAsReplacingAFile();
     void keepsTheModeOfTheFileItReplaces();
     void aReaderThatLeavesEndsTheWrite();
 
@@ -475,6 +482,64 @@ void TestSafeWrite::writers() {
         QVERIFY2(outcome.status.startsWith("Not saved: "), qPrintable(outcome.status));
         QVERIFY(!outcome.status.contains("Saved"));
     }
+}
+
+void TestSafeWrite::saveAsReplacingAFile_data() {
+    QTest::addColumn<bool>("cutShort");
+    QTest::newRow("written whole") << false;
+    QTest::newRow("write fails part-way") << true;
+}
+
+// Through the dialogs as a user goes: the name given, then Yes to replacing the file.
+void TestSafeWrite::saveAsReplacingAFile() {
+    QFETCH(bool, cutShort);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("old.csv");
+    const QByteArray old(1200, 'o');
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), old.size());
+    }
+    QStringList answered;
+    QTimer answering;
+    // Answered from the loop, not inside the tick: a timer does not fire again within its slot.
+    QWidget* handled = nullptr;
+    connect(&answering, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == handled)
+            return;
+        handled = modal;
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            answered << "name";
+            // The whole path typed: the folder the dialog shows may still be loading.
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        } else if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+            answered << "replace";
+            QMetaObject::invokeMethod(question->button(QMessageBox::Yes), "click",
+                                      Qt::QueuedConnection);
+        }
+    });
+    answering.start(20);
+    std::optional<FileSizeLimit> limit;
+    if (cutShort)
+        limit.emplace(1000);
+    window()->findChild<QPushButton*>("traceSaveAs")->click();
+    limit.reset();
+    answering.stop();
+    QCOMPARE(answered, (QStringList{"name", "replace"}));
+    QCOMPARE(entriesOf(dir.path()), QStringList{"old.csv"});
+    const QString status = window()->findChild<QLabel*>("traceStatus")->text();
+    if (!cutShort) {
+        QCOMPARE(status, QStringLiteral("Saved to %1.").arg(path));
+        QCOMPARE(m_reported, QStringList());
+        QVERIFY(rightContents(Writer::Csv, contentsOf(path)));
+        return;
+    }
+    QCOMPARE(contentsOf(path), old);
+    QCOMPARE(status, "Not saved: " + reasonOf(EFBIG));
+    QCOMPARE(m_reported, QStringList{expectedFailure(Writer::Csv, path, reasonOf(EFBIG))});
 }
 
 void TestSafeWrite::keepsTheModeOfTheFileItReplaces() {
