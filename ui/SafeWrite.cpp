@@ -13,7 +13,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #else
 #include <QSaveFile>
@@ -101,6 +103,26 @@ bool writeDirectly(const QByteArray& name, QByteArrayView bytes, QString* error)
     return true;
 }
 
+// A socket is not opened but connected to, as a client of whatever listens on it.
+bool writeToSocket(const QByteArray& name, QByteArrayView bytes, QString* error) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return fail(error, systemReason(ENAMETOOLONG));
+    std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return fail(error, systemReason(errno));
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    int problem =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? 0 : errno;
+    if (problem == 0)
+        problem = writeAll(fd, bytes);
+    if (::close(fd) != 0 && errno != EINTR && problem == 0)
+        problem = errno;
+    return problem == 0 || fail(error, systemReason(problem));
+}
+
 bool replace(const QString& target, const struct stat* old, QByteArrayView bytes, QString* error) {
     const QFileInfo info(target);
     const QString folder = info.absolutePath();
@@ -151,6 +173,8 @@ bool writeFileWhole(const QString& path, QByteArrayView bytes, QString* error) {
     if (::stat(name.constData(), &found) == 0) {
         if (S_ISDIR(found.st_mode))
             return fail(error, translated(QT_TRANSLATE_NOOP("SafeWrite", "it is a folder")));
+        if (S_ISSOCK(found.st_mode))
+            return writeToSocket(name, bytes, error);
         if (!S_ISREG(found.st_mode))
             return writeDirectly(name, bytes, error);
         if (::access(name.constData(), W_OK) != 0)

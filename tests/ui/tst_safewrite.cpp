@@ -32,8 +32,10 @@
 #include <poll.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +51,8 @@ enum class Target {
     LinkToFullDevice,
     ReadFifo,
     UnreadFifo,
+    ListenedSocket,
+    UnheardSocket,
     Folder,
     Symlink,
 };
@@ -79,6 +83,8 @@ QString kindOf(const QString& path) {
         return QStringLiteral("device %1,%2").arg(major(found.st_rdev)).arg(minor(found.st_rdev));
     if (S_ISFIFO(found.st_mode))
         return QStringLiteral("fifo");
+    if (S_ISSOCK(found.st_mode))
+        return QStringLiteral("socket");
     if (S_ISDIR(found.st_mode))
         return QStringLiteral("folder");
     return QStringLiteral("file");
@@ -195,6 +201,58 @@ private:
 
     int m_fd = -1;
     qsizetype m_leaveAfter;
+    QByteArray m_bytes;
+    std::thread m_thread;
+};
+
+// Listens on a Unix socket made at the path, and reads what one client sends until it leaves.
+class SocketReader {
+public:
+    SocketReader(const QString& path, bool listening) {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, name.constData(),
+                    std::min(sizeof address.sun_path - 1, size_t(name.size())));
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        m_made = ::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        if (!listening) {
+            // What a server that has gone leaves behind.
+            ::close(m_fd);
+            m_fd = -1;
+            return;
+        }
+        ::listen(m_fd, 1);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~SocketReader() { bytes(); }
+    SocketReader(const SocketReader&) = delete;
+    SocketReader& operator=(const SocketReader&) = delete;
+    bool made() const { return m_made; }
+    QByteArray bytes() {
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        return m_bytes;
+    }
+
+private:
+    void run() {
+        pollfd wanted{m_fd, POLLIN, 0};
+        if (::poll(&wanted, 1, 30000) <= 0)
+            return;
+        const int client = ::accept(m_fd, nullptr, nullptr);
+        char buffer[65536];
+        ssize_t got = 0;
+        while ((got = ::read(client, buffer, sizeof buffer)) > 0)
+            m_bytes.append(buffer, got);
+        ::close(client);
+    }
+
+    int m_fd = -1;
+    bool m_made = false;
     QByteArray m_bytes;
     std::thread m_thread;
 };
@@ -344,6 +402,8 @@ void TestSafeWrite::writers_data() {
         {Target::LinkToFullDevice, "link to a device that fails"},
         {Target::ReadFifo, "fifo being read"},
         {Target::UnreadFifo, "fifo nobody reads"},
+        {Target::ListenedSocket, "socket being listened to"},
+        {Target::UnheardSocket, "socket nobody listens to"},
         {Target::Folder, "folder"},
         {Target::Symlink, "link to a file"},
     };
@@ -373,6 +433,7 @@ void TestSafeWrite::writers() {
     std::optional<BoundOver> bound;
     std::optional<FileSizeLimit> limit;
     std::optional<FifoReader> reader;
+    std::optional<SocketReader> listener;
     switch (target) {
     case Target::OldFile:
         QVERIFY(makeOld(path));
@@ -435,6 +496,13 @@ void TestSafeWrite::writers() {
         else
             reason = QStringLiteral("nothing is reading from it");
         break;
+    case Target::ListenedSocket:
+    case Target::UnheardSocket:
+        listener.emplace(path, target == Target::ListenedSocket);
+        QVERIFY(listener->made());
+        if (target == Target::UnheardSocket)
+            reason = reasonOf(ECONNREFUSED);
+        break;
     case Target::Folder:
         QVERIFY(QDir().mkpath(path));
         reason = QStringLiteral("it is a folder");
@@ -465,6 +533,8 @@ void TestSafeWrite::writers() {
             QCOMPARE(outcome.status, QStringLiteral("Saved to %1.").arg(path));
         if (reader)
             QVERIFY(rightContents(writer, reader->bytes()));
+        else if (target == Target::ListenedSocket)
+            QVERIFY(rightContents(writer, listener->bytes()));
         else if (target != Target::NullDevice)
             QVERIFY(rightContents(writer, contentsOf(path)));
         return;
