@@ -8,6 +8,28 @@
 
 namespace {
 
+// A value echoed in a mistake stays one readable line, whatever was typed or pasted.
+QString shown(const QString& value, qsizetype most = 40) {
+    QString line;
+    for (const QChar c : value) {
+        if (line.size() >= most && !c.isLowSurrogate()) {
+            line += u'…';
+            break;
+        }
+        if (c == u'\n')
+            line += QStringLiteral("\\n");
+        else if (c == u'\r')
+            line += QStringLiteral("\\r");
+        else if (c == u'\t')
+            line += QStringLiteral("\\t");
+        else if (c.category() == QChar::Other_Control)
+            line += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            line += c;
+    }
+    return line;
+}
+
 CommandLine usageError(const QString& message) {
     CommandLine result;
     result.action = CommandLine::Action::Exit;
@@ -27,14 +49,14 @@ QString arrayProblem(ArrayText::Problem problem, const QString& value) {
         return language::translate("CommandLine", "--array is empty: %1").arg(accepts);
     case ArrayText::Problem::WrongCount:
         return language::translate("CommandLine", "--array \"%1\" does not have five values: %2")
-            .arg(value, accepts);
+            .arg(shown(value), accepts);
     case ArrayText::Problem::NotANumber:
         return language::translate("CommandLine",
                                    "--array \"%1\" has a value that is not a whole number: %2")
-            .arg(value, accepts);
+            .arg(shown(value), accepts);
     case ArrayText::Problem::NotDealable:
         return language::translate("CommandLine", "--array \"%1\" has a value outside 2 to 5: %2")
-            .arg(value, accepts);
+            .arg(shown(value), accepts);
     }
     return {};
 }
@@ -105,7 +127,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 
     if (!parser.parse(arguments))
         return usageError(
-            parser.errorText() + u' ' +
+            shown(parser.errorText(), 80) + u' ' +
             language::translate("CommandLine", "See selsort --help for the options."));
     CommandLine result;
     if (parser.isSet(help)) {
@@ -126,14 +148,14 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return usageError(language::translate("CommandLine",
                                               "only options are taken, but \"%1\" was given. "
                                               "See selsort --help for the options.")
-                              .arg(parser.positionalArguments().join(u' ')));
+                              .arg(shown(parser.positionalArguments().join(u' '))));
     if (parser.isSet(lang)) {
         const QString value = parser.value(lang);
         const auto chosen = language::named(value);
         if (!chosen)
             return usageError(
                 language::translate("CommandLine", "--lang \"%1\" is not valid: it takes ru or en")
-                    .arg(value));
+                    .arg(shown(value)));
         result.options.language = chosen;
     }
     if (parser.isSet(array)) {
@@ -151,7 +173,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                 language::translate(
                     "CommandLine",
                     "--seed \"%1\" is not valid: it takes a whole number from 0 to 4294967295")
-                    .arg(value));
+                    .arg(shown(value)));
         result.options.seed = static_cast<std::uint32_t>(number.value);
     }
     if (parser.isSet(interval)) {
@@ -163,7 +185,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                 language::translate("CommandLine",
                                     "--interval \"%1\" is not valid: it takes a number of "
                                     "milliseconds from 100 to 10000")
-                    .arg(value));
+                    .arg(shown(value)));
         result.options.interval = static_cast<int>(number.value);
     }
     if (parser.isSet(scale)) {
@@ -175,7 +197,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                     "CommandLine",
                     "--scale \"%1\" is not valid: it takes a factor from 0.6 to 4, such as 1.5, "
                     "or fit")
-                    .arg(value));
+                    .arg(shown(value)));
         result.options.scale = parsed;
     }
     if (parser.isSet(answers) && !parser.isSet(worksheet))

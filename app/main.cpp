@@ -14,8 +14,15 @@
 
 #include <QIcon>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -26,9 +33,33 @@ QStringList argumentsOf(int argc, char* argv[]) {
     return arguments;
 }
 
+// Asked before anything is opened: a closed standard output's number goes to the next file opened.
+bool standardOutputOpen() {
+#ifdef Q_OS_UNIX
+    return ::fcntl(STDOUT_FILENO, F_GETFD) != -1;
+#else
+    return true;
+#endif
+}
+
+// Help or version that did not reach standard output (a full disk, a closed stream) is a failure.
+bool printed(const QString& output, bool outputOpen) {
+    errno = EBADF;
+    if (outputOpen && std::fputs(output.toLocal8Bit().constData(), stdout) >= 0 &&
+        std::fflush(stdout) == 0)
+        return true;
+    std::fprintf(stderr, "%s\n",
+                 language::translate("main", "selsort: cannot write to standard output: %1")
+                     .arg(QString::fromLocal8Bit(std::strerror(errno)))
+                     .toLocal8Bit()
+                     .constData());
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const bool outputOpen = standardOutputOpen();
     QCoreApplication::setApplicationName(QStringLiteral("selsort"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SELSORT_VERSION));
     const QStringList arguments = argumentsOf(argc, argv);
@@ -48,8 +79,8 @@ int main(int argc, char* argv[]) {
         // only through an application object; one that needs no display, just before leaving.
         const QCoreApplication words(argc, argv);
         command = parseCommandLine(arguments);
-        if (!command.output.isEmpty())
-            std::fputs(command.output.toLocal8Bit().constData(), stdout);
+        if (!command.output.isEmpty() && !printed(command.output, outputOpen))
+            return 1;
         if (!command.error.isEmpty())
             std::fprintf(stderr, "%s\n", command.error.toLocal8Bit().constData());
         return command.exitStatus;

@@ -456,6 +456,10 @@
         <source>Tahoma was found neither through fontconfig nor in %1: install the fonts-wine package. Using %2, narrowed to fit, instead.</source>
         <translation>Шрифт Tahoma не найден ни через fontconfig, ни в %1: установите пакет fonts-wine. Вместо него используется %2, суженный по размеру.</translation>
     </message>
+    <message>
+        <source>Tahoma was found neither through fontconfig nor in %1: install the fonts-wine package. Using the platform&apos;s default font, narrowed to fit, instead.</source>
+        <translation>Шрифт Tahoma не найден ни через fontconfig, ни в %1: установите пакет fonts-wine. Вместо него используется шрифт платформы по умолчанию, суженный по размеру.</translation>
+    </message>
 </context>
 <context>
     <name>Narration</name>
@@ -724,6 +728,25 @@
     </message>
 </context>
 <context>
+    <name>SafeWrite</name>
+    <message>
+        <source>nothing is reading from it</source>
+        <translation>из него никто не читает</translation>
+    </message>
+    <message>
+        <source>cannot make a temporary file in %1: %2</source>
+        <translation>не удаётся создать временный файл в %1: %2</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>не указано имя файла</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Say the whole state</source>
@@ -865,6 +888,18 @@
         <source>The sort took %1, %2 and %3</source>
         <translation>Сортировка заняла %1, %2 и %3</translation>
     </message>
+    <message>
+        <source>cannot make a temporary folder: %1</source>
+        <translation>не удаётся создать временную папку: %1</translation>
+    </message>
+    <message>
+        <source>the pages could not all be printed into the temporary folder %1</source>
+        <translation>не все страницы удалось напечатать во временную папку %1</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be saved to %1: %2.</source>
+        <translation>Не удалось сохранить рабочий лист в %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -910,6 +945,13 @@
     <message>
         <source>selsort: cannot write the worksheet %1: %2</source>
         <translation>selsort: не удаётся записать рабочий лист %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>selsort: cannot write to standard output: %1</source>
+        <translation>selsort: не удаётся писать в стандартный вывод: %1</translation>
     </message>
 </context>
 <context>

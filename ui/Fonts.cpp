@@ -170,11 +170,21 @@ bool registerFonts(const QStringList& folders) {
     static bool told = false;
     if (s_tahomaMissing && !told) {
         told = true;
-        const QString message = QCoreApplication::translate(
-            "Look", "Tahoma was found neither through fontconfig nor in %1: install the "
-                    "fonts-wine package. Using %2, narrowed to fit, instead.");
-        qWarning("%s", qPrintable(message.arg(folders.join(QLatin1String(", ")),
-                                              QFontInfo(tahoma(21)).family())));
+        const QString family = QFontInfo(tahoma(21)).family();
+        const QString where = folders.join(QLatin1String(", "));
+        // A platform without a font database (minimal) names no family at all.
+        const QString message =
+            family.isEmpty()
+                ? QCoreApplication::translate(
+                      "Look", "Tahoma was found neither through fontconfig nor in %1: install the "
+                              "fonts-wine package. Using the platform's default font, narrowed to "
+                              "fit, instead.")
+                      .arg(where)
+                : QCoreApplication::translate(
+                      "Look", "Tahoma was found neither through fontconfig nor in %1: install the "
+                              "fonts-wine package. Using %2, narrowed to fit, instead.")
+                      .arg(where, family);
+        qWarning("%s", qPrintable(message));
     }
     return regular;
 }

@@ -3,6 +3,7 @@
 #include "Clipboard.h"
 #include "ErrorReport.h"
 #include "Narration.h"
+#include "SafeWrite.h"
 #include "SessionController.h"
 #include "TraceModel.h"
 #include "Worksheet.h"
@@ -10,6 +11,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -17,14 +20,13 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -50,6 +52,32 @@ void placeBeside(QWidget& window, const QWidget& form) {
         window.move(main.right() + 8, main.top());
     else if (main.bottom() + 8 + window.height() <= room.bottom())
         window.move(main.left(), main.bottom() + 8);
+}
+
+// Qt's PDF printer writes its file itself and says nothing of a failed write: it prints into a
+// file of ours, and the whole file then goes to the target through the writer.
+bool printIntoFile(QPrinter& printer, QTextDocument& document, const QString& target,
+                   QString* error) {
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        *error = QCoreApplication::translate("TraceWindow", "cannot make a temporary folder: %1")
+                     .arg(folder.errorString());
+        return false;
+    }
+    printer.setOutputFileName(folder.filePath(QStringLiteral("worksheet.pdf")));
+    document.print(&printer);
+    printer.setOutputFileName(target);
+    QFile printed(folder.filePath(QStringLiteral("worksheet.pdf")));
+    const QByteArray pdf = printed.open(QIODevice::ReadOnly) ? printed.readAll() : QByteArray();
+    // A PDF always ends so; one cut short was not all written.
+    if (!pdf.endsWith("%%EOF\n")) {
+        *error =
+            QCoreApplication::translate(
+                "TraceWindow", "the pages could not all be printed into the temporary folder %1")
+                .arg(QDir::toNativeSeparators(folder.path()));
+        return false;
+    }
+    return writeFileWhole(target, pdf, error);
 }
 
 } // namespace
@@ -179,29 +207,15 @@ void TraceWindow::goTo(int row) {
 }
 
 bool TraceWindow::saveCsv(const QString& path, QString* error) const {
-    return writeWhole(path, CsvWriter::toString(m_model->table().rows()), error);
+    return writeFileWhole(path, CsvWriter::toString(m_model->table().rows()), error);
 }
 
 bool TraceWindow::save(const QString& path, QString* error) const {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"html" || suffix == u"htm")
-        return writeWhole(path, HtmlWriter::toString(m_model->table().rows(), m_model->htmlWords()),
-                          error);
+        return writeFileWhole(
+            path, HtmlWriter::toString(m_model->table().rows(), m_model->htmlWords()), error);
     return saveCsv(path, error);
-}
-
-bool TraceWindow::writeWhole(const QString& path, const std::string& text, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
 }
 
 void TraceWindow::copy() {
@@ -217,22 +231,37 @@ void TraceWindow::saveAs() {
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Save the trace table"), tr("trace.csv"),
         tr("CSV files (*.csv)") + QStringLiteral(";;") + tr("HTML pages (*.html *.htm)"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        saveTo(path);
+}
+
+bool TraceWindow::saveTo(const QString& path) {
     QString error;
     if (save(path, &error)) {
         m_status->setText(tr("Saved to %1.").arg(path));
-        return;
+        return true;
     }
     m_status->setText(tr("Not saved: %1").arg(error));
-    QMessageBox::warning(this, tr("Trace table"),
-                         tr("The trace table could not be saved to %1: %2.").arg(path, error));
+    reportError(tr("The trace table could not be saved to %1: %2.").arg(path, error));
+    return false;
 }
 
-void TraceWindow::printWorksheet(QPrinter& printer) const {
+bool TraceWindow::printWorksheet(QPrinter& printer) const {
     QTextDocument document;
     buildWorksheet(document, m_controller.session().record(), m_answers->isChecked());
-    document.print(&printer);
+    const QString target = printer.outputFileName();
+    if (target.isEmpty()) {
+        document.print(&printer);
+        return true;
+    }
+    QString error;
+    if (printIntoFile(printer, document, target, &error)) {
+        m_status->setText(tr("Saved to %1.").arg(target));
+        return true;
+    }
+    m_status->setText(tr("Not saved: %1").arg(error));
+    reportError(tr("The worksheet could not be saved to %1: %2.").arg(target, error));
+    return false;
 }
 
 void TraceWindow::askToPrint() {

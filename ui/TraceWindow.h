@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QWidget>
 
-#include <string>
-
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -25,19 +23,21 @@ public:
     TraceModel* model() const { return m_model; }
     // Brings the table up to the run shown in the main window; done on every change of the run.
     void follow();
-    // Writes the CSV through a temporary file renamed over `path`; false and a reason on failure.
+    // Writes the CSV as writeFileWhole does; false and a reason on failure.
     bool saveCsv(const QString& path, QString* error) const;
     // HTML when the name ends in .html or .htm, CSV otherwise.
     bool save(const QString& path, QString* error) const;
     void copy();
+    // Asks for a name, then saves to it.
     void saveAs();
-    // The worksheet of the run shown, with the answers when the box is ticked.
-    void printWorksheet(QPrinter& printer) const;
+    // Saves and says so, or reports why not.
+    bool saveTo(const QString& path);
+    // The worksheet of the run shown, with the answers when the box is ticked. Printed to a file,
+    // it is saved as the trace table is, and said or reported the same way.
+    bool printWorksheet(QPrinter& printer) const;
     void askToPrint();
 
 private:
-    // Replaces the file only once all of the text is written.
-    static bool writeWhole(const QString& path, const std::string& text, QString* error);
     void sizeColumns();
     void showCurrentRow(int row);
     void goTo(int row);

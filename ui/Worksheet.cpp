@@ -1,12 +1,13 @@
 #include "Worksheet.h"
 
 #include "Listing.h"
+#include "SafeWrite.h"
 #include "Trace.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace {
@@ -83,24 +84,17 @@ void buildWorksheet(QTextDocument& document, const RunRecord& record, bool answe
 }
 
 bool writeWorksheetPdf(const QString& path, const RunRecord& record, bool answers, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    // Made whole in memory first: the file is then written by the one writer that checks it all.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setTitle(QCoreApplication::translate("Worksheet", "Trace table worksheet"));
         QTextDocument document;
         buildWorksheet(document, record, answers);
         document.print(&writer);
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return writeFileWhole(path, pdf, error);
 }

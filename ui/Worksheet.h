@@ -10,6 +10,5 @@ class QTextDocument;
 // as many rows as the run has statements; with the answers, the filled table on a page of its own.
 void buildWorksheet(QTextDocument& document, const RunRecord& record, bool answers);
 
-// Writes the worksheet as PDF through a temporary file renamed over `path`, so that a failure
-// never leaves a half-written file in place of an existing one. False and a reason on failure.
+// Writes the worksheet as PDF to `path` as writeFileWhole does. False and a reason on failure.
 bool writeWorksheetPdf(const QString& path, const RunRecord& record, bool answers, QString* error);

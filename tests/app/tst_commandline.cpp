@@ -121,6 +121,12 @@ void TestCommandLine::mistakes_data() {
                          << "--array \"1,4,3,2,2\" has a value outside 2 to 5: " + accepts;
     QTest::newRow("a 6") << QStringList{"--array", "6,4,3,2,2"}
                          << "--array \"6,4,3,2,2\" has a value outside 2 to 5: " + accepts;
+    QTest::newRow("a long array") << QStringList{"--array", QString(100000, u'5')}
+                                  << "--array \"" + QString(40, u'5') +
+                                         "…\" does not have five values: " + accepts;
+    QTest::newRow("a line break in the array")
+        << QStringList{"--array", "5,4\n3,2,2\t"}
+        << "--array \"5,4\\n3,2,2\\t\" has a value that is not a whole number: " + accepts;
     QTest::newRow("empty array") << QStringList{"--array", ""} << "--array is empty: " + accepts;
     QTest::newRow("array without value")
         << QStringList{"--array"}
@@ -144,6 +150,13 @@ void TestCommandLine::mistakes_data() {
     QTest::newRow("unknown option")
         << QStringList{"--speed", "2"}
         << "Unknown option 'speed'. See selsort --help for the options.";
+    QTest::newRow("a long unknown option")
+        << QStringList{"--" + QString(100000, u'x')}
+        << "Unknown option '" + QString(64, u'x') + "…" + " See selsort --help for the options.";
+    QTest::newRow("a line break in a file name")
+        << QStringList{"lesson\n2.txt"}
+        << "only options are taken, but \"lesson\\n2.txt\" was given. See selsort --help for "
+           "the options.";
     QTest::newRow("Qt's own option")
         << QStringList{"-platform", "offscreen"}
         << "Unknown option 'platform'. See selsort --help for the options.";

@@ -15,6 +15,25 @@ run_bare --help
 grep -q '^Usage: selsort \[options\]' "$e2e_tmp/out" || fail "--help printed: $(cat "$e2e_tmp/out")"
 run_bare --version
 [ "$status" = 0 ] && [ "$(cat "$e2e_tmp/out")" = "selsort 1.0.0.0" ] || fail "--version: $status $(cat "$e2e_tmp/out")"
+# Help or version that cannot be written is a failure, said on standard error.
+for option in --help --version; do
+    for where in full closed; do
+        if [ "$where" = full ]; then
+            env -u DISPLAY -u WAYLAND_DISPLAY "$SELSORT" "$option" >/dev/full 2>"$e2e_tmp/err" && status=0 || status=$?
+        else
+            env -u DISPLAY -u WAYLAND_DISPLAY "$SELSORT" "$option" >&- 2>"$e2e_tmp/err" && status=0 || status=$?
+        fi
+        [ "$status" = 1 ] || fail "$option to a $where standard output exited with $status"
+        [ "$(wc -l <"$e2e_tmp/err")" = 1 ] && grep -q '^selsort: cannot write to standard output: ' "$e2e_tmp/err" ||
+            fail "$option to a $where standard output said: $(cat "$e2e_tmp/err")"
+    done
+done
+# A pasted value is echoed cut short, on one line.
+run_bare --array "$(printf '5%.0s' $(seq 1 100000))"
+[ "$status" = 2 ] && [ "$(wc -l <"$e2e_tmp/err")" = 1 ] && [ "$(wc -c <"$e2e_tmp/err")" -lt 300 ] ||
+    fail "a 100,000-character --array: status $status, $(wc -c <"$e2e_tmp/err") bytes said"
+run_bare --array "$(printf '5,4\n3,2,2')"
+[ "$status" = 2 ] && [ "$(wc -l <"$e2e_tmp/err")" = 1 ] || fail "a line break in --array: $(cat "$e2e_tmp/err")"
 for bad in "--array 5,4,x" "--array 5,4,3,2,2,2" "--array 1,2,3,4,5" "--seed -1" "--interval 50" \
            "--scale 0" "--frobnicate"; do
     # shellcheck disable=SC2086

@@ -33,7 +33,9 @@ void TestFallbackFont::initTestCase() {
 }
 
 void TestFallbackFont::saysOnceWhatIsMissing() {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("fonts-wine"));
+    // It names the font used, or says it is the platform's own where no font can be named.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("fonts-wine package\\. Using [^,]+, narrowed to fit"));
     QVERIFY(!registerFonts({m_noFonts.path()}));
     QTest::failOnWarning(QRegularExpression("Tahoma"));
     QVERIFY(!registerFonts({m_noFonts.path()}));

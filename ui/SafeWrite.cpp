@@ -1,0 +1,210 @@
+#include "SafeWrite.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#else
+#include <QSaveFile>
+#endif
+
+namespace {
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("SafeWrite", text);
+}
+
+bool fail(QString* error, const QString& reason) {
+    if (error)
+        *error = reason;
+    return false;
+}
+
+#ifdef Q_OS_UNIX
+
+QString systemReason(int code) {
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// A reader that goes away must end the write with EPIPE, not end the program with SIGPIPE.
+class PipeSignalHeld {
+public:
+    PipeSignalHeld() {
+        sigemptyset(&m_pipe);
+        sigaddset(&m_pipe, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        m_wasPending = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &m_pipe, &m_old);
+    }
+    ~PipeSignalHeld() {
+        sigset_t pending;
+        sigpending(&pending);
+        if (!m_wasPending && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec now{};
+            sigtimedwait(&m_pipe, nullptr, &now);
+        }
+        pthread_sigmask(SIG_SETMASK, &m_old, nullptr);
+    }
+    PipeSignalHeld(const PipeSignalHeld&) = delete;
+    PipeSignalHeld& operator=(const PipeSignalHeld&) = delete;
+
+private:
+    sigset_t m_pipe{};
+    sigset_t m_old{};
+    bool m_wasPending = false;
+};
+
+// 0, or the errno of the write that failed.
+int writeAll(int fd, QByteArrayView bytes) {
+    const PipeSignalHeld held;
+    const char* data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return EIO;
+        data += written;
+        left -= written;
+    }
+    return 0;
+}
+
+bool writeDirectly(const QByteArray& name, QByteArrayView bytes, QString* error) {
+    // Not blocking on the open: a FIFO nobody reads would otherwise hang the program.
+    const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(error,
+                    errno == ENXIO
+                        ? translated(QT_TRANSLATE_NOOP("SafeWrite", "nothing is reading from it"))
+                        : systemReason(errno));
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const int written = writeAll(fd, bytes);
+    const int closed = ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+    if (written != 0 || closed != 0)
+        return fail(error, systemReason(written != 0 ? written : closed));
+    return true;
+}
+
+// A socket is not opened but connected to, as a client of whatever listens on it.
+bool writeToSocket(const QByteArray& name, QByteArrayView bytes, QString* error) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return fail(error, systemReason(ENAMETOOLONG));
+    std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return fail(error, systemReason(errno));
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    int problem =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? 0 : errno;
+    if (problem == 0)
+        problem = writeAll(fd, bytes);
+    if (::close(fd) != 0 && errno != EINTR && problem == 0)
+        problem = errno;
+    return problem == 0 || fail(error, systemReason(problem));
+}
+
+bool replace(const QString& target, const struct stat* old, QByteArrayView bytes, QString* error) {
+    const QFileInfo info(target);
+    const QString folder = info.absolutePath();
+    QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName() +
+                                             QStringLiteral(".XXXXXX"));
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        const QString reason = systemReason(errno);
+        return fail(error, translated(QT_TRANSLATE_NOOP("SafeWrite",
+                                                        "cannot make a temporary file in %1: %2"))
+                               .arg(QDir::toNativeSeparators(folder), reason));
+    }
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    mode_t mode = 0;
+    if (old) {
+        mode = old->st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    // A filesystem without modes refuses; the file is written all the same.
+    ::fchmod(fd, mode);
+    int problem = writeAll(fd, bytes);
+    // Filesystems that cannot sync say so; any other failure is a write that did not happen.
+    if (problem == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP && errno != EROFS)
+        problem = errno;
+    if (::close(fd) != 0 && errno != EINTR && problem == 0)
+        problem = errno;
+    if (problem == 0 && ::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
+        problem = errno;
+    if (problem == 0)
+        return true;
+    ::unlink(temporary.constData());
+    return fail(error, systemReason(problem));
+}
+
+#endif
+
+} // namespace
+
+bool writeFileWhole(const QString& path, QByteArrayView bytes, QString* error) {
+    if (path.isEmpty())
+        return fail(error, translated(QT_TRANSLATE_NOOP("SafeWrite", "no file name was given")));
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    struct stat found {};
+    if (::stat(name.constData(), &found) == 0) {
+        if (S_ISDIR(found.st_mode))
+            return fail(error, translated(QT_TRANSLATE_NOOP("SafeWrite", "it is a folder")));
+        if (S_ISSOCK(found.st_mode))
+            return writeToSocket(name, bytes, error);
+        if (!S_ISREG(found.st_mode))
+            return writeDirectly(name, bytes, error);
+        if (::access(name.constData(), W_OK) != 0)
+            return fail(error, systemReason(errno));
+        // The file itself is replaced, so that links to it stay links.
+        char* real = ::realpath(name.constData(), nullptr);
+        if (!real)
+            return fail(error, systemReason(errno));
+        const QString target = QFile::decodeName(real);
+        std::free(real);
+        return replace(target, &found, bytes, error);
+    }
+    if (errno != ENOENT)
+        return fail(error, systemReason(errno));
+    // A new file, or one that a dangling link names: made where the last link points.
+    QString target = path;
+    for (int depth = 0; depth < 40 && QFileInfo(target).isSymLink(); ++depth)
+        target = QFileInfo(target).symLinkTarget();
+    return replace(target, nullptr, bytes, error);
+#else
+    if (QFileInfo(path).isDir())
+        return fail(error, translated(QT_TRANSLATE_NOOP("SafeWrite", "it is a folder")));
+    // Unbuffered, so that every write's failure is seen before the commit.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(error, file.errorString());
+    if (file.write(bytes.data(), bytes.size()) != bytes.size())
+        return fail(error, file.errorString());
+    if (!file.commit())
+        return fail(error, file.errorString());
+    return true;
+#endif
+}
