@@ -2,6 +2,7 @@
 
 #include "ContextMenu.h"
 #include "Listing.h"
+#include "Placement.h"
 #include "RunMoves.h"
 #include "Session.h"
 #include "Unit1.h"
@@ -14,7 +15,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +44,64 @@ QLabel* makeLabel(QWidget* parent, const char* name) {
     return label;
 }
 
+// A push button whose text wraps to its width, so that a long answer makes the window taller, not
+// wider.
+class WrappingButton final : public QPushButton {
+public:
+    explicit WrappingButton(QWidget* parent) : QPushButton(parent) {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const QSize text = textSize(width - padding().width());
+        return std::max(text.height() + padding().height(), QPushButton::sizeHint().height());
+    }
+    QSize sizeHint() const override {
+        const QSize hint = QPushButton::sizeHint();
+        return {hint.width(), heightForWidth(hint.width())};
+    }
+    // As narrow as its longest word.
+    QSize minimumSizeHint() const override {
+        int word = 0;
+        for (const QString& part : text().split(QLatin1Char(' ')))
+            word = std::max(word, fontMetrics().horizontalAdvance(part));
+        return {word + padding().width(), QPushButton::minimumSizeHint().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const QSize pad = padding();
+        const QRect area =
+            rect().adjusted(pad.width() / 2, pad.height() / 2, -(pad.width() - pad.width() / 2),
+                            -(pad.height() - pad.height() / 2));
+        painter.drawItemText(area, kFlags, palette(), isEnabled(), text(), QPalette::ButtonText);
+    }
+
+private:
+    static constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+    // What the style adds around the text.
+    QSize padding() const {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        return style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, 0), this);
+    }
+    QSize textSize(int width) const {
+        return fontMetrics()
+            .boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), kFlags, text())
+            .size();
+    }
+};
+
 } // namespace
 
 QuestionsWindow::QuestionsWindow(TForm1& form) : QWidget(&form, Qt::Window), m_form(form) {
@@ -52,12 +115,12 @@ QuestionsWindow::QuestionsWindow(TForm1& form) : QWidget(&form, Qt::Window), m_f
     QFont big = m_text->font();
     big.setPointSizeF(big.pointSizeF() * 1.25);
     m_text->setFont(big);
-    auto* row = new QHBoxLayout;
+    auto* answers = new QVBoxLayout;
     for (int i = 0; i < kMostAnswers; ++i) {
-        auto* button = new QPushButton(this);
+        auto* button = new WrappingButton(this);
         button->setObjectName(QStringLiteral("answer%1").arg(i + 1));
         connect(button, &QPushButton::clicked, this, [this, i] { answer(i); });
-        row->addWidget(button);
+        answers->addWidget(button);
         m_answers[std::size_t(i)] = button;
     }
     m_verdict = makeLabel(this, "verdict");
@@ -72,41 +135,50 @@ QuestionsWindow::QuestionsWindow(TForm1& form) : QWidget(&form, Qt::Window), m_f
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);
     layout->addWidget(m_text);
-    layout->addLayout(row);
+    layout->addLayout(answers);
     layout->addWidget(m_verdict);
     layout->addWidget(m_previous);
-    layout->addStretch();
     layout->addWidget(m_scoreLabel);
     layout->addWidget(m_wait);
-    resize(420, 300);
+    resize(kWidth, sizeHint().height());
 
     // The run's keys (F5 to F8, Back, ...) act from here too, so that Next is one key away.
     addActions(form.actions());
-    m_shown = {~std::uint64_t(0), -1, false};
+    m_shown = kNeverShown;
 }
 
 void QuestionsWindow::open() {
-    if (!m_placed) {
-        m_placed = true;
-        const QRect main = m_form.frameGeometry();
-        constexpr int kGap = 8;
-        QPoint at(main.right() + kGap, main.top());
-        if (const QScreen* screen = m_form.screen()) {
-            const QRect room = screen->availableGeometry();
-            const int rightRoom = room.right() - main.right();
-            const int leftRoom = main.left() - room.left();
-            // On the side with room for it, else on the roomier side, over the main window's edge.
-            if (rightRoom < width() + kGap && leftRoom > rightRoom)
-                at.setX(main.left() - kGap - width());
-            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
-            at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
-        }
-        move(at);
+    if (m_shown == kNeverShown) {
+        // Sized by the texts it will show, so that it is placed by its real size; following it
+        // then says the question as ever.
+        const Session& session = m_form.session();
+        m_shown = {session.run(), session.position() + 1, session.ended()};
+        showQuestion(promptOf(session));
+        updateScore();
+        fitToContent();
+        placeSideWindow(*this, m_form);
+        m_shown = kNeverShown;
     }
     show();
     raise();
     activateWindow();
     follow();
+}
+
+void QuestionsWindow::fitToContent() {
+    for (QLabel* label : {m_heading, m_verdict, m_previous})
+        label->setVisible(!label->text().isEmpty());
+    const QScreen* screen = m_form.screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const QSize most = room.isEmpty() ? QSize(kWidth, QWIDGETSIZE_MAX)
+                                      : room.size().shrunkBy(expectedFrameMargins(*this));
+    const int width = std::min(std::max(this->width(), kWidth), most.width());
+    layout()->activate();
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                     : layout()->totalSizeHint().height();
+    resize(width, std::min(height, most.height()));
+    if (isVisible())
+        keepOnScreen(*this);
 }
 
 void QuestionsWindow::follow() {
@@ -136,6 +208,7 @@ void QuestionsWindow::follow() {
             m_form.announce(said);
     }
     updateScore();
+    fitToContent();
     const bool unanswered = m_question && !m_score.answerAt(now.statement);
     if (m_wait->isChecked() && unanswered && session.demonstration().isAuto() &&
         m_waitedFor != now) {
@@ -195,6 +268,7 @@ void QuestionsWindow::answer(int index) {
     m_score.answer(m_shown.statement, index, index == m_question->right);
     showAnswered();
     updateScore();
+    fitToContent();
     m_form.announce(m_verdict->text());
     resumeIfWaiting();
 }

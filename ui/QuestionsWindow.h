@@ -24,6 +24,8 @@ class QuestionsWindow final : public QWidget {
 
 public:
     static constexpr int kMostAnswers = 4;
+    // Its width where the screen has room for it; the texts wrap to it.
+    static constexpr int kWidth = 420;
 
     explicit QuestionsWindow(TForm1& form);
 
@@ -46,18 +48,20 @@ private:
         bool ended = false;
         friend bool operator==(const Shown&, const Shown&) = default;
     };
+    static constexpr Shown kNeverShown{~std::uint64_t(0), -1, false};
 
     void showQuestion(const Prompt& prompt);
     void showAnswered();
     void revealRun(const Question& q, int statement);
     void updateScore();
     void resumeIfWaiting();
+    // As tall as its texts at its width, and on the screen.
+    void fitToContent();
 
     TForm1& m_form;
     QuestionScore m_score;
     std::optional<Question> m_question;
     Shown m_shown;
-    bool m_placed = false;
     // The question automatic stepping was paused for, so that it pauses once for each.
     std::optional<Shown> m_waitedFor;
     bool m_following = false;

@@ -3,6 +3,7 @@
 #include "Clipboard.h"
 #include "ContextMenu.h"
 #include "Narration.h"
+#include "Placement.h"
 #include "TraceModel.h"
 #include "Unit1.h"
 #include "Worksheet.h"
@@ -22,7 +23,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScreen>
 #include <QStyle>
 #include <QTableView>
 #include <QTextDocument>
@@ -36,20 +36,6 @@ QString countsText(const TraceCounts& counts) {
         .arg(counts.statements)
         .arg(counts.comparisons)
         .arg(counts.exchanges);
-}
-
-// To the right of the main window where the screen has room, else below it; the window manager
-// keeps it on the screen.
-void placeBeside(QWidget& window, const QWidget& form) {
-    const QScreen* screen = form.screen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect main = form.frameGeometry();
-    if (main.right() + 8 + window.width() <= room.right())
-        window.move(main.right() + 8, main.top());
-    else if (main.bottom() + 8 + window.height() <= room.bottom())
-        window.move(main.left(), main.bottom() + 8);
 }
 
 } // namespace
@@ -265,7 +251,7 @@ TraceView::TraceView(TForm1& form) : QObject(&form), m_form(form) {
 void TraceView::open() {
     if (!m_window) {
         m_window = new TraceWindow(m_form);
-        placeBeside(*m_window, m_form);
+        placeSideWindow(*m_window, m_form);
     }
     m_window->show();
     m_window->raise();
