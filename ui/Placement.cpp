@@ -372,6 +372,42 @@ void keepOnScreen(QWidget& window) {
         window.move(at);
 }
 
+namespace {
+
+// The frame was foreseen from the main window's; a window manager may frame a resizable window
+// more (openbox adds a handle below it). Once the window's own frame is known, it is kept on the
+// screen by that.
+class FrameCorrection final : public QObject {
+public:
+    explicit FrameCorrection(QWidget* window) : QObject(window), m_window(window) {
+        window->installEventFilter(this);
+        // Without a window manager no frame ever comes.
+        QTimer::singleShot(3000, this, [this] { finish(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched == m_window && m_window->isVisible() &&
+            (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Paint) &&
+            m_window->frameGeometry() != m_window->geometry()) {
+            keepOnScreen(*m_window);
+            finish();
+        }
+        return false;
+    }
+
+private:
+    void finish() {
+        m_window->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget* m_window;
+};
+
+} // namespace
+
 void placeSideWindow(QWidget& window, const QWidget& main) {
     const SideWindowScene scene = sideWindowScene(main, &window);
     if (scene.available.isEmpty())
@@ -379,4 +415,5 @@ void placeSideWindow(QWidget& window, const QWidget& main) {
     const QMargins margins = expectedFrameMargins(window);
     window.resize(window.size().boundedTo(scene.available.size().shrunkBy(margins)));
     window.move(sideWindowOrigin(scene, window.size().grownBy(margins)));
+    new FrameCorrection(&window);
 }
