@@ -34,6 +34,7 @@ struct SideWindowScene {
 // What a side window's frame covers, the worse first: a part half hidden is as lost as a hidden
 // one.
 struct SideWindowCover {
+    // How many of the watched parts it touches.
     int watched = 0;
     std::int64_t watchedArea = 0;
     std::int64_t othersArea = 0;
@@ -51,8 +52,8 @@ QPoint sideWindowOrigin(const SideWindowScene& scene, const QSize& frame);
 // The scene of `main` as it is on its screen, for a side window `window` about to be placed.
 SideWindowScene sideWindowScene(const QWidget& main, const QWidget* window = nullptr);
 
-// The window manager's frame around `window`: its own once known, else that of the window it
-// belongs to, which the same window manager decorates alike.
+// The window manager's frame around `window`: its own once known, else, as a first guess, that of
+// the window it belongs to.
 QMargins expectedFrameMargins(const QWidget& window);
 
 // Places a side window of `main` by the rule above, by its size as it is, no larger than the
