@@ -166,13 +166,29 @@ void QuestionsWindow::open() {
 }
 
 void QuestionsWindow::fitToContent() {
-    for (QLabel* label : {m_heading, m_verdict, m_previous})
-        label->setVisible(!label->text().isEmpty());
     const QScreen* screen = m_form.screen();
     const QRect room = screen ? screen->availableGeometry() : QRect();
     const QSize most = room.isEmpty() ? QSize(kWidth, QWIDGETSIZE_MAX)
                                       : room.size().shrunkBy(expectedFrameMargins(*this));
     const int width = std::min(std::max(this->width(), kWidth), most.width());
+    // The verdict's place is kept while a question is shown, so that answering changes the
+    // window's size, and what it covers, not at all.
+    int verdictHeight = 0;
+    if (m_question) {
+        const QMargins margins = layout()->contentsMargins();
+        const int textWidth = width - margins.left() - margins.right();
+        for (bool right : {true, false})
+            verdictHeight = std::max(verdictHeight,
+                                     m_verdict->fontMetrics()
+                                         .boundingRect(QRect(0, 0, textWidth, QWIDGETSIZE_MAX / 2),
+                                                       Qt::AlignLeft | Qt::TextWordWrap,
+                                                       verdictText(*m_question, right))
+                                         .height());
+    }
+    m_verdict->setMinimumHeight(verdictHeight);
+    m_heading->setVisible(!m_heading->text().isEmpty());
+    m_verdict->setVisible(verdictHeight > 0 || !m_verdict->text().isEmpty());
+    m_previous->setVisible(!m_previous->text().isEmpty());
     layout()->activate();
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                      : layout()->totalSizeHint().height();
@@ -255,10 +271,12 @@ void QuestionsWindow::showAnswered() {
     const QuestionScore::Answer given = *m_score.answerAt(m_shown.statement);
     for (int i = 0; i < int(q.answers.size()); ++i)
         m_answers[std::size_t(i)]->setEnabled(false);
-    m_verdict->setText(
-        given.right
-            ? tr("Right. %1").arg(whyText(q))
-            : tr("Not quite: the answer is %1. %2").arg(answerText(q, q.right), whyText(q)));
+    m_verdict->setText(verdictText(q, given.right));
+}
+
+QString QuestionsWindow::verdictText(const Question& q, bool right) {
+    return right ? tr("Right. %1").arg(whyText(q))
+                 : tr("Not quite: the answer is %1. %2").arg(answerText(q, q.right), whyText(q));
 }
 
 void QuestionsWindow::answer(int index) {

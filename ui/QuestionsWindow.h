@@ -39,6 +39,7 @@ public:
     static QString questionText(const Question& q);
     static QString answerText(const Question& q, int index);
     static QString whyText(const Question& q);
+    static QString verdictText(const Question& q, bool right);
     static QString noQuestionText(NoQuestion reason);
 
 private:

@@ -102,7 +102,7 @@ private Q_SLOTS:
     void preferredPlaces();
     void windowsOnTheScreen_data();
     void windowsOnTheScreen();
-    void growingQuestionsStayOnTheScreen();
+    void questionsWindowFollowsItsTexts();
 
 private:
     TForm1& form(Language lang);
@@ -318,29 +318,31 @@ void TestPlacement::windowsOnTheScreen() {
     }
 }
 
-// Answered, the Questions window shows its verdict and grows downwards; it stays on the screen and
-// its texts whole, and leaves no empty band below them.
-void TestPlacement::growingQuestionsStayOnTheScreen() {
+// Answered, the Questions window shows its verdict in the place kept for it: nothing in it or under
+// it moves. When the next statement runs it says what ran, takes the height of its texts and stays
+// on the screen, with no empty band below them.
+void TestPlacement::questionsWindowFollowsItsTexts() {
     TForm1& f = form(Language::Russian);
     stepToALongAnswer();
     f.findChild<QAction*>("aQuestions")->trigger();
     auto* questions = f.findChild<QWidget*>("QuestionsWindow");
     QVERIFY(questions && QTest::qWaitForWindowExposed(questions));
-    const int shortHeight = questions->height();
     // Moved as far down as the screen allows, as a teacher might.
     const QRect room = f.screen()->availableGeometry();
     questions->move(questions->x(), room.bottom() + 1 - questions->frameGeometry().height());
     QTRY_COMPARE(questions->frameGeometry().bottom(), room.bottom());
+    const QRect unanswered = questions->frameGeometry();
     questions->findChild<QPushButton*>("answer2")->click();
-    QVERIFY(questions->height() > shortHeight);
-    QVERIFY(room.contains(questions->frameGeometry()));
-    const QStringList cut = cutTexts(*questions);
+    QVERIFY(!questions->findChild<QLabel*>("verdict")->text().isEmpty());
+    QCOMPARE(questions->frameGeometry(), unanswered);
+    QStringList cut = cutTexts(*questions);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
-    QCOMPARE(questions->height(), questions->layout()->totalHeightForWidth(questions->width()));
-    // The next statement runs: the verdict gives way to what ran, the window follows its texts.
     f.perform([](Session& s) { s.nextClick(); });
+    QVERIFY(!questions->findChild<QLabel*>("previous")->text().isEmpty());
     QVERIFY(room.contains(questions->frameGeometry()));
     QCOMPARE(questions->height(), questions->layout()->totalHeightForWidth(questions->width()));
+    cut = cutTexts(*questions);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestPlacement)
