@@ -2,6 +2,7 @@
 
 #include "IdleTimer.h"
 #include "Listing.h"
+#include "ScreenText.h"
 #include "Session.h"
 
 #include <sstream>
@@ -154,6 +155,16 @@ fieldsOf(const TraceRow& row, const std::function<std::string(const Phrase&)>& e
     return fields;
 }
 
+std::array<std::string, kTraceColumns.size()>
+shownFieldsOf(const TraceRow& row, const std::function<std::string(const Phrase&)>& effect) {
+    if (row.statement != "writeln;")
+        return fieldsOf(row, effect);
+    TraceRow shown = row;
+    shown.effect = {QT_TRANSLATE_NOOP("Phrase", "new line"), {}};
+    shown.output = std::string(ScreenText::lineBreak);
+    return fieldsOf(shown, effect);
+}
+
 std::string CsvWriter::field(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
@@ -231,7 +242,7 @@ std::string HtmlWriter::toString(const std::vector<TraceRow>& rows, const Words&
         out << "<th>" << escape(column) << "</th>";
     out << "</tr>\n";
     for (const TraceRow& row : rows) {
-        const auto fields = fieldsOf(row, words.effect);
+        const auto fields = shownFieldsOf(row, words.effect);
         out << "<tr>";
         for (std::size_t i = 0; i < fields.size(); ++i) {
             Mark mark = Mark::None;

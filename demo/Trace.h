@@ -133,3 +133,9 @@ public:
 // puts it into other words.
 std::array<std::string, kTraceColumns.size()>
 fieldsOf(const TraceRow& row, const std::function<std::string(const Phrase&)>& effect = {});
+
+// The same fields as people read them in a table: writeln says that it starts a new line, and
+// prints that one line break, though the screen, as the memo it follows, may gain two for it. The
+// CSV keeps the screen's own text.
+std::array<std::string, kTraceColumns.size()>
+shownFieldsOf(const TraceRow& row, const std::function<std::string(const Phrase&)>& effect = {});

@@ -541,6 +541,10 @@
         <source>%1 &gt; %2: %3 &gt; %4 is false</source>
         <translation>%1 &gt; %2: %3 &gt; %4 — ложь</translation>
     </message>
+    <message>
+        <source>new line</source>
+        <translation>новая строка</translation>
+    </message>
 </context>
 <context>
     <name>QuestionsView</name>

@@ -1,5 +1,7 @@
 #include "HelpWindow.h"
 
+#include "Placement.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -9,11 +11,27 @@
 namespace {
 
 struct KeyHelp {
+    // Keys as Qt names them in English, a comma between two keys; or symbols, the same in every
+    // language.
     const char* keys;
     const char* what;
 };
 
-// Key names are the same in every language; what they do is translated.
+// In the words of Qt's own translation of key names, the words its menus show for the same keys.
+QString keyNames(const char* keys) {
+    const QString english = QString::fromUtf8(keys);
+    if (!english.front().isLetter())
+        return english;
+    QStringList sequences;
+    for (const QString& sequence : english.split(QStringLiteral(", "))) {
+        QStringList names;
+        for (const QString& name : sequence.split(QLatin1Char('+')))
+            names << QCoreApplication::translate("QShortcut", name.toUtf8().constData());
+        sequences << names.join(QLatin1Char('+'));
+    }
+    return sequences.join(QStringLiteral(", "));
+}
+
 const KeyHelp kKeys[] = {
     {"F5", QT_TRANSLATE_NOOP("HelpWindow", "Start a run and execute its first statement")},
     {"F8, PageDown", QT_TRANSLATE_NOOP("HelpWindow", "Execute the next statement")},
@@ -64,11 +82,19 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     addAction(close);
 }
 
+void HelpWindow::setVisible(bool visible) {
+    if (visible && !m_placed && parentWidget()) {
+        m_placed = true;
+        placeSideWindow(*this, *parentWidget()->window());
+    }
+    QDialog::setVisible(visible);
+}
+
 QString HelpWindow::html() {
     QString keys;
     for (const KeyHelp& key : kKeys)
         keys += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                    .arg(QString::fromUtf8(key.keys).toHtmlEscaped(), tr(key.what).toHtmlEscaped());
+                    .arg(keyNames(key.keys).toHtmlEscaped(), tr(key.what).toHtmlEscaped());
     return QStringLiteral("<h2>%1</h2><p>%2</p><p>%3</p><h3>%4</h3><p>%5</p><p>%6</p>"
                           "<h3>%7</h3><table cellspacing=\"6\">%8</table><p>%9</p>")
         .arg(tr("What the window shows").toHtmlEscaped(),

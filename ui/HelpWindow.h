@@ -12,8 +12,14 @@ class HelpWindow final : public QDialog {
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
+    // Placed beside the main window when first shown.
+    void setVisible(bool visible) override;
+
     // The help as HTML, also for tests and for printing.
     static QString html();
+
+private:
+    bool m_placed = false;
 };
 
 // Name, version, licence and the Qt version.

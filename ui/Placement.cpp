@@ -1,12 +1,20 @@
 #include "Placement.h"
 
+#include <QColor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <tuple>
 
 #ifdef SELSORT_HAVE_XCB
 #include <QAbstractNativeEventFilter>
@@ -202,4 +210,210 @@ void centreOnFirstShow(QWidget* window) {
     }
 #endif
     new FirstShowPlacement(window);
+}
+
+namespace {
+
+// Beside the main window, not touching it.
+constexpr int kGap = 8;
+
+std::int64_t coveredArea(const QRect& window, const QList<QRect>& parts) {
+    std::int64_t area = 0;
+    for (const QRect& part : parts) {
+        const QRect both = window.intersected(part);
+        if (!both.isEmpty())
+            area += std::int64_t(both.width()) * both.height();
+    }
+    return area;
+}
+
+QRect globalRect(const QWidget& widget) {
+    return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
+}
+
+QRect frameOf(const QWidget& window) {
+    const QMargins margins = expectedFrameMargins(window);
+    const QRect client(window.mapToGlobal(QPoint(0, 0)), window.size());
+    return client.marginsAdded(margins);
+}
+
+QRect availableFor(const QWidget& window) {
+    const QWidget* main = window.parentWidget() ? window.parentWidget()->window() : &window;
+    const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+} // namespace
+
+SideWindowCover coverOf(const SideWindowScene& scene, const QRect& frame) {
+    SideWindowCover cover;
+    for (const QRect& part : scene.watched)
+        cover.watched += frame.intersects(part);
+    cover.watchedArea = coveredArea(frame, scene.watched);
+    cover.othersArea = coveredArea(frame, scene.others);
+    cover.mainArea = coveredArea(frame, {scene.main});
+    return cover;
+}
+
+QPoint sideWindowOrigin(const SideWindowScene& scene, const QSize& frame) {
+    const QRect& room = scene.available;
+    const QRect& main = scene.main;
+    const int w = frame.width();
+    const int h = frame.height();
+    // Overlaps change only where an edge of the window meets an edge of a part, so the best
+    // places are among those alignments, and the preferred place itself.
+    QList<int> xs{room.left(), room.right() + 1 - w, main.right() + 1 + kGap,
+                  main.left() - kGap - w};
+    QList<int> ys{room.top(), room.bottom() + 1 - h, main.bottom() + 1 + kGap,
+                  main.top() - kGap - h, main.top()};
+    const auto addEdges = [&](const QRect& r) {
+        xs << r.left() - w << r.right() + 1 << r.left() << r.right() + 1 - w;
+        ys << r.top() - h << r.bottom() + 1 << r.top() << r.bottom() + 1 - h;
+    };
+    // Beside the main window a gap apart, or over it.
+    addEdges(main.adjusted(-kGap, -kGap, kGap, kGap));
+    for (const QRect& r : scene.watched)
+        addEdges(r);
+    for (const QRect& r : scene.others)
+        addEdges(r);
+    const auto within = [](int v, int low, int high) {
+        return std::clamp(v, low, std::max(low, high));
+    };
+    for (int& x : xs)
+        x = within(x, room.left(), room.right() + 1 - w);
+    for (int& y : ys)
+        y = within(y, room.top(), room.bottom() + 1 - h);
+
+    const QPoint preferred(within(main.right() + 1 + kGap, room.left(), room.right() + 1 - w),
+                           within(main.top(), room.top(), room.bottom() + 1 - h));
+    using Cost = std::tuple<SideWindowCover, int>;
+    QPoint best = preferred;
+    Cost bestCost{};
+    bool first = true;
+    for (int x : xs) {
+        for (int y : ys) {
+            const QRect place(x, y, w, h);
+            const Cost cost{coverOf(scene, place),
+                            std::abs(x - preferred.x()) + std::abs(y - preferred.y())};
+            if (first || cost < bestCost) {
+                first = false;
+                bestCost = cost;
+                best = {x, y};
+            }
+        }
+    }
+    return best;
+}
+
+QMargins expectedFrameMargins(const QWidget& window) {
+    const auto marginsOf = [](const QWidget& w) {
+        const QRect frame = w.frameGeometry();
+        const QRect client = w.geometry();
+        return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                        frame.right() - client.right(), frame.bottom() - client.bottom());
+    };
+    const QMargins own = marginsOf(window);
+    if (!own.isNull() || !window.parentWidget())
+        return own;
+    return marginsOf(*window.parentWidget()->window());
+}
+
+SideWindowScene sideWindowScene(const QWidget& main, const QWidget* window) {
+    SideWindowScene scene;
+    const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+    scene.available = screen ? screen->availableGeometry() : QRect();
+    scene.main = main.frameGeometry();
+    // By the specified controls' names: the cells and variables, the screen, the five buttons.
+    static constexpr std::array kWatched{"m1",     "m2",     "m3",     "m4",         "m5",
+                                         "xx",     "yy",     "lTemp",  "Memo1",      "bbStart",
+                                         "bbNext", "bbStop", "bbAuto", "bbPauseAuto"};
+    for (const QWidget* part : main.findChildren<QWidget*>()) {
+        // Not the dialogs' controls of the same names.
+        if (part->window() != &main)
+            continue;
+        for (const char* name : kWatched)
+            if (part->objectName() == QLatin1String(name))
+                scene.watched << globalRect(*part);
+    }
+    // The current line is the listing line highlighted in yellow; only its part in view counts.
+    if (const auto* listing = main.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"))) {
+        const QRect view = globalRect(*listing->viewport());
+        for (const QLabel* line : listing->widget()->findChildren<QLabel*>()) {
+            if (line->objectName().startsWith(QLatin1String("code")) &&
+                line->palette().color(QPalette::Window) == QColor(Qt::yellow) &&
+                line->autoFillBackground()) {
+                const QRect shown = globalRect(*line).intersected(view);
+                if (!shown.isEmpty())
+                    scene.watched << shown;
+            }
+        }
+    }
+    for (const QWidget* other : main.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != window && other->isWindow() && other->isVisible())
+            scene.others << frameOf(*other);
+    return scene;
+}
+
+void keepOnScreen(QWidget& window) {
+    const QRect room = availableFor(window);
+    if (room.isEmpty())
+        return;
+    const QMargins margins = expectedFrameMargins(window);
+    const QSize most = room.size().shrunkBy(margins);
+    if (window.width() > most.width() || window.height() > most.height())
+        window.resize(window.size().boundedTo(most));
+    const QRect frame = QRect(window.pos(), window.size().grownBy(margins));
+    QPoint at = frame.topLeft();
+    at.setX(
+        std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())));
+    at.setY(
+        std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
+    if (at != frame.topLeft())
+        window.move(at);
+}
+
+namespace {
+
+// The frame was foreseen from the main window's; a window manager may frame a resizable window
+// more (openbox adds a handle below it). Once the window's own frame is known, it is kept on the
+// screen by that.
+class FrameCorrection final : public QObject {
+public:
+    explicit FrameCorrection(QWidget* window) : QObject(window), m_window(window) {
+        window->installEventFilter(this);
+        // Without a window manager no frame ever comes.
+        QTimer::singleShot(3000, this, [this] { finish(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched == m_window && m_window->isVisible() &&
+            (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Paint) &&
+            m_window->frameGeometry() != m_window->geometry()) {
+            keepOnScreen(*m_window);
+            finish();
+        }
+        return false;
+    }
+
+private:
+    void finish() {
+        m_window->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget* m_window;
+};
+
+} // namespace
+
+void placeSideWindow(QWidget& window, const QWidget& main) {
+    const SideWindowScene scene = sideWindowScene(main, &window);
+    if (scene.available.isEmpty())
+        return;
+    const QMargins margins = expectedFrameMargins(window);
+    window.resize(window.size().boundedTo(scene.available.size().shrunkBy(margins)));
+    window.move(sideWindowOrigin(scene, window.size().grownBy(margins)));
+    new FrameCorrection(&window);
 }

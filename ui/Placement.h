@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+
+#include <compare>
+#include <cstdint>
 
 class QWidget;
 
@@ -14,3 +19,47 @@ QPoint centredFrameOrigin(const QRect& desktop, const QSize& frame);
 // known, which on X11 is only after mapping: there by the frame extents the window manager sets
 // on the window, elsewhere by Qt's frame geometry. Platforms that ignore positions ignore this too.
 void centreOnFirstShow(QWidget* window);
+
+// What a side window is placed among, in global coordinates; windows as their frames.
+struct SideWindowScene {
+    // The screen's available area.
+    QRect available;
+    QRect main;
+    // The parts of the main window a class watches: its cells, current line, screen and buttons.
+    QList<QRect> watched;
+    // The other side windows open.
+    QList<QRect> others;
+};
+
+// What a side window's frame covers, the worse first: a part half hidden is as lost as a hidden
+// one.
+struct SideWindowCover {
+    // How many of the watched parts it touches.
+    int watched = 0;
+    std::int64_t watchedArea = 0;
+    std::int64_t othersArea = 0;
+    std::int64_t mainArea = 0;
+    friend auto operator<=>(const SideWindowCover&, const SideWindowCover&) = default;
+};
+
+SideWindowCover coverOf(const SideWindowScene& scene, const QRect& frame);
+
+// Where a side window's frame of `frame` goes within the available area: where it covers the
+// least (by SideWindowCover's order), so none of the watched parts when there is room for that
+// anywhere; of such places, the nearest to the main window's right side.
+QPoint sideWindowOrigin(const SideWindowScene& scene, const QSize& frame);
+
+// The scene of `main` as it is on its screen, for a side window `window` about to be placed.
+SideWindowScene sideWindowScene(const QWidget& main, const QWidget* window = nullptr);
+
+// The window manager's frame around `window`: its own once known, else, as a first guess, that of
+// the window it belongs to.
+QMargins expectedFrameMargins(const QWidget& window);
+
+// Places a side window of `main` by the rule above, by its size as it is, no larger than the
+// available area. Before the window is first shown: a window manager takes a position given later
+// than that as a move, and one given while showing not at all.
+void placeSideWindow(QWidget& window, const QWidget& main);
+
+// After the window has grown: back inside the available area, moved as little as need be.
+void keepOnScreen(QWidget& window);

@@ -2,6 +2,7 @@
 
 #include "ErrorReport.h"
 #include "Listing.h"
+#include "Placement.h"
 #include "RunActions.h"
 #include "Session.h"
 #include "SessionController.h"
@@ -14,7 +15,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +44,64 @@ QLabel* makeLabel(QWidget* parent, const char* name) {
     return label;
 }
 
+// A push button whose text wraps to its width, so that a long answer makes the window taller, not
+// wider.
+class WrappingButton final : public QPushButton {
+public:
+    explicit WrappingButton(QWidget* parent) : QPushButton(parent) {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const QSize text = textSize(width - padding().width());
+        return std::max(text.height() + padding().height(), QPushButton::sizeHint().height());
+    }
+    QSize sizeHint() const override {
+        const QSize hint = QPushButton::sizeHint();
+        return {hint.width(), heightForWidth(hint.width())};
+    }
+    // As narrow as its longest word.
+    QSize minimumSizeHint() const override {
+        int word = 0;
+        for (const QString& part : text().split(QLatin1Char(' ')))
+            word = std::max(word, fontMetrics().horizontalAdvance(part));
+        return {word + padding().width(), QPushButton::minimumSizeHint().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const QSize pad = padding();
+        const QRect area =
+            rect().adjusted(pad.width() / 2, pad.height() / 2, -(pad.width() - pad.width() / 2),
+                            -(pad.height() - pad.height() / 2));
+        painter.drawItemText(area, kFlags, palette(), isEnabled(), text(), QPalette::ButtonText);
+    }
+
+private:
+    static constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+    // What the style adds around the text.
+    QSize padding() const {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        return style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, 0), this);
+    }
+    QSize textSize(int width) const {
+        return fontMetrics()
+            .boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), kFlags, text())
+            .size();
+    }
+};
+
 } // namespace
 
 QuestionsWindow::QuestionsWindow(SessionController& controller, QWidget& main)
@@ -53,12 +116,12 @@ QuestionsWindow::QuestionsWindow(SessionController& controller, QWidget& main)
     QFont big = m_text->font();
     big.setPointSizeF(big.pointSizeF() * 1.25);
     m_text->setFont(big);
-    auto* row = new QHBoxLayout;
+    auto* answers = new QVBoxLayout;
     for (int i = 0; i < kMostAnswers; ++i) {
-        auto* button = new QPushButton(this);
+        auto* button = new WrappingButton(this);
         button->setObjectName(QStringLiteral("answer%1").arg(i + 1));
         connect(button, &QPushButton::clicked, this, [this, i] { answer(i); });
-        row->addWidget(button);
+        answers->addWidget(button);
         m_answers[std::size_t(i)] = button;
     }
     m_verdict = makeLabel(this, "verdict");
@@ -75,42 +138,67 @@ QuestionsWindow::QuestionsWindow(SessionController& controller, QWidget& main)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);
     layout->addWidget(m_text);
-    layout->addLayout(row);
+    layout->addLayout(answers);
     layout->addWidget(m_verdict);
     layout->addWidget(m_previous);
-    layout->addStretch();
     layout->addWidget(m_scoreLabel);
     layout->addWidget(m_wait);
-    resize(420, 300);
+    resize(kWidth, sizeHint().height());
 
     // The run's keys (F5 to F8, Back, ...) act from here too, so that Next is one key away.
     addActions(main.actions());
-    m_shown = {~std::uint64_t(0), -1, false};
+    m_shown = kNeverShown;
 }
 
 void QuestionsWindow::open() {
-    if (!m_placed) {
-        m_placed = true;
-        const QRect main = m_main.frameGeometry();
-        constexpr int kGap = 8;
-        QPoint at(main.right() + kGap, main.top());
-        if (const QScreen* screen = m_main.screen()) {
-            const QRect room = screen->availableGeometry();
-            const int rightRoom = room.right() - main.right();
-            const int leftRoom = main.left() - room.left();
-            // On the side with room for it, else on the roomier side, over the main window's edge.
-            if (rightRoom < width() + kGap && leftRoom > rightRoom)
-                at.setX(main.left() - kGap - width());
-            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
-            at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
-        }
-        move(at);
+    if (m_shown == kNeverShown) {
+        // Sized by the texts it will show, so that it is placed by its real size; following it
+        // then says the question as ever.
+        const Session& session = m_controller.session();
+        m_shown = {session.run(), session.position() + 1, session.ended()};
+        showQuestion(promptOf(session));
+        updateScore();
+        fitToContent();
+        placeSideWindow(*this, m_main);
+        m_shown = kNeverShown;
     }
     show();
     raise();
     activateWindow();
     follow();
     m_controller.applyHolds();
+}
+
+void QuestionsWindow::fitToContent() {
+    const QScreen* screen = m_main.screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const QSize most = room.isEmpty() ? QSize(kWidth, QWIDGETSIZE_MAX)
+                                      : room.size().shrunkBy(expectedFrameMargins(*this));
+    const int width = std::min(std::max(this->width(), kWidth), most.width());
+    // The verdict's place is kept while a question is shown, so that answering changes the
+    // window's size, and what it covers, not at all.
+    int verdictHeight = 0;
+    if (m_question) {
+        const QMargins margins = layout()->contentsMargins();
+        const int textWidth = width - margins.left() - margins.right();
+        for (bool right : {true, false})
+            verdictHeight = std::max(verdictHeight,
+                                     m_verdict->fontMetrics()
+                                         .boundingRect(QRect(0, 0, textWidth, QWIDGETSIZE_MAX / 2),
+                                                       Qt::AlignLeft | Qt::TextWordWrap,
+                                                       verdictText(*m_question, right))
+                                         .height());
+    }
+    m_verdict->setMinimumHeight(verdictHeight);
+    m_heading->setVisible(!m_heading->text().isEmpty());
+    m_verdict->setVisible(verdictHeight > 0 || !m_verdict->text().isEmpty());
+    m_previous->setVisible(!m_previous->text().isEmpty());
+    layout()->activate();
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                     : layout()->totalSizeHint().height();
+    resize(width, std::min(height, most.height()));
+    if (isVisible())
+        keepOnScreen(*this);
 }
 
 void QuestionsWindow::follow() {
@@ -139,6 +227,7 @@ void QuestionsWindow::follow() {
             m_controller.announce(said);
     }
     updateScore();
+    fitToContent();
 }
 
 bool QuestionsWindow::holdsAt(const Session& session) {
@@ -191,10 +280,12 @@ void QuestionsWindow::showAnswered() {
     const QuestionScore::Answer given = *m_score.answerAt(m_shown.statement);
     for (int i = 0; i < int(q.answers.size()); ++i)
         m_answers[std::size_t(i)]->setEnabled(false);
-    m_verdict->setText(
-        given.right
-            ? tr("Right. %1").arg(whyText(q))
-            : tr("Not quite: the answer is %1. %2").arg(answerText(q, q.right), whyText(q)));
+    m_verdict->setText(verdictText(q, given.right));
+}
+
+QString QuestionsWindow::verdictText(const Question& q, bool right) {
+    return right ? tr("Right. %1").arg(whyText(q))
+                 : tr("Not quite: the answer is %1. %2").arg(answerText(q, q.right), whyText(q));
 }
 
 void QuestionsWindow::answer(int index) {
@@ -204,6 +295,7 @@ void QuestionsWindow::answer(int index) {
     m_score.answer(m_shown.statement, index, index == m_question->right);
     showAnswered();
     updateScore();
+    fitToContent();
     m_controller.announce(m_verdict->text());
     resumeIfWaiting();
 }

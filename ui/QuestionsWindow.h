@@ -24,6 +24,8 @@ class QuestionsWindow final : public QWidget {
 
 public:
     static constexpr int kMostAnswers = 4;
+    // Its width where the screen has room for it; the texts wrap to it.
+    static constexpr int kWidth = 420;
 
     // Beside `main`, the window whose run it asks about; the run's keys work here too.
     QuestionsWindow(SessionController& controller, QWidget& main);
@@ -38,6 +40,7 @@ public:
     static QString questionText(const Question& q);
     static QString answerText(const Question& q, int index);
     static QString whyText(const Question& q);
+    static QString verdictText(const Question& q, bool right);
     static QString noQuestionText(NoQuestion reason);
 
 private:
@@ -47,6 +50,7 @@ private:
         bool ended = false;
         friend bool operator==(const Shown&, const Shown&) = default;
     };
+    static constexpr Shown kNeverShown{~std::uint64_t(0), -1, false};
 
     void showQuestion(const Prompt& prompt);
     void showAnswered();
@@ -55,13 +59,14 @@ private:
     void resumeIfWaiting();
     // Whether automatic stepping is to wait here for an answer: once for each question.
     bool holdsAt(const Session& session);
+    // As tall as its texts at its width, and on the screen.
+    void fitToContent();
 
     SessionController& m_controller;
     QWidget& m_main;
     QuestionScore m_score;
     std::optional<Question> m_question;
     Shown m_shown;
-    bool m_placed = false;
     // The question automatic stepping was paused for, so that it pauses once for each.
     std::optional<Shown> m_waitedFor;
 

@@ -67,7 +67,7 @@ int TraceModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString TraceModel::text(int row, int column) const {
-    const auto fields = fieldsOf(m_table.row(row + 1), effectInWords);
+    const auto fields = shownFieldsOf(m_table.row(row + 1), effectInWords);
     QString shown = QString::fromStdString(fields.at(static_cast<std::size_t>(column)));
     if (column == Output)
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("⏎"));

@@ -3,6 +3,7 @@
 #include "Clipboard.h"
 #include "ErrorReport.h"
 #include "Narration.h"
+#include "Placement.h"
 #include "SafeWrite.h"
 #include "SessionController.h"
 #include "TraceModel.h"
@@ -23,7 +24,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -38,20 +38,6 @@ QString countsText(const TraceCounts& counts) {
         .arg(counts.statements)
         .arg(counts.comparisons)
         .arg(counts.exchanges);
-}
-
-// To the right of the main window where the screen has room, else below it; the window manager
-// keeps it on the screen.
-void placeBeside(QWidget& window, const QWidget& form) {
-    const QScreen* screen = form.screen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect main = form.frameGeometry();
-    if (main.right() + 8 + window.width() <= room.right())
-        window.move(main.right() + 8, main.top());
-    else if (main.bottom() + 8 + window.height() <= room.bottom())
-        window.move(main.left(), main.bottom() + 8);
 }
 
 // Qt's PDF printer writes its file itself and says nothing of a failed write: it prints into a
@@ -294,7 +280,7 @@ TraceView::TraceView(SessionController& controller, QWidget& main)
 void TraceView::open() {
     if (!m_window) {
         m_window = new TraceWindow(m_controller, m_main);
-        placeBeside(*m_window, m_main);
+        placeSideWindow(*m_window, m_main);
     }
     m_window->show();
     m_window->raise();

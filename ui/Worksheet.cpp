@@ -35,7 +35,7 @@ QString table(const TraceTable& trace, bool filled) {
         html += QStringLiteral("<th>%1</th>").arg(header.toHtmlEscaped());
     html += QStringLiteral("</tr>");
     for (const TraceRow& row : trace.rows()) {
-        const auto fields = fieldsOf(row);
+        const auto fields = shownFieldsOf(row);
         html += QStringLiteral("<tr><td>%1</td>").arg(row.step);
         // The step number only on the empty sheet: the class fills in the rest.
         for (std::size_t i : {1U, 2U, 4U, 5U, 6U, 7U, 8U, 9U, 10U, 11U, 12U}) {
