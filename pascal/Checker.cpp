@@ -883,8 +883,9 @@ std::string oneLine(std::string_view text) {
         }
         const std::size_t from = i;
         bool lineBreak = false;
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n'))
-            lineBreak = lineBreak || text[i++] == '\n';
+        for (; i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n'); ++i)
+            if (text[i] == '\n')
+                lineBreak = true;
         if (lineBreak)
             out += ' ';
         else

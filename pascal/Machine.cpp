@@ -57,6 +57,13 @@ void Machine::restore(const MachineState& state) {
         m_error.reset();
 }
 
+void Machine::restore(const MachineState& state, std::string_view output) {
+    m_state = state;
+    m_output.assign(output.substr(0, std::min(output.size(), state.output)));
+    if (!state.finished)
+        m_error.reset();
+}
+
 void Machine::mark(int slot, Mark mark) {
     for (SlotMark& m : m_step->marks) {
         if (m.slot == slot) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pascal {
@@ -115,6 +116,9 @@ public:
     Step step();
     // Puts a state of this run back: output beyond it is dropped and the draws are replayed.
     void restore(const MachineState& state);
+    // The same for a machine replaying another's run: `output` is that run's output, at least as
+    // long as the state's.
+    void restore(const MachineState& state, std::string_view output);
     // Keeps the random numbers drawn to be drawn again after restore.
     void replayDraws(std::vector<int> draws) { m_draws = std::move(draws); }
 

@@ -1,6 +1,9 @@
 #include "Machine.h"
+#include "Record.h"
 
 #include <QTest>
+
+#include <random>
 
 #include <string>
 #include <vector>
@@ -49,6 +52,7 @@ private Q_SLOTS:
     void output_data();
     void output();
     void stepsAsTheWindowShowsThem();
+    void statementOnOneLine();
     void marks_data();
     void marks();
     void runTimeErrors_data();
@@ -56,6 +60,8 @@ private Q_SLOTS:
     void stepLimitNamesTheBusiestLoop();
     void randomFromTheInjectedGenerator();
     void restoreReplaysTheSameSteps();
+    void recordGoesAnywhere_data();
+    void recordGoesAnywhere();
 };
 
 void TestPascalMachine::output_data() {
@@ -153,6 +159,18 @@ void TestPascalMachine::stepsAsTheWindowShowsThem() {
     };
     QCOMPARE(seen, expected);
     QCOMPARE(run.steps[12].written, std::string("0\n"));
+}
+
+void TestPascalMachine::statementOnOneLine() {
+    // A statement over several lines reads as one line, its blanks kept where it has no break.
+    const auto program = compiled("var i: integer;\nbegin\n  for i\n    := 1 to  2 do\n    if (i > "
+                                  "1)\r\n\t and odd(i)\rthen writeln(i)\nend.");
+    QVERIFY(program);
+    const Run run = runWhole(program);
+    QCOMPARE(run.steps.at(0).statement, std::string("for i := 1 to  2 do"));
+    QCOMPARE(run.steps.at(1).statement, std::string("if (i > 1) and odd(i) then"));
+    QCOMPARE(run.steps.at(1).conditionValues, std::string("(1 > 1) and odd(i)"));
+    QCOMPARE(run.steps.at(3).conditionValues, std::string("(2 > 1) and odd(2)"));
 }
 
 void TestPascalMachine::marks_data() {
@@ -326,6 +344,64 @@ void TestPascalMachine::restoreReplaysTheSameSteps() {
         QCOMPARE(again.marks, steps[k].marks);
     }
     QCOMPARE(machine.output(), output);
+}
+
+void TestPascalMachine::recordGoesAnywhere_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("input");
+    QTest::newRow("random, input and output")
+        << "var m: array[1..9] of integer; i, j, t, n: integer;\nbegin\nread(n);\nfor i := 1 to n "
+           "do m[i] := random(50);\nfor i := 1 to n - 1 do for j := 1 to n - i do if m[j] > m[j "
+           "+ 1] then begin t := m[j]; m[j] := m[j + 1]; m[j + 1] := t end;\nfor i := 1 to n do "
+           "write(m[i]:3)\nend."
+        << "9";
+    QTest::newRow("ends with a run-time error")
+        << "var a: array[1..4] of integer; i: integer;\nbegin\nfor i := 1 to 10 do\nbegin "
+           "write(i); a[i] := i end\nend."
+        << "";
+}
+
+void TestPascalMachine::recordGoesAnywhere() {
+    QFETCH(QString, text);
+    QFETCH(QString, input);
+    const auto program = compiled(text);
+    QVERIFY(program);
+    std::mt19937 generator(5);
+    const auto draw = [&](int range) {
+        return std::uniform_int_distribution<int>(0, range - 1)(generator);
+    };
+    Machine machine(program, input.toStdString(), draw);
+    std::vector<MachineState> states{machine.state()};
+    std::vector<Step> steps;
+    while (!machine.finished()) {
+        steps.push_back(machine.step());
+        states.push_back(machine.state());
+    }
+    // Another generator: the record runs once, and replays its own draws.
+    generator.seed(5);
+    Record record(program, input.toStdString(), draw, kDefaultStepLimit, 7);
+    QCOMPARE(record.size(), long(steps.size()));
+    QCOMPARE(record.output(), machine.output());
+    QCOMPARE(record.error(), machine.error());
+    generator.seed(99);
+    std::vector<long> order(states.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = long(i);
+    // Back one at a time from the end, then anywhere.
+    std::vector<long> visits(order.rbegin(), order.rend());
+    std::shuffle(order.begin(), order.end(), generator);
+    visits.insert(visits.end(), order.begin(), order.end());
+    for (const long n : visits) {
+        QCOMPARE(record.stateAfter(n), states[std::size_t(n)]);
+        QCOMPARE(record.outputAfter(n), machine.output().substr(0, states[std::size_t(n)].output));
+        if (n == 0)
+            continue;
+        const Step step = record.step(n);
+        QCOMPARE(step.effect, steps[std::size_t(n - 1)].effect);
+        QCOMPARE(step.marks, steps[std::size_t(n - 1)].marks);
+        QCOMPARE(step.error, steps[std::size_t(n - 1)].error);
+        QCOMPARE(record.lineOf(n), steps[std::size_t(n - 1)].line);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPascalMachine)
