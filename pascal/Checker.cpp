@@ -99,16 +99,21 @@ struct Name {
     std::int64_t value = 0;
     ValueType type = ValueType::Integer;
     int line = 0;
+    // As declared, for "did you mean".
+    std::string spelled;
 };
+
+// As compilers do, the list stops: a file of nonsense costs no more than this.
+constexpr std::size_t kMostErrors = 50;
 
 class Checker {
 public:
     explicit Checker(Program& program) : m_program(program) {}
 
     std::vector<Message> run() {
-        m_names["true"] = {Name::Kind::Constant, 0, 1, ValueType::Boolean, 0};
-        m_names["false"] = {Name::Kind::Constant, 0, 0, ValueType::Boolean, 0};
-        m_names["maxint"] = {Name::Kind::Constant, 0, kMost, ValueType::Integer, 0};
+        m_names["true"] = {Name::Kind::Constant, 0, 1, ValueType::Boolean, 0, {}};
+        m_names["false"] = {Name::Kind::Constant, 0, 0, ValueType::Boolean, 0, {}};
+        m_names["maxint"] = {Name::Kind::Constant, 0, kMost, ValueType::Integer, 0, {}};
         for (ConstDecl& c : m_program.syntax.constants)
             constant(c);
         for (VarDecl& v : m_program.syntax.variables)
@@ -122,7 +127,8 @@ public:
 
 private:
     void error(Code code, std::vector<std::string> args, const Place& place) {
-        m_errors.push_back({code, std::move(args), place.line, place.column});
+        if (m_errors.size() < kMostErrors)
+            m_errors.push_back({code, std::move(args), place.line, place.column});
     }
 
     bool declare(const std::string& key, const std::string& name, const Place& place, Name entry) {
@@ -132,13 +138,14 @@ private:
             return false;
         }
         entry.line = place.line;
+        entry.spelled = name;
         m_names[key] = entry;
         return true;
     }
 
     void constant(ConstDecl& c) {
         const ValueType type = expression(*c.value);
-        Name entry{Name::Kind::Constant, 0, 0, type, 0};
+        Name entry{Name::Kind::Constant, 0, 0, type, 0, {}};
         if (type != ValueType::Error) {
             if (!c.value->constant)
                 error(Code::NotConstant, {}, c.value->place);
@@ -203,7 +210,7 @@ private:
         var.slot = m_program.slots;
         const int index = static_cast<int>(m_program.variables.size());
         if (declare(v.key, v.name, v.place,
-                    {Name::Kind::Variable, index, 0, valueTypeOf(var.type), 0})) {
+                    {Name::Kind::Variable, index, 0, valueTypeOf(var.type), 0, {}})) {
             m_program.slots += var.cells();
             m_program.variables.push_back(std::move(var));
         }
@@ -221,15 +228,7 @@ private:
         };
         for (const auto& [candidate, entry] : m_names)
             if (entry.line > 0)
-                consider(candidate,
-                         entry.kind == Name::Kind::Variable
-                             ? m_program.variables[static_cast<std::size_t>(entry.index)].name
-                             : candidate);
-        for (const auto& [candidate, entry] : m_names)
-            if (entry.line > 0 && entry.kind == Name::Kind::Constant)
-                for (const ConstDecl& c : m_program.syntax.constants)
-                    if (c.key == candidate && editDistance(key, candidate) == distance)
-                        best = c.name;
+                consider(candidate, entry.spelled);
         if (statement)
             for (const char* name : kProcedures)
                 consider(name, name);
@@ -242,7 +241,7 @@ private:
 
     void unknown(const std::string& name, const std::string& key, const Place& place,
                  bool statement) {
-        if (!m_unknown.insert(key).second)
+        if (!m_unknown.insert(key).second || m_errors.size() >= kMostErrors)
             return;
         const std::string near = suggestion(key, statement);
         if (near.empty())
@@ -666,7 +665,7 @@ private:
 
     Program& m_program;
     std::map<std::string, Name> m_names;
-    std::map<const TypeSpec*, std::pair<std::int64_t, std::int64_t>> m_bounds;
+    std::map<const DeclaredType*, std::pair<std::int64_t, std::int64_t>> m_bounds;
     std::set<std::string> m_unknown;
     std::vector<int> m_loops;
     std::vector<Message> m_errors;

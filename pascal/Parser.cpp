@@ -1,5 +1,6 @@
 #include "Syntax.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace pascal {
@@ -7,6 +8,7 @@ namespace pascal {
 namespace {
 
 constexpr int kDeepest = 100;
+constexpr int kTallest = 1000;
 
 struct Stop {
     Message message;
@@ -161,9 +163,9 @@ private:
             program.variables.push_back({name->text, name->key, placeOf(*name), type});
     }
 
-    std::shared_ptr<TypeSpec> typeSpec() {
-        auto spec = std::make_shared<TypeSpec>();
-        spec->place = placeOf(current());
+    std::shared_ptr<DeclaredType> typeSpec() {
+        auto declared = std::make_shared<DeclaredType>();
+        declared->place = placeOf(current());
         accept(Tok::Packed);
         const Token& t = current();
         switch (t.kind) {
@@ -172,10 +174,10 @@ private:
             if (current().kind == Tok::Of)
                 stop(Code::Expected, {"'['", describe(current())}, current());
             expect(Tok::LeftBracket);
-            spec->array = true;
-            spec->low = expression(0);
+            declared->array = true;
+            declared->low = expression(0);
             expect(Tok::DotDot);
-            spec->high = expression(0);
+            declared->high = expression(0);
             if (current().kind == Tok::Comma)
                 stop(Code::RefusedMultiDimensional, {}, current());
             expect(Tok::RightBracket);
@@ -188,7 +190,7 @@ private:
                 if (base != BaseType::Integer && base != BaseType::Boolean &&
                     base != BaseType::Longint)
                     stop(Code::RefusedElementType, {element.text}, element);
-                spec->base = base;
+                declared->base = base;
                 advance();
             } else {
                 complexType(element);
@@ -196,14 +198,14 @@ private:
             break;
         }
         case Tok::Identifier:
-            spec->base = simpleType(t);
+            declared->base = simpleType(t);
             advance();
             break;
         default:
             complexType(t);
         }
-        finish(spec->place);
-        return spec;
+        finish(declared->place);
+        return declared;
     }
 
     [[noreturn]] void complexType(const Token& t) {
@@ -411,6 +413,7 @@ private:
         if (current().kind == Tok::Caret)
             stop(Code::RefusedPointer, {}, current());
         finish(e->place);
+        measure(*e);
         return e;
     }
 
@@ -425,6 +428,13 @@ private:
                 logicalAtTop(*e.args[0]) || logicalAtTop(*e.args[1]));
     }
 
+    void measure(Expr& e) const {
+        for (const auto& arg : e.args)
+            e.height = std::max(e.height, arg->height + 1);
+        if (e.height > kTallest)
+            throw Stop{{Code::TooDeep, {}, e.place.line, e.place.column}};
+    }
+
     ExprPtr binary(Tok op, ExprPtr left, ExprPtr right) {
         auto e = std::make_unique<Expr>();
         e->kind = ExprKind::Binary;
@@ -433,6 +443,7 @@ private:
         e->args.push_back(std::move(left));
         e->args.push_back(std::move(right));
         finish(e->place);
+        measure(*e);
         return e;
     }
 
@@ -536,6 +547,7 @@ private:
             refuseOr(Code::Expected, {QT_TRANSLATE_NOOP("Pascal", "a value"), describe(t)}, t);
         }
         finish(e->place);
+        measure(*e);
         return e;
     }
 

@@ -66,7 +66,7 @@ struct Op {
     int other = -1;
     // The for loop's place for its limit.
     int loop = -1;
-    // The line a loop's repeated step is on, for the step limit's message; 0 when not a loop.
+    // A loop's repeated step, counted for the step limit's message.
     bool loopStep = false;
 };
 

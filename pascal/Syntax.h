@@ -32,6 +32,9 @@ struct Expr {
     // Index: the index. Unary: the operand. Binary: left, right. Call: the arguments.
     std::vector<std::unique_ptr<Expr>> args;
     bool parenthesised = false;
+    // The longest path down to a leaf, so that a long chain of operators cannot make the
+    // checker's and the machine's recursion overflow the stack.
+    int height = 1;
 
     // Filled by the checker: the variable a Name or Index names, a constant's folded value.
     int variable = -1;
@@ -76,7 +79,7 @@ using StmtPtr = std::unique_ptr<Stmt>;
 
 enum class BaseType { Integer, Longint, Byte, Word, Shortint, Boolean };
 
-struct TypeSpec {
+struct DeclaredType {
     BaseType base = BaseType::Integer;
     bool array = false;
     ExprPtr low;
@@ -96,7 +99,7 @@ struct VarDecl {
     std::string key;
     Place place;
     // Shared by the names declared together.
-    std::shared_ptr<TypeSpec> type;
+    std::shared_ptr<DeclaredType> type;
 };
 
 struct ProgramSyntax {

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void accepted();
     void errorsDoNotCascade();
     void suggestionIsNearestDeclared();
+    void errorListStops();
 };
 
 void TestPascalCheck::firstError_data() {
@@ -138,6 +139,9 @@ void TestPascalCheck::firstError_data() {
                              << "pointers are not supported: use an array and an index";
     QTest::newRow("too deep") << QString("x := %1 1 %2;").arg(QString(200, '('), QString(200, ')'))
                               << int(Code::TooDeep) << 4 << 0 << "";
+    QTest::newRow("too long a chain")
+        << "x := 1" + QString(" + 1").repeated(5000) + ";" << int(Code::TooDeep) << 4 << 0
+        << "this is nested too deeply: split it into simpler statements";
 }
 
 void TestPascalCheck::firstError() {
@@ -254,6 +258,15 @@ void TestPascalCheck::suggestionIsNearestDeclared() {
     const Checking spelled =
         check(std::string("var MaxValue: integer;\nbegin\n  maxvalu := 1;\nend."));
     QCOMPARE(spelled.errors.at(0).args, (std::vector<std::string>{"maxvalu", "MaxValue"}));
+}
+
+void TestPascalCheck::errorListStops() {
+    std::string body;
+    for (int i = 0; i < 80; ++i)
+        body += "u" + std::to_string(i) + " := 1;\n";
+    const Checking checking = check(program(body.c_str()));
+    QCOMPARE(checking.errors.size(), std::size_t(50));
+    QCOMPARE(checking.errors.back().line, 4 + 49);
 }
 
 QTEST_GUILESS_MAIN(TestPascalCheck)
