@@ -212,8 +212,10 @@ private:
             const auto b = static_cast<unsigned char>(c);
             if (b >= 0xC0)
                 length = b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-            fail(Code::UnexpectedCharacter, {"'" + m_text.substr(m_at, length) + "'"}, m_line,
-                 m_column);
+            // Cyrillic letters are U+0400..U+04FF, led by 0xD0..0xD3.
+            const bool cyrillic = b >= 0xD0 && b <= 0xD3;
+            fail(cyrillic ? Code::NonLatinLetter : Code::UnexpectedCharacter,
+                 {"'" + m_text.substr(m_at, length) + "'"}, m_line, m_column);
         }
         token.end = m_at;
         return token;

@@ -20,6 +20,13 @@ const char* patternOf(Code code) {
         return QT_TRANSLATE_NOOP("Pascal", "the text in quotes has no closing quote on its line");
     case Code::UnexpectedCharacter:
         return QT_TRANSLATE_NOOP("Pascal", "the character %1 has no meaning in Pascal here");
+    case Code::NonLatinLetter:
+        return QT_TRANSLATE_NOOP("Pascal", "the letter %1 is not a Latin one: names and keywords "
+                                           "are written in Latin letters, though some Cyrillic "
+                                           "ones look the same");
+    case Code::SemicolonBeforeElse:
+        return QT_TRANSLATE_NOOP("Pascal", "no ';' before else: the ';' ends the if statement, "
+                                           "so else has no if of its own");
     case Code::NumberTooLarge:
         return QT_TRANSLATE_NOOP("Pascal", "the number %1 is too large: integers go from "
                                            "-2147483648 to 2147483647");

@@ -21,6 +21,8 @@ enum class Code {
     UnterminatedComment,
     UnterminatedString,
     UnexpectedCharacter,
+    NonLatinLetter,
+    SemicolonBeforeElse,
     NumberTooLarge,
     Expected,
     TooDeep,

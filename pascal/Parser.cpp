@@ -271,6 +271,8 @@ private:
             }
             if (current().kind == closing)
                 return;
+            if (current().kind == Tok::Else)
+                stop(Code::SemicolonBeforeElse, {}, current());
             if (current().kind == Tok::Dot || current().kind == Tok::EndOfFile)
                 stop(Code::Expected, {spelling(closing), describe(current())}, current());
             refuseOr(Code::Expected, {"';'", describe(current())}, current());

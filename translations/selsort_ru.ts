@@ -865,6 +865,14 @@
         <source>a value</source>
         <translation>значение</translation>
     </message>
+    <message>
+        <source>the letter %1 is not a Latin one: names and keywords are written in Latin letters, though some Cyrillic ones look the same</source>
+        <translation>буква %1 не латинская: имена и ключевые слова пишутся латинскими буквами, хотя некоторые русские буквы выглядят так же</translation>
+    </message>
+    <message>
+        <source>no &apos;;&apos; before else: the &apos;;&apos; ends the if statement, so else has no if of its own</source>
+        <translation>перед else не ставится «;»: «;» заканчивает оператор if, и у else не остаётся своего if</translation>
+    </message>
 </context>
 <context>
     <name>Phrase</name>

@@ -55,6 +55,13 @@ void TestPascalCheck::firstError_data() {
                                       << "the comment that starts here has no end: close it with }";
     QTest::newRow("unclosed string") << "writeln('abc);" << int(Code::UnterminatedString) << 4 << 9
                                      << "the text in quotes has no closing quote on its line";
+    QTest::newRow("semicolon before else")
+        << "if x > 1 then\n  y := 1;\nelse\n  y := 2;" << int(Code::SemicolonBeforeElse) << 6 << 1
+        << "no ';' before else: the ';' ends the if statement, so else has no if of its own";
+    QTest::newRow("a Cyrillic letter in a name")
+        << "x := \xD1\x81 + 1;" << int(Code::NonLatinLetter) << 4 << 6
+        << "the letter '\xD1\x81' is not a Latin one: names and keywords are written in Latin "
+           "letters, though some Cyrillic ones look the same";
     QTest::newRow("unknown name, near one") << "xx := 1;" << int(Code::UnknownNameSuggestion) << 4
                                             << 1 << "unknown name 'xx': did you mean 'x'?";
     QTest::newRow("unknown procedure") << "writln(x);" << int(Code::UnknownNameSuggestion) << 4 << 1
