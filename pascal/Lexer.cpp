@@ -96,14 +96,14 @@ public:
         Lexing result;
         while (true) {
             skipBlanks();
-            if (m_error) {
+            if (m_failed) {
                 result.error = m_error;
                 return result;
             }
             if (m_at >= m_text.size())
                 break;
             Token token = next();
-            if (m_error) {
+            if (m_failed) {
                 result.error = m_error;
                 return result;
             }
@@ -138,6 +138,7 @@ private:
 
     void fail(Code code, std::vector<std::string> args, int line, int column) {
         m_error = Message{code, std::move(args), line, column};
+        m_failed = true;
     }
 
     void skipBlanks() {
@@ -186,7 +187,7 @@ private:
         if (letter(c)) {
             while (letter(peek()) || digit(peek()))
                 advance();
-            token.text = m_text.substr(token.begin, m_at - token.begin);
+            token.text = std::string_view(m_text).substr(token.begin, m_at - token.begin);
             for (const char ch : token.text)
                 token.key += lower(ch);
             token.kind = Tok::Identifier;
@@ -259,10 +260,10 @@ private:
             while (digit(peek()))
                 advance();
         }
-        token.text = m_text.substr(token.begin, m_at - token.begin);
+        token.text = std::string_view(m_text).substr(token.begin, m_at - token.begin);
         token.value = value;
         if (token.kind == Tok::Integer && (large || value > 2147483648LL))
-            fail(Code::NumberTooLarge, {token.text}, token.line, token.column);
+            fail(Code::NumberTooLarge, {std::string(token.text)}, token.line, token.column);
     }
 
     // 'it''s' and #13 pieces, joined as Pascal joins them.
@@ -310,7 +311,7 @@ private:
                 advance();
             }
         }
-        token.text = m_text.substr(token.begin, m_at - token.begin);
+        token.text = std::string_view(m_text).substr(token.begin, m_at - token.begin);
     }
 
     const std::string& m_text;
@@ -320,7 +321,8 @@ private:
     int m_lastLine = 1;
     int m_lastColumn = 1;
     std::size_t m_lastEnd = 0;
-    std::optional<Message> m_error;
+    Message m_error;
+    bool m_failed = false;
 };
 
 } // namespace
@@ -349,7 +351,7 @@ std::string spelling(Tok kind) {
 std::string describe(const Token& token) {
     if (token.kind == Tok::EndOfFile)
         return QT_TRANSLATE_NOOP("Pascal", "end of file");
-    return "'" + token.text + "'";
+    return "'" + std::string(token.text) + "'";
 }
 
 } // namespace pascal

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pascal {
@@ -84,8 +85,8 @@ enum class Tok {
 
 struct Token {
     Tok kind = Tok::EndOfFile;
-    // As written; for identifiers the lower-case form is `key`.
-    std::string text;
+    // As written, a view of the source text; for identifiers the lower-case form is `key`.
+    std::string_view text;
     std::string key;
     std::int64_t value = 0;
     int line = 1;

@@ -34,7 +34,7 @@ public:
             do {
                 const Token& unit = expectName();
                 if (unit.key != "crt")
-                    stop(Code::RefusedUnit, {unit.text}, unit);
+                    stop(Code::RefusedUnit, {std::string(unit.text)}, unit);
             } while (accept(Tok::Comma));
             expect(Tok::Semicolon);
         }
@@ -145,7 +145,7 @@ private:
         if (current().kind == Tok::Colon)
             stop(Code::RefusedTypedConstant, {}, current());
         expect(Tok::Equal);
-        ConstDecl decl{name.text, name.key, placeOf(name), expression(0)};
+        ConstDecl decl{std::string(name.text), name.key, placeOf(name), expression(0)};
         expect(Tok::Semicolon);
         program.constants.push_back(std::move(decl));
     }
@@ -160,7 +160,7 @@ private:
             stop(Code::Expected, {"';'", describe(current())}, current());
         expect(Tok::Semicolon);
         for (const Token* name : names)
-            program.variables.push_back({name->text, name->key, placeOf(*name), type});
+            program.variables.push_back({std::string(name->text), name->key, placeOf(*name), type});
     }
 
     std::shared_ptr<DeclaredType> typeSpec() {
@@ -189,7 +189,7 @@ private:
                 const BaseType base = simpleType(element);
                 if (base != BaseType::Integer && base != BaseType::Boolean &&
                     base != BaseType::Longint)
-                    stop(Code::RefusedElementType, {element.text}, element);
+                    stop(Code::RefusedElementType, {std::string(element.text)}, element);
                 declared->base = base;
                 advance();
             } else {
@@ -247,7 +247,7 @@ private:
             stop(Code::RefusedString, {}, t);
         if (k == "text" || k == "textfile")
             stop(Code::RefusedFile, {}, t);
-        stop(Code::UnknownType, {t.text}, t);
+        stop(Code::UnknownType, {std::string(t.text)}, t);
     }
 
     StmtPtr compound(int depth) {
