@@ -198,8 +198,8 @@ private:
                 known = m_bounds.emplace(v.type.get(), bounds).first;
             }
             if (known->second.first > known->second.second) {
-                // Still declared, so that its uses are not unknown names; an empty array's every
-                // index is out of bounds.
+                // Still declared, so that its uses are not unknown names; with its bounds in
+                // error the program never runs.
                 var.low = 0;
                 var.high = 0;
             } else {
