@@ -15,7 +15,8 @@ test_packages=(libxcb-damage0-dev xvfb xauth xdotool xclip x11-utils x11-xkb-uti
                wmctrl binutils-mingw-w64-x86-64 desktop-file-utils appstream valgrind
                dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 strace
                orca speech-dispatcher speech-dispatcher-espeak-ng libao4 procps
-               dpkg-dev lintian rpm groff-base man-db locales weston qt6-wayland poppler-utils)
+               dpkg-dev lintian rpm groff-base man-db locales weston qt6-wayland poppler-utils
+               fp-compiler fp-units-rtl)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

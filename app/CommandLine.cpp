@@ -6,6 +6,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <array>
+
 namespace {
 
 // A value echoed in a mistake stays one readable line, whatever was typed or pasted.
@@ -59,6 +61,67 @@ QString arrayProblem(ArrayText::Problem problem, const QString& value) {
             .arg(shown(value), accepts);
     }
     return {};
+}
+
+// --check, --run, --trace with a FILE: the program's options, and none of the window's.
+CommandLine programCommand(const QCommandLineParser& parser,
+                           const std::array<const QCommandLineOption*, 6>& taken,
+                           const std::array<const QCommandLineOption*, 5>& refused) {
+    const auto& [check, run, trace, input, steps, seed] = taken;
+    const QStringList files = parser.positionalArguments();
+    int modes = 0;
+    for (const QCommandLineOption* mode : {check, run, trace})
+        modes += parser.isSet(*mode) ? 1 : 0;
+    if (modes > 1)
+        return usageError(language::translate(
+            "CommandLine", "--check, --run and --trace each work on their own: give one of them"));
+    const QString name = QStringLiteral("--") + (parser.isSet(*check) ? QStringLiteral("check")
+                                                 : parser.isSet(*run) ? QStringLiteral("run")
+                                                                      : QStringLiteral("trace"));
+    if (files.size() != 1)
+        return usageError(
+            language::translate("CommandLine",
+                                "%1 takes one Pascal program's FILE (- for standard input)")
+                .arg(name));
+    for (const QCommandLineOption* option : refused)
+        if (parser.isSet(*option))
+            return usageError(language::translate("CommandLine", "--%1 does nothing with %2 FILE")
+                                  .arg(option->names().constFirst(), name));
+    if (parser.isSet(*check))
+        for (const QCommandLineOption* option : {input, steps, seed})
+            if (parser.isSet(*option))
+                return usageError(
+                    language::translate("CommandLine", "--%1 does nothing with %2 FILE")
+                        .arg(option->names().constFirst(), name));
+    CommandLine result;
+    result.options.program = files.constFirst();
+    result.options.check = parser.isSet(*check);
+    result.options.run = parser.isSet(*run);
+    result.options.trace = parser.isSet(*trace);
+    result.options.input = parser.value(*input);
+    if (parser.isSet(*steps)) {
+        const QString value = parser.value(*steps);
+        const WholeNumber number = parseWholeNumber(value.toStdString(), 1, 10000000);
+        if (!number.ok())
+            return usageError(
+                language::translate(
+                    "CommandLine",
+                    "--steps \"%1\" is not valid: it takes a whole number from 1 to 10000000")
+                    .arg(value));
+        result.options.steps = static_cast<long>(number.value);
+    }
+    if (parser.isSet(*seed)) {
+        const QString value = parser.value(*seed);
+        const WholeNumber number = parseWholeNumber(value.toStdString(), 0, 4294967295LL);
+        if (!number.ok())
+            return usageError(
+                language::translate(
+                    "CommandLine",
+                    "--seed \"%1\" is not valid: it takes a whole number from 0 to 4294967295")
+                    .arg(value));
+        result.options.seed = static_cast<std::uint32_t>(number.value);
+    }
+    return result;
 }
 
 } // namespace
@@ -116,14 +179,36 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         QStringLiteral("answers"),
         language::translate("CommandLine",
                             "With --worksheet: add a page with the table filled in."));
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        language::translate("CommandLine",
+                            "Check the Pascal program in the FILE given after the options (- for "
+                            "standard input): each error as FILE:LINE:COL: error: TEXT."));
+    const QCommandLineOption run(
+        QStringLiteral("run"),
+        language::translate("CommandLine",
+                            "Run the Pascal program in the FILE given after the options (- for "
+                            "standard input) and write what it prints to standard output. With "
+                            "--trace and a FILE: the program's trace table as CSV."));
+    const QCommandLineOption input(
+        QStringLiteral("input"),
+        language::translate("CommandLine",
+                            "With --run or --trace FILE: the numbers that read and readln read, "
+                            "separated by blanks or new lines."),
+        QStringLiteral("TEXT"));
+    const QCommandLineOption steps(
+        QStringLiteral("steps"),
+        language::translate("CommandLine", "With --run or --trace FILE: stop the program after N "
+                                           "statements (1 to 10000000; 100000 by default)."),
+        QStringLiteral("N"));
     const QCommandLineOption lang(
         QStringLiteral("lang"),
         language::translate("CommandLine",
                             "Show our own texts in Russian (ru) or English (en); by default "
                             "they follow the locale."),
         QStringLiteral("ru|en"));
-    parser.addOptions(
-        {help, version, array, seed, interval, scale, trace, worksheet, answers, lang});
+    parser.addOptions({help, version, array, seed, interval, scale, trace, worksheet, answers,
+                       check, run, input, steps, lang});
 
     if (!parser.parse(arguments))
         return usageError(
@@ -144,7 +229,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.output = QStringLiteral("selsort %1\n").arg(QCoreApplication::applicationVersion());
         return result;
     }
-    if (!parser.positionalArguments().isEmpty())
+    if (!parser.positionalArguments().isEmpty() && !parser.isSet(check) && !parser.isSet(run) &&
+        !parser.isSet(trace))
         return usageError(language::translate("CommandLine",
                                               "only options are taken, but \"%1\" was given. "
                                               "See selsort --help for the options.")
@@ -158,6 +244,19 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                     .arg(shown(value)));
         result.options.language = chosen;
     }
+    const bool programMode = parser.isSet(check) || parser.isSet(run) ||
+                             (parser.isSet(trace) && !parser.positionalArguments().isEmpty());
+    if (programMode) {
+        CommandLine command = programCommand(parser, {&check, &run, &trace, &input, &steps, &seed},
+                                             {&array, &interval, &scale, &worksheet, &answers});
+        command.options.language = result.options.language;
+        return command;
+    }
+    for (const QCommandLineOption* option : {&input, &steps})
+        if (parser.isSet(*option))
+            return usageError(
+                language::translate("CommandLine", "--%1 goes with --run or --trace and a FILE")
+                    .arg(option->names().constFirst()));
     if (parser.isSet(array)) {
         const QString value = parser.value(array);
         const ArrayText parsed = parseArray(value.toStdString());

@@ -21,6 +21,13 @@ struct StartOptions {
     QString worksheet;
     // The worksheet has a page of answers too.
     bool answers = false;
+    // With --check, --run or --trace: the Pascal program's file, "-" for standard input.
+    QString program;
+    bool check = false;
+    bool run = false;
+    // What the program's read and readln read.
+    QString input;
+    std::optional<long> steps;
     // Our texts in this language rather than the locale's.
     std::optional<language::Language> language;
 };

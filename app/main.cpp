@@ -4,6 +4,7 @@
 #include "LatinShortcuts.h"
 #include "Look.h"
 #include "ProcessRandom.h"
+#include "ProgramCommand.h"
 #include "RunActions.h"
 #include "SelsortApplication.h"
 #include "Session.h"
@@ -86,6 +87,9 @@ int main(int argc, char* argv[]) {
         return command.exitStatus;
     }
     const StartOptions& options = command.options;
+    // A Pascal program is checked, run or traced with no application object, as the trace is.
+    if (!options.program.isEmpty())
+        return runProgramCommand(options, std::cin, std::cout, std::cerr);
     // The trace is written with no application object at all, so it needs no display.
     if (options.trace)
         return runTraceCommand(options, std::cout, std::cerr);

@@ -181,6 +181,42 @@
         <source>--scale &quot;%1&quot; is not valid: it takes a factor from 0.6 to 4, such as 1.5, or fit</source>
         <translation>недопустимое значение --scale «%1»: нужен множитель от 0.6 до 4, например 1.5, или fit</translation>
     </message>
+    <message>
+        <source>--check, --run and --trace each work on their own: give one of them</source>
+        <translation>--check, --run и --trace работают по отдельности: укажите один из них</translation>
+    </message>
+    <message>
+        <source>%1 takes one Pascal program&apos;s FILE (- for standard input)</source>
+        <translation>%1 принимает один файл FILE с программой на Паскале (- — стандартный ввод)</translation>
+    </message>
+    <message>
+        <source>--%1 does nothing with %2 FILE</source>
+        <translation>--%1 ничего не делает вместе с %2 FILE</translation>
+    </message>
+    <message>
+        <source>--steps &quot;%1&quot; is not valid: it takes a whole number from 1 to 10000000</source>
+        <translation>недопустимое значение --steps «%1»: нужно целое число от 1 до 10000000</translation>
+    </message>
+    <message>
+        <source>Check the Pascal program in the FILE given after the options (- for standard input): each error as FILE:LINE:COL: error: TEXT.</source>
+        <translation>Проверить программу на Паскале в файле FILE, указанном после параметров (- — стандартный ввод): каждая ошибка в виде FILE:LINE:COL: error: ТЕКСТ.</translation>
+    </message>
+    <message>
+        <source>Run the Pascal program in the FILE given after the options (- for standard input) and write what it prints to standard output. With --trace and a FILE: the program&apos;s trace table as CSV.</source>
+        <translation>Выполнить программу на Паскале из файла FILE, указанного после параметров (- — стандартный ввод), и записать то, что она печатает, на стандартный вывод. С --trace и файлом FILE: таблица трассировки программы в формате CSV.</translation>
+    </message>
+    <message>
+        <source>With --run or --trace FILE: the numbers that read and readln read, separated by blanks or new lines.</source>
+        <translation>Вместе с --run или --trace FILE: числа, которые читают read и readln, через пробелы или с новой строки.</translation>
+    </message>
+    <message>
+        <source>With --run or --trace FILE: stop the program after N statements (1 to 10000000; 100000 by default).</source>
+        <translation>Вместе с --run или --trace FILE: остановить программу после N операторов (от 1 до 10000000; по умолчанию 100000).</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --run or --trace and a FILE</source>
+        <translation>--%1 указывается вместе с --run или --trace и файлом FILE</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenu</name>
@@ -524,6 +560,325 @@
     </message>
 </context>
 <context>
+    <name>Pascal</name>
+    <message>
+        <source>a name</source>
+        <translation>имя</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>число</translation>
+    </message>
+    <message>
+        <source>end of file</source>
+        <translation>конец файла</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes: a school program is much shorter; is it the right file?</source>
+        <translation>файл больше %1 байт: школьная программа намного короче; тот ли это файл?</translation>
+    </message>
+    <message>
+        <source>the file has more than %1 lines: a school program is much shorter; is it the right file?</source>
+        <translation>в файле больше %1 строк: школьная программа намного короче; тот ли это файл?</translation>
+    </message>
+    <message>
+        <source>the file is not a text file (it has the control character %1): open the program&apos;s .pas file</source>
+        <translation>файл не текстовый (в нём есть управляющий символ %1): откройте файл программы .pas</translation>
+    </message>
+    <message>
+        <source>the comment that starts here has no end: close it with %1</source>
+        <translation>у комментария, который начинается здесь, нет конца: закройте его знаком %1</translation>
+    </message>
+    <message>
+        <source>the text in quotes has no closing quote on its line</source>
+        <translation>у текста в кавычках нет закрывающей кавычки в той же строке</translation>
+    </message>
+    <message>
+        <source>the character %1 has no meaning in Pascal here</source>
+        <translation>символ %1 здесь ничего не значит в Паскале</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large: integers go from -2147483648 to 2147483647</source>
+        <translation>число %1 слишком велико: целые числа — от -2147483648 до 2147483647</translation>
+    </message>
+    <message>
+        <source>expected %1 but found %2</source>
+        <translation>ожидалось %1, а найдено %2</translation>
+    </message>
+    <message>
+        <source>this is nested too deeply: split it into simpler statements</source>
+        <translation>слишком глубокая вложенность: разбейте на более простые операторы</translation>
+    </message>
+    <message>
+        <source>unknown name &apos;%1&apos;: declare it in var or const</source>
+        <translation>неизвестное имя «%1»: объявите его в var или const</translation>
+    </message>
+    <message>
+        <source>unknown name &apos;%1&apos;: did you mean &apos;%2&apos;?</source>
+        <translation>неизвестное имя «%1»: может быть, «%2»?</translation>
+    </message>
+    <message>
+        <source>unknown type &apos;%1&apos;: use integer, longint, byte, word, shortint or boolean</source>
+        <translation>неизвестный тип «%1»: используйте integer, longint, byte, word, shortint или boolean</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is already declared on line %2: give it another name</source>
+        <translation>«%1» уже объявлено в строке %2: дайте другое имя</translation>
+    </message>
+    <message>
+        <source>type mismatch: expected %1 but found %2</source>
+        <translation>несовпадение типов: ожидался %1, а найден %2</translation>
+    </message>
+    <message>
+        <source>the operator %1 cannot take %2 and %3</source>
+        <translation>операция %1 не применима к %2 и %3</translation>
+    </message>
+    <message>
+        <source>comparisons joined by and, or need parentheses, such as (a &gt; 0) and (b &gt; 0)</source>
+        <translation>сравнения, соединённые and или or, нужно заключать в скобки, например (a &gt; 0) and (b &gt; 0)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a constant: it cannot be changed; declare a variable in var instead</source>
+        <translation>«%1» — константа, её нельзя изменить; объявите вместо неё переменную в var</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an array: use one cell of it with an index, such as %1[%2]</source>
+        <translation>«%1» — массив: обращайтесь к одной его ячейке по индексу, например %1[%2]</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an array: it takes no index</source>
+        <translation>«%1» — не массив: индекс к нему не применяется</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a statement: assign it with := or write it with write</source>
+        <translation>«%1» — не оператор: присвойте значение с помощью := или выведите его через write</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; gives no value: it can only stand as a statement of its own</source>
+        <translation>«%1» не даёт значения: это может быть только отдельный оператор</translation>
+    </message>
+    <message>
+        <source>the loop variable &apos;%1&apos; cannot be changed inside its for loop: use another variable, or a while loop</source>
+        <translation>переменную цикла «%1» нельзя изменять внутри её цикла for: возьмите другую переменную или цикл while</translation>
+    </message>
+    <message>
+        <source>the loop variable must be an integer variable, not %1</source>
+        <translation>переменная цикла должна быть целой переменной, а не %1</translation>
+    </message>
+    <message>
+        <source>the value %1 is out of the range of %2 (%3..%4)</source>
+        <translation>значение %1 вне диапазона %2 (%3..%4)</translation>
+    </message>
+    <message>
+        <source>the index %1 is outside the bounds of %2 (%3..%4)</source>
+        <translation>индекс %1 вне границ %2 (%3..%4)</translation>
+    </message>
+    <message>
+        <source>the array &apos;%1&apos; has %2 cells: at most %3 are allowed</source>
+        <translation>в массиве «%1» %2 ячеек: допускается не более %3</translation>
+    </message>
+    <message>
+        <source>the bounds %1..%2 are empty: the first bound must not be greater than the second</source>
+        <translation>границы %1..%2 пусты: первая граница не должна быть больше второй</translation>
+    </message>
+    <message>
+        <source>a constant is needed here: use numbers and names from const</source>
+        <translation>здесь нужна константа: используйте числа и имена из const</translation>
+    </message>
+    <message>
+        <source>division by zero: the divisor is the constant 0</source>
+        <translation>деление на ноль: делитель — константа 0</translation>
+    </message>
+    <message>
+        <source>the constant&apos;s value is too large: integers go from -2147483648 to 2147483647</source>
+        <translation>значение константы слишком велико: целые числа — от -2147483648 до 2147483647</translation>
+    </message>
+    <message>
+        <source>%1 reads into integer variables and array cells only</source>
+        <translation>%1 читает только в целые переменные и ячейки массивов</translation>
+    </message>
+    <message>
+        <source>%1 is allowed only inside a loop</source>
+        <translation>%1 допускается только внутри цикла</translation>
+    </message>
+    <message>
+        <source>wrong number of arguments for %1: write it as %2</source>
+        <translation>неверное число аргументов %1: пишите %2</translation>
+    </message>
+    <message>
+        <source>the width after &apos;:&apos; must be an integer</source>
+        <translation>ширина после «:» должна быть целым числом</translation>
+    </message>
+    <message>
+        <source>procedures and functions are not supported yet: write these steps in the main program</source>
+        <translation>процедуры и функции пока не поддерживаются: запишите эти шаги в основной программе</translation>
+    </message>
+    <message>
+        <source>case is not supported: use if ... then ... else if ...</source>
+        <translation>case не поддерживается: используйте if ... then ... else if ...</translation>
+    </message>
+    <message>
+        <source>real numbers are not supported: use integers, and div and mod for division</source>
+        <translation>вещественные числа не поддерживаются: используйте целые, а для деления — div и mod</translation>
+    </message>
+    <message>
+        <source>strings and characters are not supported as variables: write text only as &apos;quoted&apos; text in write and writeln</source>
+        <translation>строки и символы не поддерживаются как переменные: выводите текст только в кавычках в write и writeln</translation>
+    </message>
+    <message>
+        <source>text in quotes can only be written with write and writeln</source>
+        <translation>текст в кавычках можно только выводить через write и writeln</translation>
+    </message>
+    <message>
+        <source>arrays of more than one dimension are not supported: use a one-dimensional array</source>
+        <translation>многомерные массивы не поддерживаются: используйте одномерный массив</translation>
+    </message>
+    <message>
+        <source>records are not supported: use an array for each field</source>
+        <translation>записи не поддерживаются: используйте по массиву на каждое поле</translation>
+    </message>
+    <message>
+        <source>sets are not supported: use an array of boolean</source>
+        <translation>множества не поддерживаются: используйте массив boolean</translation>
+    </message>
+    <message>
+        <source>pointers are not supported: use an array and an index</source>
+        <translation>указатели не поддерживаются: используйте массив и индекс</translation>
+    </message>
+    <message>
+        <source>files are not supported: read the input with read and readln</source>
+        <translation>файлы не поддерживаются: читайте ввод через read и readln</translation>
+    </message>
+    <message>
+        <source>goto and labels are not supported: use while, repeat, break or continue</source>
+        <translation>goto и метки не поддерживаются: используйте while, repeat, break или continue</translation>
+    </message>
+    <message>
+        <source>with is not supported: write the names in full</source>
+        <translation>with не поддерживается: пишите имена полностью</translation>
+    </message>
+    <message>
+        <source>the unit &apos;%1&apos; is not supported: only crt may be used</source>
+        <translation>модуль «%1» не поддерживается: можно подключать только crt</translation>
+    </message>
+    <message>
+        <source>type declarations are not supported: declare the array directly in var</source>
+        <translation>объявления типов не поддерживаются: объявите массив прямо в var</translation>
+    </message>
+    <message>
+        <source>constants with a type are not supported: write const N = 10; or declare a variable</source>
+        <translation>типизированные константы не поддерживаются: пишите const N = 10; или объявите переменную</translation>
+    </message>
+    <message>
+        <source>arrays of %1 are not supported: use an array of integer or of boolean</source>
+        <translation>массивы %1 не поддерживаются: используйте массив integer или boolean</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <translation>деление на ноль</translation>
+    </message>
+    <message>
+        <source>integer overflow: the result %1 is outside -2147483648..2147483647</source>
+        <translation>целочисленное переполнение: результат %1 вне -2147483648..2147483647</translation>
+    </message>
+    <message>
+        <source>the input has run out: the program reads more numbers than were given</source>
+        <translation>ввод закончился: программа читает больше чисел, чем дано</translation>
+    </message>
+    <message>
+        <source>the input &apos;%1&apos; is not a whole number</source>
+        <translation>во вводе «%1» — не целое число</translation>
+    </message>
+    <message>
+        <source>the program has run %1 statements without ending: does the loop on line %2 ever end?</source>
+        <translation>программа выполнила %1 операторов и не закончилась: заканчивается ли цикл в строке %2?</translation>
+    </message>
+    <message>
+        <source>the program has written more than %1 bytes: does a loop never end?</source>
+        <translation>программа вывела больше %1 байт: может быть, цикл не заканчивается?</translation>
+    </message>
+    <message>
+        <source>%1 := %2, loop ends</source>
+        <translation>%1 := %2, цикл завершён</translation>
+    </message>
+    <message>
+        <source>%1..%2 is empty, the loop does not run</source>
+        <translation>%1..%2 пуст, цикл не выполняется</translation>
+    </message>
+    <message>
+        <source>%1: %2 is true</source>
+        <translation>%1: %2 — истина</translation>
+    </message>
+    <message>
+        <source>%1: %2 is false</source>
+        <translation>%1: %2 — ложь</translation>
+    </message>
+    <message>
+        <source>write %1</source>
+        <translation>вывод %1</translation>
+    </message>
+    <message>
+        <source>write %1 and end the line</source>
+        <translation>вывод %1 и конец строки</translation>
+    </message>
+    <message>
+        <source>end the line</source>
+        <translation>конец строки</translation>
+    </message>
+    <message>
+        <source>read %1</source>
+        <translation>ввод %1</translation>
+    </message>
+    <message>
+        <source>read %1 and skip to the next line</source>
+        <translation>ввод %1 и переход к следующей строке ввода</translation>
+    </message>
+    <message>
+        <source>skip to the next line of the input</source>
+        <translation>переход к следующей строке ввода</translation>
+    </message>
+    <message>
+        <source>the random numbers start afresh</source>
+        <translation>случайные числа начинаются заново</translation>
+    </message>
+    <message>
+        <source>leave the loop</source>
+        <translation>выход из цикла</translation>
+    </message>
+    <message>
+        <source>go on with the loop&apos;s next pass</source>
+        <translation>переход к следующему проходу цикла</translation>
+    </message>
+    <message>
+        <source>end the program</source>
+        <translation>завершение программы</translation>
+    </message>
+    <message>
+        <source>the program ends</source>
+        <translation>программа заканчивается</translation>
+    </message>
+    <message>
+        <source>a type</source>
+        <translation>тип</translation>
+    </message>
+    <message>
+        <source>a statement</source>
+        <translation>оператор</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>значение</translation>
+    </message>
+    <message>
+        <source>the letter %1 is not a Latin one: names and keywords are written in Latin letters, though some Cyrillic ones look the same</source>
+        <translation>буква %1 не латинская: имена и ключевые слова пишутся латинскими буквами, хотя некоторые русские буквы выглядят так же</translation>
+    </message>
+    <message>
+        <source>no &apos;;&apos; before else: the &apos;;&apos; ends the if statement, so else has no if of its own</source>
+        <translation>перед else не ставится «;»: «;» заканчивает оператор if, и у else не остаётся своего if</translation>
+    </message>
+</context>
+<context>
     <name>Phrase</name>
     <message>
         <source>%1 := %2, loop ends</source>
@@ -544,6 +899,17 @@
     <message>
         <source>new line</source>
         <translation>новая строка</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramCommand</name>
+    <message>
+        <source>%1: not shown</source>
+        <translation>%1: не показаны</translation>
+    </message>
+    <message>
+        <source>selsort: cannot read %1: %2</source>
+        <translation>selsort: не удаётся прочитать %1: %2</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void goodOptions();
     void worksheetOptions_data();
     void worksheetOptions();
+    void programOptions_data();
+    void programOptions();
     void mistakes_data();
     void mistakes();
     void helpAndVersion();
@@ -107,6 +109,53 @@ void TestCommandLine::worksheetOptions() {
     QVERIFY(!result.options.trace);
 }
 
+void TestCommandLine::programOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    // c: check, r: run, t: trace.
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<qlonglong>("steps"); // -1: none
+    QTest::addColumn<qlonglong>("seed");  // -1: none
+    QTest::newRow("check") << QStringList{"--check", "a.pas"} << "c"
+                           << "a.pas"
+                           << "" << -1LL << -1LL;
+    QTest::newRow("check standard input") << QStringList{"--check", "-"} << "c"
+                                          << "-"
+                                          << "" << -1LL << -1LL;
+    QTest::newRow("run with everything")
+        << QStringList{"--run", "b.pas", "--input", "1 2\n3", "--seed", "9", "--steps", "500"}
+        << "r"
+        << "b.pas"
+        << "1 2\n3" << 500LL << 9LL;
+    QTest::newRow("file first") << QStringList{"b.pas", "--run"} << "r"
+                                << "b.pas"
+                                << "" << -1LL << -1LL;
+    QTest::newRow("trace of a file") << QStringList{"--trace", "c.pas", "--input", "4"} << "t"
+                                     << "c.pas"
+                                     << "4" << -1LL << -1LL;
+}
+
+void TestCommandLine::programOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, mode);
+    QFETCH(QString, program);
+    QFETCH(QString, input);
+    QFETCH(qlonglong, steps);
+    QFETCH(qlonglong, seed);
+    const CommandLine result = parseCommandLine(QStringList{"selsort"} + arguments);
+    QCOMPARE(result.action, CommandLine::Action::Run);
+    QVERIFY(result.error.isEmpty());
+    const StartOptions& o = result.options;
+    QCOMPARE(o.check, mode == "c");
+    QCOMPARE(o.run, mode == "r");
+    QCOMPARE(o.trace, mode == "t");
+    QCOMPARE(o.program, program);
+    QCOMPARE(o.input, input);
+    QCOMPARE(o.steps ? qlonglong(*o.steps) : -1LL, steps);
+    QCOMPARE(o.seed ? qlonglong(*o.seed) : -1LL, seed);
+}
+
 void TestCommandLine::mistakes_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
@@ -181,6 +230,28 @@ void TestCommandLine::mistakes_data() {
         << "--worksheet runs one array: give --array or --seed, not both";
     QTest::newRow("worksheet without file")
         << QStringList{"--worksheet", ""} << "--worksheet needs the name of the PDF file to write";
+    QTest::newRow("run without file")
+        << QStringList{"--run"} << "--run takes one Pascal program's FILE (- for standard input)";
+    QTest::newRow("check with two files")
+        << QStringList{"--check", "a.pas", "b.pas"}
+        << "--check takes one Pascal program's FILE (- for standard input)";
+    QTest::newRow("check and run")
+        << QStringList{"--check", "--run", "a.pas"}
+        << "--check, --run and --trace each work on their own: give one of them";
+    QTest::newRow("run with array") << QStringList{"--run", "a.pas", "--array", "2,2,2,2,2"}
+                                    << "--array does nothing with --run FILE";
+    QTest::newRow("trace of a file with interval")
+        << QStringList{"--trace", "a.pas", "--interval", "500"}
+        << "--interval does nothing with --trace FILE";
+    QTest::newRow("check with input") << QStringList{"--check", "a.pas", "--input", "1"}
+                                      << "--input does nothing with --check FILE";
+    QTest::newRow("input without a program")
+        << QStringList{"--input", "1"} << "--input goes with --run or --trace and a FILE";
+    QTest::newRow("steps without a program") << QStringList{"--trace", "--steps", "10"}
+                                             << "--steps goes with --run or --trace and a FILE";
+    QTest::newRow("no steps") << QStringList{"--run", "a.pas", "--steps", "0"}
+                              << "--steps \"0\" is not valid: it takes a whole number from 1 to "
+                                 "10000000";
     QTest::newRow("a file") << QStringList{"lesson.txt"}
                             << "only options are taken, but \"lesson.txt\" was given. See selsort "
                                "--help for the options.";
@@ -203,9 +274,9 @@ void TestCommandLine::helpAndVersion() {
         QCOMPARE(help.action, CommandLine::Action::Exit);
         QCOMPARE(help.exitStatus, 0);
         QVERIFY(help.output.startsWith("Usage: selsort [options]\n"));
-        for (const char* name :
-             {"--array <A>", "--seed <N>", "--interval <MS>", "--scale <F|fit>", "--trace",
-              "--worksheet <FILE>", "--answers", "--help", "--version"})
+        for (const char* name : {"--array <A>", "--seed <N>", "--interval <MS>", "--scale <F|fit>",
+                                 "--trace", "--worksheet <FILE>", "--answers", "--check", "--run",
+                                 "--input <TEXT>", "--steps <N>", "--help", "--version"})
             QVERIFY2(help.output.contains(QLatin1String(name)), name);
         QVERIFY(!help.output.contains("--help-all"));
     }

@@ -1,0 +1,482 @@
+#include "Machine.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace pascal {
+
+namespace {
+
+constexpr std::int64_t kLeast = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+
+struct Failure {
+    Code code;
+    std::vector<std::string> args;
+};
+
+std::string valueText(std::int64_t value, bool boolean) {
+    if (boolean)
+        return value != 0 ? "TRUE" : "FALSE";
+    return std::to_string(value);
+}
+
+bool blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+} // namespace
+
+Mark Step::markOf(int slot) const {
+    for (const SlotMark& m : marks)
+        if (m.slot == slot)
+            return m.mark;
+    return Mark::None;
+}
+
+Machine::Machine(std::shared_ptr<const Program> program, std::string input, Draw draw,
+                 long stepLimit)
+    : m_program(std::move(program)), m_input(std::move(input)), m_draw(std::move(draw)),
+      m_stepLimit(stepLimit) {
+    m_state.values.assign(static_cast<std::size_t>(m_program->slots), 0);
+    m_state.given.assign(static_cast<std::size_t>(m_program->slots), 0);
+    m_state.limits.assign(static_cast<std::size_t>(m_program->loops), 0);
+    m_state.pc = m_program->entry;
+    m_counts.assign(m_program->ops.size(), 0);
+}
+
+void Machine::fail(Code code, std::vector<std::string> args) {
+    throw Failure{code, std::move(args)};
+}
+
+void Machine::restore(const MachineState& state) {
+    m_state = state;
+    m_output.resize(std::min(m_output.size(), state.output));
+    if (!state.finished)
+        m_error.reset();
+}
+
+void Machine::restore(const MachineState& state, std::string_view output) {
+    m_state = state;
+    m_output.assign(output.substr(0, std::min(output.size(), state.output)));
+    if (!state.finished)
+        m_error.reset();
+}
+
+void Machine::mark(int slot, Mark mark) {
+    for (SlotMark& m : m_step->marks) {
+        if (m.slot == slot) {
+            if (mark == Mark::Assigned)
+                m.mark = mark;
+            return;
+        }
+    }
+    m_step->marks.push_back({slot, mark});
+}
+
+Step Machine::step() {
+    Step s;
+    if (m_state.finished)
+        return s;
+    const std::vector<Op>& ops = m_program->ops;
+    // Jumps only say where the next statement is; a chain of them is as long as the nesting.
+    while (ops[static_cast<std::size_t>(m_state.pc)].kind == OpKind::Jump)
+        m_state.pc = ops[static_cast<std::size_t>(m_state.pc)].next;
+    const Op& op = ops[static_cast<std::size_t>(m_state.pc)];
+    s.op = m_state.pc;
+    s.line = op.line;
+    s.column = op.column;
+    s.statement = op.text;
+    m_step = &s;
+    try {
+        if (m_state.steps >= m_stepLimit) {
+            int busiest = op.line;
+            long most = -1;
+            for (std::size_t i = 0; i < ops.size(); ++i)
+                if (ops[i].loopStep && m_counts[i] > most) {
+                    most = m_counts[i];
+                    busiest = ops[i].line;
+                }
+            fail(Code::StepLimit, {std::to_string(m_stepLimit), std::to_string(busiest)});
+        }
+        ++m_counts[static_cast<std::size_t>(m_state.pc)];
+        execute(op);
+    } catch (const Failure& failure) {
+        s.error = Message{failure.code, failure.args, op.line, op.column};
+        m_error = s.error;
+        m_state.finished = true;
+    }
+    m_leaves = false;
+    m_indexDepth = 0;
+    ++m_state.steps;
+    m_state.output = m_output.size();
+    m_step = nullptr;
+    return s;
+}
+
+std::int64_t Machine::evaluateIndex(const Expr& e, int& slot) {
+    const Variable& var = m_program->variables[static_cast<std::size_t>(e.variable)];
+    ++m_indexDepth;
+    const std::int64_t index = evaluate(*e.args[0]);
+    --m_indexDepth;
+    if (index < var.low || index > var.high)
+        fail(Code::IndexOutOfRange,
+             {std::to_string(index), var.name, std::to_string(var.low), std::to_string(var.high)});
+    slot = var.slot + static_cast<int>(index - var.low);
+    return index;
+}
+
+std::int64_t Machine::evaluate(const Expr& e) {
+    if (e.constant) {
+        if (m_leaves && m_indexDepth == 0 && e.kind == ExprKind::Name)
+            m_leafValues.emplace_back(&e, e.value);
+        return e.value;
+    }
+    const auto checked = [this](std::int64_t v) {
+        if (v < kLeast || v > kMost)
+            fail(Code::Overflow, {std::to_string(v)});
+        return v;
+    };
+    switch (e.kind) {
+    case ExprKind::Number:
+    case ExprKind::Text:
+        return e.value;
+    case ExprKind::Name:
+    case ExprKind::Index: {
+        int slot = m_program->variables[static_cast<std::size_t>(e.variable)].slot;
+        if (e.kind == ExprKind::Index)
+            evaluateIndex(e, slot);
+        const std::int64_t v = m_state.values[static_cast<std::size_t>(slot)];
+        if (m_indexDepth == 0) {
+            mark(slot, Mark::Read);
+            if (m_leaves)
+                m_leafValues.emplace_back(&e, v);
+        }
+        return v;
+    }
+    case ExprKind::Unary: {
+        const std::int64_t v = evaluate(*e.args[0]);
+        if (e.op == Tok::Not)
+            return e.type == ValueType::Boolean ? (v == 0 ? 1 : 0) : ~v;
+        return e.op == Tok::Minus ? checked(-v) : v;
+    }
+    case ExprKind::Binary: {
+        const bool boolean = e.args[0]->type == ValueType::Boolean;
+        // Free Pascal's default: and, or stop as soon as the result is known.
+        if (boolean && (e.op == Tok::And || e.op == Tok::Or)) {
+            const std::int64_t l = evaluate(*e.args[0]);
+            if ((e.op == Tok::And) == (l == 0))
+                return l;
+            return evaluate(*e.args[1]);
+        }
+        const std::int64_t x = evaluate(*e.args[0]);
+        const std::int64_t y = evaluate(*e.args[1]);
+        switch (e.op) {
+        case Tok::Plus:
+            return checked(x + y);
+        case Tok::Minus:
+            return checked(x - y);
+        case Tok::Star:
+            return checked(x * y);
+        case Tok::Div:
+            if (y == 0)
+                fail(Code::DivisionByZero);
+            return checked(x / y);
+        case Tok::Mod:
+            if (y == 0)
+                fail(Code::DivisionByZero);
+            return x % y;
+        case Tok::And:
+            return x & y;
+        case Tok::Or:
+            return x | y;
+        case Tok::Xor:
+            return x ^ y;
+        case Tok::Shl:
+            return static_cast<std::int32_t>(static_cast<std::uint32_t>(x) << (y & 31));
+        case Tok::Shr:
+            return static_cast<std::int32_t>(static_cast<std::uint32_t>(x) >> (y & 31));
+        case Tok::Equal:
+            return x == y;
+        case Tok::NotEqual:
+            return x != y;
+        case Tok::Less:
+            return x < y;
+        case Tok::LessEqual:
+            return x <= y;
+        case Tok::Greater:
+            return x > y;
+        case Tok::GreaterEqual:
+            return x >= y;
+        default:
+            return 0;
+        }
+    }
+    case ExprKind::Call: {
+        const std::int64_t v = evaluate(*e.args[0]);
+        if (e.key == "abs")
+            return checked(v < 0 ? -v : v);
+        if (e.key == "sqr")
+            return checked(v * v);
+        if (e.key == "odd")
+            return v % 2 != 0;
+        if (v <= 0)
+            return 0;
+        int drawn = 0;
+        if (m_state.draws < m_draws.size()) {
+            drawn = m_draws[m_state.draws];
+        } else {
+            drawn = m_draw ? m_draw(static_cast<int>(v)) : 0;
+            m_draws.push_back(drawn);
+        }
+        ++m_state.draws;
+        return std::clamp<std::int64_t>(drawn, 0, v - 1);
+    }
+    }
+    return 0;
+}
+
+void Machine::store(const Expr& target, std::int64_t value) {
+    const Variable& var = m_program->variables[static_cast<std::size_t>(target.variable)];
+    int slot = var.slot;
+    std::optional<int> index;
+    if (target.kind == ExprKind::Index)
+        index = static_cast<int>(evaluateIndex(target, slot));
+    if (value < var.least() || value > var.most())
+        fail(Code::ValueOutOfRange, {std::to_string(value), typeName(var.type),
+                                     std::to_string(var.least()), std::to_string(var.most())});
+    m_state.values[static_cast<std::size_t>(slot)] = static_cast<std::int32_t>(value);
+    m_state.given[static_cast<std::size_t>(slot)] = 1;
+    mark(slot, Mark::Assigned);
+    m_step->assigned.push_back({target.variable, index, value, slot});
+}
+
+void Machine::write(const std::string& text) {
+    if (m_output.size() + text.size() > kMostOutput)
+        fail(Code::OutputTooLarge, {std::to_string(kMostOutput)});
+    m_output += text;
+    m_step->written += text;
+}
+
+std::int64_t Machine::readNumber() {
+    std::size_t& at = m_state.input;
+    while (at < m_input.size() && blank(m_input[at]))
+        ++at;
+    if (at >= m_input.size())
+        fail(Code::InputExhausted);
+    const std::size_t from = at;
+    while (at < m_input.size() && !blank(m_input[at]))
+        ++at;
+    const std::string token = m_input.substr(from, at - from);
+    std::size_t i = 0;
+    bool negative = false;
+    if (token[0] == '+' || token[0] == '-') {
+        negative = token[0] == '-';
+        ++i;
+    }
+    if (i == token.size())
+        fail(Code::InputNotNumber, {token.substr(0, 40)});
+    std::int64_t value = 0;
+    for (; i < token.size(); ++i) {
+        if (token[i] < '0' || token[i] > '9')
+            fail(Code::InputNotNumber, {token.substr(0, 40)});
+        value = std::min<std::int64_t>(value * 10 + (token[i] - '0'), 1LL << 40);
+    }
+    return negative ? -value : value;
+}
+
+std::string Machine::conditionValues(const Expr& e) {
+    const std::string& text = m_program->source.text;
+    std::sort(m_leafValues.begin(), m_leafValues.end(), [](const auto& a, const auto& b) {
+        return a.first->place.begin < b.first->place.begin;
+    });
+    std::string out;
+    std::size_t at = e.place.begin;
+    for (const auto& [leaf, value] : m_leafValues) {
+        if (leaf->place.begin < at)
+            continue;
+        out.append(text, at, leaf->place.begin - at);
+        out += valueText(value, leaf->type == ValueType::Boolean);
+        at = leaf->place.end;
+    }
+    if (e.place.end > at)
+        out.append(text, at, e.place.end - at);
+    return oneLine(out);
+}
+
+void Machine::execute(const Op& op) {
+    Step& s = *m_step;
+    const Stmt& stmt = *op.stmt;
+    int next = op.next;
+    const auto assignedEffect = [&](Code code) {
+        const Assignment& a = s.assigned.back();
+        const Variable& var = m_program->variables[static_cast<std::size_t>(a.variable)];
+        s.effect = {
+            code,
+            {var.nameOf(a.index.value_or(0)), valueText(a.value, var.type == BaseType::Boolean)}};
+    };
+    switch (op.kind) {
+    case OpKind::Jump:
+        break;
+    case OpKind::Assign:
+        s.kind = StepKind::Assign;
+        store(*stmt.target, evaluate(*stmt.value));
+        assignedEffect(Code::EffectAssigned);
+        break;
+    case OpKind::Write: {
+        s.kind = StepKind::Write;
+        for (const WriteItem& item : stmt.items) {
+            const Expr& e = *item.value;
+            std::string text = e.kind == ExprKind::Text
+                                   ? e.name
+                                   : valueText(evaluate(e), e.type == ValueType::Boolean);
+            if (item.width) {
+                const std::int64_t width = evaluate(*item.width);
+                if (width > static_cast<std::int64_t>(text.size())) {
+                    if (m_output.size() + static_cast<std::size_t>(width) > kMostOutput)
+                        fail(Code::OutputTooLarge, {std::to_string(kMostOutput)});
+                    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+                }
+            }
+            write(text);
+        }
+        const std::string shown = s.written;
+        const bool line = stmt.key == "writeln";
+        if (line)
+            write("\n");
+        if (!line)
+            s.effect = {Code::EffectWrite, {shown}};
+        else if (stmt.items.empty())
+            s.effect = {Code::EffectNewLine, {}};
+        else
+            s.effect = {Code::EffectWriteLine, {shown}};
+        break;
+    }
+    case OpKind::Read: {
+        s.kind = StepKind::Read;
+        for (const WriteItem& item : stmt.items) {
+            const std::int64_t value = readNumber();
+            s.read.push_back(value);
+            store(*item.value, value);
+        }
+        std::string values;
+        for (const std::int64_t v : s.read)
+            values += (values.empty() ? "" : ", ") + std::to_string(v);
+        if (stmt.key == "readln") {
+            std::size_t& at = m_state.input;
+            while (at < m_input.size() && m_input[at] != '\n')
+                ++at;
+            if (at < m_input.size())
+                ++at;
+            s.effect = stmt.items.empty() ? Message{Code::EffectSkipLine, {}}
+                                          : Message{Code::EffectReadLine, {values}};
+        } else {
+            s.effect = {Code::EffectRead, {values}};
+        }
+        break;
+    }
+    case OpKind::Randomize:
+        s.kind = StepKind::Randomize;
+        s.effect = {Code::EffectRandomize, {}};
+        break;
+    case OpKind::IncDec: {
+        s.kind = StepKind::IncDec;
+        const Expr& target = *stmt.items[0].value;
+        const std::int64_t by = stmt.items.size() > 1 ? evaluate(*stmt.items[1].value) : 1;
+        int slot = m_program->variables[static_cast<std::size_t>(target.variable)].slot;
+        if (target.kind == ExprKind::Index) {
+            // The index once, as Free Pascal evaluates it once.
+            const int saved = m_indexDepth;
+            m_indexDepth = 1;
+            evaluateIndex(target, slot);
+            m_indexDepth = saved;
+        }
+        const std::int64_t now = m_state.values[static_cast<std::size_t>(slot)];
+        const std::int64_t result = stmt.key == "inc" ? now + by : now - by;
+        if (result < kLeast || result > kMost)
+            fail(Code::Overflow, {std::to_string(result)});
+        // The cell is stored through its index already found.
+        const Variable& var = m_program->variables[static_cast<std::size_t>(target.variable)];
+        if (result < var.least() || result > var.most())
+            fail(Code::ValueOutOfRange, {std::to_string(result), typeName(var.type),
+                                         std::to_string(var.least()), std::to_string(var.most())});
+        m_state.values[static_cast<std::size_t>(slot)] = static_cast<std::int32_t>(result);
+        m_state.given[static_cast<std::size_t>(slot)] = 1;
+        mark(slot, Mark::Assigned);
+        std::optional<int> index;
+        if (var.array)
+            index = var.low + (slot - var.slot);
+        s.assigned.push_back({target.variable, index, result, slot});
+        assignedEffect(Code::EffectAssigned);
+        break;
+    }
+    case OpKind::ForStart: {
+        const std::int64_t from = evaluate(*stmt.value);
+        const std::int64_t to = evaluate(*stmt.limit);
+        m_state.limits[static_cast<std::size_t>(op.loop)] = to;
+        if (stmt.downto ? from < to : from > to) {
+            s.kind = StepKind::LoopSkipped;
+            s.effect = {Code::EffectLoopSkipped, {std::to_string(from), std::to_string(to)}};
+            next = op.other;
+            break;
+        }
+        s.kind = StepKind::LoopStart;
+        store(*stmt.target, from);
+        assignedEffect(Code::EffectAssigned);
+        break;
+    }
+    case OpKind::ForNext: {
+        const Variable& var = m_program->variables[static_cast<std::size_t>(stmt.target->variable)];
+        const std::int64_t now = m_state.values[static_cast<std::size_t>(var.slot)];
+        const std::int64_t following = stmt.downto ? now - 1 : now + 1;
+        if (now == m_state.limits[static_cast<std::size_t>(op.loop)]) {
+            // As the window shows it: the value that ends the loop, where the type has it.
+            s.kind = StepKind::LoopEnds;
+            if (following >= var.least() && following <= var.most())
+                store(*stmt.target, following);
+            s.effect = {Code::EffectLoopEnds, {var.name, std::to_string(following)}};
+            next = op.other;
+            break;
+        }
+        s.kind = StepKind::LoopNext;
+        store(*stmt.target, following);
+        assignedEffect(Code::EffectAssigned);
+        break;
+    }
+    case OpKind::Condition: {
+        s.kind = StepKind::Condition;
+        m_leaves = true;
+        m_leafValues.clear();
+        const bool result = evaluate(*op.condition) != 0;
+        m_leaves = false;
+        s.condition = result;
+        s.conditionText = textOf(m_program->source.text, op.condition->place);
+        s.conditionValues = conditionValues(*op.condition);
+        s.effect = {result ? Code::EffectTrue : Code::EffectFalse,
+                    {s.conditionText, s.conditionValues}};
+        next = result ? op.next : op.other;
+        break;
+    }
+    case OpKind::Break:
+        s.kind = StepKind::Break;
+        s.effect = {Code::EffectBreak, {}};
+        break;
+    case OpKind::Continue:
+        s.kind = StepKind::Continue;
+        s.effect = {Code::EffectContinue, {}};
+        break;
+    case OpKind::Exit:
+        s.kind = StepKind::Exit;
+        s.effect = {Code::EffectExit, {}};
+        break;
+    case OpKind::End:
+        s.kind = StepKind::End;
+        s.effect = {Code::EffectEnd, {}};
+        m_state.finished = true;
+        break;
+    }
+    m_state.pc = next;
+}
+
+} // namespace pascal

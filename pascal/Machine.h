@@ -1,0 +1,155 @@
+#pragma once
+
+#include "Message.h"
+#include "Program.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pascal {
+
+constexpr long kDefaultStepLimit = 100000;
+constexpr std::size_t kMostOutput = 1024 * 1024;
+
+// How a statement touched a variable or cell, as the window marks its box.
+enum class Mark : std::uint8_t { None, Assigned, Read };
+
+enum class StepKind {
+    Assign,
+    Write,
+    Read,
+    Randomize,
+    IncDec,
+    LoopStart,
+    LoopNext,
+    LoopEnds,
+    LoopSkipped,
+    Condition,
+    Break,
+    Continue,
+    Exit,
+    End,
+};
+
+struct Assignment {
+    int variable = 0;
+    // The cell's index as the program writes it, for arrays.
+    std::optional<int> index;
+    std::int64_t value = 0;
+    int slot = 0;
+
+    friend bool operator==(const Assignment&, const Assignment&) = default;
+};
+
+struct SlotMark {
+    int slot = 0;
+    Mark mark = Mark::None;
+
+    friend bool operator==(const SlotMark&, const SlotMark&) = default;
+};
+
+// What one statement did, as data: the window, the trace, the questions and the narration put it
+// into words.
+struct Step {
+    StepKind kind = StepKind::End;
+    // The op it ran, its line and column, and its text on one line.
+    int op = 0;
+    int line = 0;
+    int column = 0;
+    std::string statement;
+    std::vector<Assignment> assigned;
+    std::vector<std::int64_t> read;
+    // A condition's text, the same with the values of its variables and cells, and its result.
+    std::optional<bool> condition;
+    std::string conditionText;
+    std::string conditionValues;
+    std::string written;
+    // Read and assigned variables and cells; a variable used only in an index is not marked.
+    std::vector<SlotMark> marks;
+    Message effect;
+    // Set when the statement ended the run with a run-time error.
+    std::optional<Message> error;
+
+    Mark markOf(int slot) const;
+};
+
+// Everything that the run's future depends on, small enough to keep every so many statements.
+struct MachineState {
+    std::vector<std::int32_t> values;
+    // Whether a place has been given a value in this run; the window shows "?!" until then.
+    std::vector<std::uint8_t> given;
+    std::vector<std::int64_t> limits;
+    int pc = 0;
+    long steps = 0;
+    std::size_t output = 0;
+    std::size_t input = 0;
+    std::size_t draws = 0;
+    bool finished = false;
+
+    friend bool operator==(const MachineState&, const MachineState&) = default;
+};
+
+// Runs a checked program one statement at a time.
+class Machine {
+public:
+    // `draw(range)` is uniform over 0..range-1.
+    using Draw = std::function<int(int)>;
+
+    Machine(std::shared_ptr<const Program> program, std::string input, Draw draw,
+            long stepLimit = kDefaultStepLimit);
+
+    const Program& program() const { return *m_program; }
+    bool finished() const { return m_state.finished; }
+    const MachineState& state() const { return m_state; }
+    const std::string& output() const { return m_output; }
+    // The run-time error that ended the run, if one did.
+    const std::optional<Message>& error() const { return m_error; }
+    // Every number random(n) has drawn, in order.
+    const std::vector<int>& draws() const { return m_draws; }
+
+    // Runs the next statement; after the last one (or an error), nothing.
+    Step step();
+    // Puts a state of this run back: output beyond it is dropped and the draws are replayed.
+    void restore(const MachineState& state);
+    // The same for a machine replaying another's run: `output` is that run's output, at least as
+    // long as the state's.
+    void restore(const MachineState& state, std::string_view output);
+    // Keeps the random numbers drawn to be drawn again after restore.
+    void replayDraws(std::vector<int> draws) { m_draws = std::move(draws); }
+
+    // A place's value as it stands.
+    std::int32_t value(int slot) const { return m_state.values[static_cast<std::size_t>(slot)]; }
+
+private:
+    std::int64_t evaluate(const Expr& e);
+    std::int64_t evaluateIndex(const Expr& e, int& slot);
+    void store(const Expr& target, std::int64_t value);
+    void mark(int slot, Mark mark);
+    void write(const std::string& text);
+    std::int64_t readNumber();
+    std::string conditionValues(const Expr& e);
+    void execute(const Op& op);
+    [[noreturn]] void fail(Code code, std::vector<std::string> args = {});
+
+    std::shared_ptr<const Program> m_program;
+    std::string m_input;
+    Draw m_draw;
+    long m_stepLimit;
+    MachineState m_state;
+    std::string m_output;
+    std::optional<Message> m_error;
+    std::vector<int> m_draws;
+    std::vector<long> m_counts;
+    // While a step runs.
+    Step* m_step = nullptr;
+    int m_indexDepth = 0;
+    bool m_leaves = false;
+    std::vector<std::pair<const Expr*, std::int64_t>> m_leafValues;
+};
+
+} // namespace pascal

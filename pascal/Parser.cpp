@@ -1,0 +1,572 @@
+#include "Syntax.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace pascal {
+
+namespace {
+
+constexpr int kDeepest = 100;
+constexpr int kTallest = 1000;
+
+struct Stop {
+    Message message;
+};
+
+class Parser {
+public:
+    explicit Parser(const std::vector<Token>& tokens) : m_tokens(tokens) {}
+
+    ProgramSyntax program() {
+        ProgramSyntax result;
+        if (accept(Tok::Program)) {
+            expectName();
+            if (accept(Tok::LeftParen)) {
+                expectName();
+                while (accept(Tok::Comma))
+                    expectName();
+                expect(Tok::RightParen);
+            }
+            expect(Tok::Semicolon);
+        }
+        if (accept(Tok::Uses)) {
+            do {
+                const Token& unit = expectName();
+                if (unit.key != "crt")
+                    stop(Code::RefusedUnit, {std::string(unit.text)}, unit);
+            } while (accept(Tok::Comma));
+            expect(Tok::Semicolon);
+        }
+        while (true) {
+            const Token& t = current();
+            if (t.kind == Tok::Const) {
+                advance();
+                do
+                    constant(result);
+                while (current().kind == Tok::Identifier);
+            } else if (t.kind == Tok::Var) {
+                advance();
+                do
+                    variables(result);
+                while (current().kind == Tok::Identifier);
+            } else if (t.kind == Tok::Type) {
+                stop(Code::RefusedTypeSection, {}, t);
+            } else if (t.kind == Tok::Label) {
+                stop(Code::RefusedGoto, {}, t);
+            } else if (t.kind == Tok::Procedure || t.kind == Tok::Function) {
+                stop(Code::RefusedSubroutine, {}, t);
+            } else {
+                break;
+            }
+        }
+        if (current().kind != Tok::Begin)
+            stop(Code::Expected, {"'begin'", describe(current())}, current());
+        result.body = compound(0);
+        const Token& last = m_tokens[m_at - 1];
+        result.body->finalEnd = {last.line, last.column, last.begin, last.end};
+        expect(Tok::Dot);
+        return result;
+    }
+
+private:
+    const Token& current() const { return m_tokens[m_at]; }
+    const Token& ahead() const {
+        return m_at + 1 < m_tokens.size() ? m_tokens[m_at + 1] : m_tokens.back();
+    }
+    void advance() {
+        if (m_at + 1 < m_tokens.size())
+            ++m_at;
+    }
+    bool accept(Tok kind) {
+        if (current().kind != kind)
+            return false;
+        advance();
+        return true;
+    }
+
+    [[noreturn]] void stop(Code code, std::vector<std::string> args, const Token& at) {
+        throw Stop{{code, std::move(args), at.line, at.column}};
+    }
+
+    const Token& expect(Tok kind) {
+        const Token& t = current();
+        if (t.kind != kind)
+            refuseOr(Code::Expected, {spelling(kind), describe(t)}, t);
+        advance();
+        return t;
+    }
+
+    // A refused feature's own message says more than "expected".
+    [[noreturn]] void refuseOr(Code code, std::vector<std::string> args, const Token& t) {
+        switch (t.kind) {
+        case Tok::Real:
+        case Tok::Slash:
+            stop(Code::RefusedReal, {}, t);
+        case Tok::Case:
+            stop(Code::RefusedCase, {}, t);
+        case Tok::Goto:
+        case Tok::Label:
+            stop(Code::RefusedGoto, {}, t);
+        case Tok::With:
+            stop(Code::RefusedWith, {}, t);
+        case Tok::Procedure:
+        case Tok::Function:
+            stop(Code::RefusedSubroutine, {}, t);
+        case Tok::Caret:
+        case Tok::At:
+        case Tok::Nil:
+            stop(Code::RefusedPointer, {}, t);
+        case Tok::In:
+            stop(Code::RefusedSet, {}, t);
+        default:
+            stop(code, std::move(args), t);
+        }
+    }
+
+    const Token& expectName() {
+        const Token& t = current();
+        if (t.kind != Tok::Identifier)
+            refuseOr(Code::Expected, {spelling(Tok::Identifier), describe(t)}, t);
+        advance();
+        return t;
+    }
+
+    static Place placeOf(const Token& t) { return {t.line, t.column, t.begin, t.end}; }
+    void finish(Place& place) const { place.end = m_tokens[m_at > 0 ? m_at - 1 : 0].end; }
+
+    void deeper(int depth) const {
+        if (depth > kDeepest)
+            throw Stop{{Code::TooDeep, {}, current().line, current().column}};
+    }
+
+    void constant(ProgramSyntax& program) {
+        const Token& name = expectName();
+        if (current().kind == Tok::Colon)
+            stop(Code::RefusedTypedConstant, {}, current());
+        expect(Tok::Equal);
+        ConstDecl decl{std::string(name.text), name.key, placeOf(name), expression(0)};
+        expect(Tok::Semicolon);
+        program.constants.push_back(std::move(decl));
+    }
+
+    void variables(ProgramSyntax& program) {
+        std::vector<const Token*> names{&expectName()};
+        while (accept(Tok::Comma))
+            names.push_back(&expectName());
+        expect(Tok::Colon);
+        auto type = typeSpec();
+        if (current().kind == Tok::Equal)
+            stop(Code::Expected, {"';'", describe(current())}, current());
+        expect(Tok::Semicolon);
+        for (const Token* name : names)
+            program.variables.push_back({std::string(name->text), name->key, placeOf(*name), type});
+    }
+
+    std::shared_ptr<DeclaredType> typeSpec() {
+        auto declared = std::make_shared<DeclaredType>();
+        declared->place = placeOf(current());
+        accept(Tok::Packed);
+        const Token& t = current();
+        switch (t.kind) {
+        case Tok::Array: {
+            advance();
+            if (current().kind == Tok::Of)
+                stop(Code::Expected, {"'['", describe(current())}, current());
+            expect(Tok::LeftBracket);
+            declared->array = true;
+            declared->low = expression(0);
+            expect(Tok::DotDot);
+            declared->high = expression(0);
+            if (current().kind == Tok::Comma)
+                stop(Code::RefusedMultiDimensional, {}, current());
+            expect(Tok::RightBracket);
+            expect(Tok::Of);
+            const Token& element = current();
+            if (element.kind == Tok::Array)
+                stop(Code::RefusedMultiDimensional, {}, element);
+            if (element.kind == Tok::Identifier) {
+                const BaseType base = simpleType(element);
+                if (base != BaseType::Integer && base != BaseType::Boolean &&
+                    base != BaseType::Longint)
+                    stop(Code::RefusedElementType, {std::string(element.text)}, element);
+                declared->base = base;
+                advance();
+            } else {
+                complexType(element);
+            }
+            break;
+        }
+        case Tok::Identifier:
+            declared->base = simpleType(t);
+            advance();
+            break;
+        default:
+            complexType(t);
+        }
+        finish(declared->place);
+        return declared;
+    }
+
+    [[noreturn]] void complexType(const Token& t) {
+        switch (t.kind) {
+        case Tok::Record:
+            stop(Code::RefusedRecord, {}, t);
+        case Tok::Set:
+            stop(Code::RefusedSet, {}, t);
+        case Tok::Caret:
+            stop(Code::RefusedPointer, {}, t);
+        case Tok::File:
+            stop(Code::RefusedFile, {}, t);
+        case Tok::StringWord:
+            stop(Code::RefusedString, {}, t);
+        default:
+            refuseOr(Code::Expected, {QT_TRANSLATE_NOOP("Pascal", "a type"), describe(t)}, t);
+        }
+    }
+
+    BaseType simpleType(const Token& t) {
+        const std::string& k = t.key;
+        if (k == "integer")
+            return BaseType::Integer;
+        if (k == "longint")
+            return BaseType::Longint;
+        if (k == "byte")
+            return BaseType::Byte;
+        if (k == "word")
+            return BaseType::Word;
+        if (k == "shortint")
+            return BaseType::Shortint;
+        if (k == "boolean")
+            return BaseType::Boolean;
+        if (k == "real" || k == "double" || k == "single" || k == "extended" || k == "comp" ||
+            k == "currency")
+            stop(Code::RefusedReal, {}, t);
+        if (k == "char" || k == "ansistring" || k == "shortstring" || k == "widechar" ||
+            k == "ansichar" || k == "unicodestring" || k == "widestring")
+            stop(Code::RefusedString, {}, t);
+        if (k == "text" || k == "textfile")
+            stop(Code::RefusedFile, {}, t);
+        stop(Code::UnknownType, {std::string(t.text)}, t);
+    }
+
+    StmtPtr compound(int depth) {
+        deeper(depth);
+        auto stmt = std::make_unique<Stmt>();
+        stmt->kind = StmtKind::Compound;
+        stmt->place = placeOf(current());
+        expect(Tok::Begin);
+        sequence(stmt->body, Tok::End, depth);
+        expect(Tok::End);
+        finish(stmt->place);
+        return stmt;
+    }
+
+    void sequence(std::vector<StmtPtr>& body, Tok closing, int depth) {
+        body.push_back(statement(depth + 1));
+        while (true) {
+            if (accept(Tok::Semicolon)) {
+                body.push_back(statement(depth + 1));
+                continue;
+            }
+            if (current().kind == closing)
+                return;
+            if (current().kind == Tok::Else)
+                stop(Code::SemicolonBeforeElse, {}, current());
+            if (current().kind == Tok::Dot || current().kind == Tok::EndOfFile)
+                stop(Code::Expected, {spelling(closing), describe(current())}, current());
+            refuseOr(Code::Expected, {"';'", describe(current())}, current());
+        }
+    }
+
+    StmtPtr statement(int depth) {
+        deeper(depth);
+        const Token& t = current();
+        auto stmt = std::make_unique<Stmt>();
+        stmt->place = placeOf(t);
+        switch (t.kind) {
+        case Tok::Semicolon:
+        case Tok::End:
+        case Tok::Until:
+        case Tok::Else:
+            stmt->kind = StmtKind::Empty;
+            return stmt;
+        case Tok::Begin:
+            return compound(depth);
+        case Tok::If: {
+            advance();
+            stmt->kind = StmtKind::If;
+            stmt->condition = expression(depth);
+            expect(Tok::Then);
+            stmt->header = stmt->place;
+            finish(stmt->header);
+            stmt->body.push_back(statement(depth + 1));
+            if (accept(Tok::Else))
+                stmt->body.push_back(statement(depth + 1));
+            break;
+        }
+        case Tok::For: {
+            advance();
+            stmt->kind = StmtKind::For;
+            stmt->target = name(expectName());
+            expect(Tok::Assign);
+            stmt->value = expression(depth);
+            if (current().kind == Tok::Downto)
+                stmt->downto = true;
+            else if (current().kind != Tok::To)
+                stop(Code::Expected, {"'to'", describe(current())}, current());
+            advance();
+            stmt->limit = expression(depth);
+            expect(Tok::Do);
+            stmt->header = stmt->place;
+            finish(stmt->header);
+            stmt->body.push_back(statement(depth + 1));
+            break;
+        }
+        case Tok::While:
+            advance();
+            stmt->kind = StmtKind::While;
+            stmt->condition = expression(depth);
+            expect(Tok::Do);
+            stmt->header = stmt->place;
+            finish(stmt->header);
+            stmt->body.push_back(statement(depth + 1));
+            break;
+        case Tok::Repeat:
+            advance();
+            stmt->kind = StmtKind::Repeat;
+            sequence(stmt->body, Tok::Until, depth);
+            stmt->until = placeOf(current());
+            expect(Tok::Until);
+            stmt->condition = expression(depth);
+            finish(stmt->until);
+            break;
+        case Tok::Identifier:
+            simple(*stmt, depth);
+            break;
+        case Tok::Integer:
+            if (ahead().kind == Tok::Colon)
+                stop(Code::RefusedGoto, {}, t);
+            [[fallthrough]];
+        default:
+            refuseOr(Code::Expected, {QT_TRANSLATE_NOOP("Pascal", "a statement"), describe(t)}, t);
+        }
+        finish(stmt->place);
+        return stmt;
+    }
+
+    void simple(Stmt& stmt, int depth) {
+        const Token& t = current();
+        if (ahead().kind == Tok::Assign || ahead().kind == Tok::LeftBracket) {
+            stmt.kind = StmtKind::Assign;
+            stmt.target = reference(depth);
+            if (current().kind == Tok::Equal)
+                stop(Code::Expected, {"':='", describe(current())}, current());
+            expect(Tok::Assign);
+            stmt.value = expression(depth);
+            return;
+        }
+        advance();
+        if (current().kind == Tok::Equal)
+            stop(Code::Expected, {"':='", describe(current())}, current());
+        stmt.kind = StmtKind::Call;
+        stmt.name = t.text;
+        stmt.key = t.key;
+        if (accept(Tok::LeftParen)) {
+            stmt.parenthesised = true;
+            if (current().kind != Tok::RightParen) {
+                do {
+                    WriteItem item;
+                    item.value = expression(depth);
+                    if (accept(Tok::Colon)) {
+                        item.width = expression(depth);
+                        if (current().kind == Tok::Colon)
+                            stop(Code::RefusedReal, {}, current());
+                    }
+                    stmt.items.push_back(std::move(item));
+                } while (accept(Tok::Comma));
+            }
+            expect(Tok::RightParen);
+        }
+    }
+
+    ExprPtr name(const Token& t) {
+        auto e = std::make_unique<Expr>();
+        e->kind = ExprKind::Name;
+        e->place = placeOf(t);
+        e->name = t.text;
+        e->key = t.key;
+        return e;
+    }
+
+    ExprPtr reference(int depth) {
+        auto e = name(expectName());
+        if (accept(Tok::LeftBracket)) {
+            e->kind = ExprKind::Index;
+            e->args.push_back(expression(depth + 1));
+            if (current().kind == Tok::Comma)
+                stop(Code::RefusedMultiDimensional, {}, current());
+            expect(Tok::RightBracket);
+            if (current().kind == Tok::LeftBracket)
+                stop(Code::RefusedMultiDimensional, {}, current());
+        }
+        if (current().kind == Tok::Dot && ahead().kind == Tok::Identifier)
+            stop(Code::RefusedRecord, {}, current());
+        if (current().kind == Tok::Caret)
+            stop(Code::RefusedPointer, {}, current());
+        finish(e->place);
+        measure(*e);
+        return e;
+    }
+
+    static bool relational(Tok k) {
+        return k == Tok::Equal || k == Tok::NotEqual || k == Tok::Less || k == Tok::LessEqual ||
+               k == Tok::Greater || k == Tok::GreaterEqual;
+    }
+
+    static bool logicalAtTop(const Expr& e) {
+        return !e.parenthesised && e.kind == ExprKind::Binary &&
+               (e.op == Tok::And || e.op == Tok::Or || e.op == Tok::Xor ||
+                logicalAtTop(*e.args[0]) || logicalAtTop(*e.args[1]));
+    }
+
+    void measure(Expr& e) const {
+        for (const auto& arg : e.args)
+            e.height = std::max(e.height, arg->height + 1);
+        if (e.height > kTallest)
+            throw Stop{{Code::TooDeep, {}, e.place.line, e.place.column}};
+    }
+
+    ExprPtr binary(Tok op, ExprPtr left, ExprPtr right) {
+        auto e = std::make_unique<Expr>();
+        e->kind = ExprKind::Binary;
+        e->op = op;
+        e->place = left->place;
+        e->args.push_back(std::move(left));
+        e->args.push_back(std::move(right));
+        finish(e->place);
+        measure(*e);
+        return e;
+    }
+
+    ExprPtr expression(int depth) {
+        deeper(depth);
+        auto left = additive(depth + 1);
+        if (current().kind == Tok::In)
+            stop(Code::RefusedSet, {}, current());
+        if (!relational(current().kind))
+            return left;
+        const Tok op = current().kind;
+        advance();
+        auto right = additive(depth + 1);
+        if (relational(current().kind) && (logicalAtTop(*left) || logicalAtTop(*right)))
+            stop(Code::ComparisonNeedsParentheses, {}, current());
+        return binary(op, std::move(left), std::move(right));
+    }
+
+    ExprPtr additive(int depth) {
+        auto left = term(depth);
+        while (current().kind == Tok::Plus || current().kind == Tok::Minus ||
+               current().kind == Tok::Or || current().kind == Tok::Xor) {
+            const Tok op = current().kind;
+            advance();
+            left = binary(op, std::move(left), term(depth));
+        }
+        return left;
+    }
+
+    ExprPtr term(int depth) {
+        auto left = factor(depth);
+        while (current().kind == Tok::Star || current().kind == Tok::Div ||
+               current().kind == Tok::Mod || current().kind == Tok::And ||
+               current().kind == Tok::Slash || current().kind == Tok::Shl ||
+               current().kind == Tok::Shr) {
+            if (current().kind == Tok::Slash)
+                stop(Code::RefusedReal, {}, current());
+            const Tok op = current().kind;
+            advance();
+            left = binary(op, std::move(left), factor(depth));
+        }
+        return left;
+    }
+
+    ExprPtr factor(int depth) {
+        deeper(depth);
+        const Token& t = current();
+        auto e = std::make_unique<Expr>();
+        e->place = placeOf(t);
+        switch (t.kind) {
+        case Tok::Integer:
+            e->kind = ExprKind::Number;
+            e->value = t.value;
+            advance();
+            break;
+        case Tok::String:
+            e->kind = ExprKind::Text;
+            e->name = t.key;
+            advance();
+            break;
+        case Tok::Identifier:
+            if (ahead().kind == Tok::LeftParen) {
+                e->kind = ExprKind::Call;
+                e->name = t.text;
+                e->key = t.key;
+                advance();
+                advance();
+                if (current().kind != Tok::RightParen) {
+                    e->args.push_back(expression(depth + 1));
+                    while (accept(Tok::Comma))
+                        e->args.push_back(expression(depth + 1));
+                }
+                expect(Tok::RightParen);
+            } else {
+                return reference(depth);
+            }
+            break;
+        case Tok::LeftParen: {
+            advance();
+            auto inner = expression(depth + 1);
+            expect(Tok::RightParen);
+            inner->parenthesised = true;
+            // The parentheses belong to the span, so that a condition reads as written.
+            inner->place.line = t.line;
+            inner->place.column = t.column;
+            inner->place.begin = t.begin;
+            finish(inner->place);
+            return inner;
+        }
+        case Tok::Not:
+        case Tok::Minus:
+        case Tok::Plus:
+            advance();
+            e->kind = ExprKind::Unary;
+            e->op = t.kind;
+            e->args.push_back(factor(depth + 1));
+            break;
+        case Tok::LeftBracket:
+            stop(Code::RefusedSet, {}, t);
+        default:
+            refuseOr(Code::Expected, {QT_TRANSLATE_NOOP("Pascal", "a value"), describe(t)}, t);
+        }
+        finish(e->place);
+        measure(*e);
+        return e;
+    }
+
+    const std::vector<Token>& m_tokens;
+    std::size_t m_at = 0;
+};
+
+} // namespace
+
+Parsing parse(const std::vector<Token>& tokens) {
+    Parsing result;
+    try {
+        result.program = Parser(tokens).program();
+    } catch (const Stop& stop) {
+        result.error = stop.message;
+    }
+    return result;
+}
+
+} // namespace pascal

@@ -1,0 +1,238 @@
+#include "Source.h"
+
+#include <array>
+#include <cstdint>
+
+namespace pascal {
+
+namespace {
+
+constexpr std::array<char16_t, 128> kWindows1251 = {
+    0x402,  0x403,  0x201a, 0x453,  0x201e, 0x2026, 0x2020, 0x2021, 0x20ac, 0x2030, 0x409,  0x2039,
+    0x40a,  0x40c,  0x40b,  0x40f,  0x452,  0x2018, 0x2019, 0x201c, 0x201d, 0x2022, 0x2013, 0x2014,
+    0xfffd, 0x2122, 0x459,  0x203a, 0x45a,  0x45c,  0x45b,  0x45f,  0xa0,   0x40e,  0x45e,  0x408,
+    0xa4,   0x490,  0xa6,   0xa7,   0x401,  0xa9,   0x404,  0xab,   0xac,   0xad,   0xae,   0x407,
+    0xb0,   0xb1,   0x406,  0x456,  0x491,  0xb5,   0xb6,   0xb7,   0x451,  0x2116, 0x454,  0xbb,
+    0x458,  0x405,  0x455,  0x457,  0x410,  0x411,  0x412,  0x413,  0x414,  0x415,  0x416,  0x417,
+    0x418,  0x419,  0x41a,  0x41b,  0x41c,  0x41d,  0x41e,  0x41f,  0x420,  0x421,  0x422,  0x423,
+    0x424,  0x425,  0x426,  0x427,  0x428,  0x429,  0x42a,  0x42b,  0x42c,  0x42d,  0x42e,  0x42f,
+    0x430,  0x431,  0x432,  0x433,  0x434,  0x435,  0x436,  0x437,  0x438,  0x439,  0x43a,  0x43b,
+    0x43c,  0x43d,  0x43e,  0x43f,  0x440,  0x441,  0x442,  0x443,  0x444,  0x445,  0x446,  0x447,
+    0x448,  0x449,  0x44a,  0x44b,  0x44c,  0x44d,  0x44e,  0x44f,
+};
+
+constexpr std::array<char16_t, 128> kCp866 = {
+    0x410,  0x411,  0x412,  0x413,  0x414,  0x415,  0x416,  0x417,  0x418,  0x419,  0x41a,  0x41b,
+    0x41c,  0x41d,  0x41e,  0x41f,  0x420,  0x421,  0x422,  0x423,  0x424,  0x425,  0x426,  0x427,
+    0x428,  0x429,  0x42a,  0x42b,  0x42c,  0x42d,  0x42e,  0x42f,  0x430,  0x431,  0x432,  0x433,
+    0x434,  0x435,  0x436,  0x437,  0x438,  0x439,  0x43a,  0x43b,  0x43c,  0x43d,  0x43e,  0x43f,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557,
+    0x255d, 0x255c, 0x255b, 0x2510, 0x2514, 0x2534, 0x252c, 0x251c, 0x2500, 0x253c, 0x255e, 0x255f,
+    0x255a, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256c, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559,
+    0x2558, 0x2552, 0x2553, 0x256b, 0x256a, 0x2518, 0x250c, 0x2588, 0x2584, 0x258c, 0x2590, 0x2580,
+    0x440,  0x441,  0x442,  0x443,  0x444,  0x445,  0x446,  0x447,  0x448,  0x449,  0x44a,  0x44b,
+    0x44c,  0x44d,  0x44e,  0x44f,  0x401,  0x451,  0x404,  0x454,  0x407,  0x457,  0x40e,  0x45e,
+    0xb0,   0x2219, 0xb7,   0x221a, 0x2116, 0xa4,   0x25a0, 0xa0,
+};
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool validUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int length = 0;
+        char32_t c = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+            c = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            c = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            c = b & 0x07;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(length) > s.size())
+            return false;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if ((length == 3 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) ||
+            (length == 4 && (c < 0x10000 || c > 0x10FFFF)))
+            return false;
+        i += static_cast<std::size_t>(length);
+    }
+    return true;
+}
+
+// Lower-case letters are most of a Russian text: in Windows-1251 they are 0xE0..0xFF, in CP866
+// 0xA0..0xAF and 0xE0..0xEF; capitals 0xC0..0xDF and 0x80..0x9F.
+Encoding guessCyrillic(std::string_view s) {
+    long windows = 0;
+    long dos = 0;
+    for (const char ch : s) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0xE0 && b <= 0xEF) {
+            windows += 2;
+            dos += 2;
+        } else if (b >= 0xF0) {
+            windows += 2;
+        } else if (b >= 0xC0) {
+            windows += 1;
+        } else if (b >= 0xA0 && b <= 0xAF) {
+            dos += 2;
+        } else if (b >= 0x80 && b <= 0x9F) {
+            dos += 1;
+        }
+    }
+    return dos > windows ? Encoding::Cp866 : Encoding::Windows1251;
+}
+
+std::string decodeSingleByte(std::string_view s, const std::array<char16_t, 128>& table) {
+    std::string out;
+    out.reserve(s.size() * 2);
+    for (const char ch : s) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80)
+            out += ch;
+        else
+            appendUtf8(out, table[b - 0x80]);
+    }
+    return out;
+}
+
+std::string hexByte(unsigned char b) {
+    constexpr char digits[] = "0123456789ABCDEF";
+    return std::string("0x") + digits[b >> 4] + digits[b & 0xF];
+}
+
+} // namespace
+
+const std::string& Source::line(int number) const {
+    static const std::string none;
+    if (number < 1 || number > lineCount())
+        return none;
+    return lines[static_cast<std::size_t>(number - 1)];
+}
+
+int codePoints(std::string_view utf8) {
+    int count = 0;
+    for (const char ch : utf8)
+        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+SourceReading readSource(std::string_view bytes) {
+    SourceReading result;
+    if (bytes.size() > kMostBytes) {
+        result.error = Message{Code::FileTooLarge, {std::to_string(kMostBytes)}, 0, 0};
+        return result;
+    }
+    // Control characters mark a binary file; the line is counted as the bytes run, whatever
+    // their encoding, since all three keep ASCII as it is.
+    int line = 1;
+    int column = 1;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b == '\n' || (b == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
+            ++line;
+            column = 1;
+            continue;
+        }
+        // A DOS editor's end-of-file mark ends the text.
+        if (b == 0x1A && i + 1 == bytes.size())
+            break;
+        if ((b < 0x20 && b != '\t' && b != '\f' && b != '\r') || b == 0x7F) {
+            result.error = Message{Code::BinaryFile, {hexByte(b)}, line, column};
+            return result;
+        }
+        ++column;
+    }
+    std::string_view body = bytes;
+    if (!body.empty() && body.back() == 0x1A)
+        body.remove_suffix(1);
+    std::string text;
+    Encoding encoding = Encoding::Utf8;
+    if (body.substr(0, 3) == "\xEF\xBB\xBF") {
+        body.remove_prefix(3);
+        encoding = Encoding::Utf8WithBom;
+    }
+    if (validUtf8(body)) {
+        text.assign(body);
+    } else if (encoding == Encoding::Utf8WithBom) {
+        // Marked as UTF-8 but broken: the bad bytes become replacement characters.
+        std::string repaired;
+        for (std::size_t i = 0; i < body.size();) {
+            std::size_t length = 1;
+            const auto b = static_cast<unsigned char>(body[i]);
+            if (b >= 0xC2 && b <= 0xF4)
+                length = b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+            if (length > 1 && validUtf8(body.substr(i, length))) {
+                repaired.append(body.substr(i, length));
+                i += length;
+            } else if (b < 0x80) {
+                repaired += body[i];
+                ++i;
+            } else {
+                repaired += "\xEF\xBF\xBD";
+                ++i;
+            }
+        }
+        text = std::move(repaired);
+    } else {
+        encoding = guessCyrillic(body);
+        text = decodeSingleByte(body, encoding == Encoding::Cp866 ? kCp866 : kWindows1251);
+    }
+    std::string normal;
+    normal.reserve(text.size());
+    std::vector<std::string> lines;
+    std::string current;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            normal += '\n';
+            lines.push_back(std::move(current));
+            current.clear();
+            if (static_cast<int>(lines.size()) > kMostLines) {
+                result.error = Message{Code::TooManyLines, {std::to_string(kMostLines)}, 0, 0};
+                return result;
+            }
+            continue;
+        }
+        normal += c;
+        current += c;
+    }
+    if (!current.empty() || lines.empty())
+        lines.push_back(std::move(current));
+    if (static_cast<int>(lines.size()) > kMostLines) {
+        result.error = Message{Code::TooManyLines, {std::to_string(kMostLines)}, 0, 0};
+        return result;
+    }
+    result.source = {std::move(normal), std::move(lines), encoding};
+    return result;
+}
+
+} // namespace pascal

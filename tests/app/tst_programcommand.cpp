@@ -1,0 +1,153 @@
+#include "ProgramCommand.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sstream>
+
+namespace {
+
+struct Outcome {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+} // namespace
+
+class TestProgramCommand : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void modes_data();
+    void modes();
+    void traceColumns();
+    void unreadableFile();
+
+private:
+    Outcome command(const QStringList& arguments, const std::string& stdinText = {});
+    QString write(const QString& name, const QByteArray& text);
+
+    QTemporaryDir m_dir;
+};
+
+void TestProgramCommand::initTestCase() {
+    QVERIFY(m_dir.isValid());
+}
+
+QString TestProgramCommand::write(const QString& name, const QByteArray& text) {
+    QFile file(m_dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return {};
+    return file.fileName();
+}
+
+Outcome TestProgramCommand::command(const QStringList& arguments, const std::string& stdinText) {
+    const CommandLine line = parseCommandLine(QStringList{"selsort"} + arguments);
+    std::istringstream in(stdinText);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runProgramCommand(line.options, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+void TestProgramCommand::modes_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    // With FILE standing for the program's path.
+    QTest::addColumn<QString>("err");
+    const QByteArray sum = "var a, b: integer;\r\nbegin\r\n  read(a, b);\r\n  writeln(a + b);\r\n"
+                           "  writeln(a div b)\r\nend.\r\n";
+    QTest::newRow("check, no error") << QStringList{"--check"} << sum << 0 << ""
+                                     << "";
+    QTest::newRow("check, two errors")
+        << QStringList{"--check"}
+        << QByteArray("var x: integer;\nbegin\n  y := 1;\n  x := true\nend.") << 1 << ""
+        << "FILE:3:3: error: unknown name 'y': did you mean 'x'?\n"
+           "FILE:4:8: error: type mismatch: expected integer but found boolean\n";
+    QTest::newRow("check, whole file refused")
+        << QStringList{"--check"}
+        << QByteArray("\x7F"
+                      "ELF\x02\x01",
+                      6)
+        << 1 << ""
+        << "FILE:1:1: error: the file is not a text file (it has the control character 0x7F): "
+           "open the program's .pas file\n";
+    QTest::newRow("run") << QStringList{"--run", "--input", "7 2"} << sum << 0 << "9\n3\n"
+                         << "";
+    QTest::newRow("run-time error after output")
+        << QStringList{"--run", "--input", "7 0"} << sum << 1 << "7\n"
+        << "FILE:5:3: run-time error: division by zero\n";
+    QTest::newRow("run refuses a program with errors")
+        << QStringList{"--run"} << QByteArray("begin\n  x := 1\nend.") << 1 << ""
+        << "FILE:2:3: error: unknown name 'x': declare it in var or const\n";
+    QTest::newRow("step limit") << QStringList{"--run", "--steps", "5"}
+                                << QByteArray("begin\n  while true do\n    write(1)\nend.") << 1
+                                << "11"
+                                << "FILE:3:5: run-time error: the program has run 5 statements "
+                                   "without ending: does the loop on line 2 ever end?\n";
+}
+
+void TestProgramCommand::modes() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, program);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const QString file = write(QStringLiteral("program.pas"), program);
+    QVERIFY(!file.isEmpty());
+    const Outcome fromFile = command(QStringList{file} + arguments);
+    QCOMPARE(fromFile.status, status);
+    QCOMPARE(QString::fromStdString(fromFile.out), out);
+    QCOMPARE(QString::fromStdString(fromFile.err), QString(err).replace("FILE", file));
+    const Outcome fromInput = command(QStringList{"-"} + arguments, program.toStdString());
+    QCOMPARE(fromInput.status, status);
+    QCOMPARE(QString::fromStdString(fromInput.out), out);
+    QCOMPARE(QString::fromStdString(fromInput.err), QString(err).replace("FILE", "<stdin>"));
+}
+
+void TestProgramCommand::traceColumns() {
+    const QString file = write(QStringLiteral("trace.pas"),
+                               "var m: array[0..24] of integer; i: integer; ok: boolean;\n"
+                               "begin\n"
+                               "  ok := true;\n"
+                               "  for i := 0 to 1 do\n"
+                               "    m[i] := i + 5;\n"
+                               "  write(m[1], ok)\n"
+                               "end.\n");
+    const Outcome outcome = command({"--trace", file});
+    QCOMPARE(outcome.status, 0);
+    QStringList lines = QString::fromStdString(outcome.out).split("\r\n");
+    QCOMPARE(lines.takeLast(), QString());
+    QStringList header{"step", "line", "statement", "effect"};
+    for (int i = 0; i < 20; ++i)
+        header << QString("m[%1]").arg(i);
+    header << "m[20..24]: not shown"
+           << "i"
+           << "ok"
+           << "output";
+    QCOMPARE(lines.at(0), header.join(','));
+    const QString empty20 = QString(19, u',');
+    QCOMPARE(lines.at(1), "1,3,ok := true,ok := TRUE," + empty20 + ",,,TRUE,");
+    QCOMPARE(lines.at(3), "3,5,m[i] := i + 5,m[0] := 5,5" + empty20 + ",,0,TRUE,");
+    QCOMPARE(lines.at(6),
+             "6,4,for i := 0 to 1 do,\"i := 2, loop ends\",5,6" + QString(18, u',') + ",,2,TRUE,");
+    QCOMPARE(lines.at(7),
+             "7,6,\"write(m[1], ok)\",write 6TRUE,5,6" + QString(18, u',') + ",,2,TRUE,6TRUE");
+    QCOMPARE(lines.at(8), "8,7,end.,the program ends,5,6" + QString(18, u',') + ",,2,TRUE,");
+    QCOMPARE(lines.size(), 9);
+}
+
+void TestProgramCommand::unreadableFile() {
+    const Outcome outcome = command({"--check", m_dir.filePath("missing.pas")});
+    QCOMPARE(outcome.status, 1);
+    QVERIFY(outcome.out.empty());
+    QVERIFY(QString::fromStdString(outcome.err)
+                .startsWith("selsort: cannot read " + m_dir.filePath("missing.pas") + ": "));
+}
+
+QTEST_GUILESS_MAIN(TestProgramCommand)
+#include "tst_programcommand.moc"

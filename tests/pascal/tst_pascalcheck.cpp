@@ -1,0 +1,280 @@
+#include "Program.h"
+
+#include <QTest>
+
+#include <string>
+
+using namespace pascal;
+
+namespace {
+
+// A body between the declarations "const N = 5; var x, y: integer; ok: boolean; b: byte;
+// m: array[1..N] of integer;" and "end.", so that the body starts on line 3.
+std::string program(const char* body) {
+    return std::string("const N = 5;\nvar x, y: integer; ok: boolean; b: byte; m: array[1..N] of "
+                       "integer;\nbegin\n") +
+           body + "\nend.\n";
+}
+
+} // namespace
+
+class TestPascalCheck : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstError_data();
+    void firstError();
+    void refusedDeclarations_data();
+    void refusedDeclarations();
+    void accepted_data();
+    void accepted();
+    void errorsDoNotCascade();
+    void suggestionIsNearestDeclared();
+    void errorListStops();
+};
+
+void TestPascalCheck::firstError_data() {
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("missing semicolon")
+        << "x := 1\ny := 2;" << int(Code::Expected) << 5 << 1 << "expected ';' but found 'y'";
+    QTest::newRow("= for :=") << "x = 1;" << int(Code::Expected) << 4 << 3
+                              << "expected ':=' but found '='";
+    QTest::newRow("missing then") << "if x > 1 x := 2;" << int(Code::Expected) << 4 << 10
+                                  << "expected 'then' but found 'x'";
+    QTest::newRow("missing do") << "while x > 1 x := 2;" << int(Code::Expected) << 4 << 13
+                                << "expected 'do' but found 'x'";
+    QTest::newRow("unclosed parenthesis")
+        << "x := (1 + 2;" << int(Code::Expected) << 4 << 12 << "expected ')' but found ';'";
+    QTest::newRow("end of file") << "begin x := 1;" << int(Code::Expected) << 5 << 4
+                                 << "expected 'end' but found '.'";
+    QTest::newRow("unclosed comment") << "{ x := 1;" << int(Code::UnterminatedComment) << 4 << 1
+                                      << "the comment that starts here has no end: close it with }";
+    QTest::newRow("unclosed string") << "writeln('abc);" << int(Code::UnterminatedString) << 4 << 9
+                                     << "the text in quotes has no closing quote on its line";
+    QTest::newRow("semicolon before else")
+        << "if x > 1 then\n  y := 1;\nelse\n  y := 2;" << int(Code::SemicolonBeforeElse) << 6 << 1
+        << "no ';' before else: the ';' ends the if statement, so else has no if of its own";
+    QTest::newRow("a Cyrillic letter in a name")
+        << "x := \xD1\x81 + 1;" << int(Code::NonLatinLetter) << 4 << 6
+        << "the letter '\xD1\x81' is not a Latin one: names and keywords are written in Latin "
+           "letters, though some Cyrillic ones look the same";
+    QTest::newRow("unknown name, near one") << "xx := 1;" << int(Code::UnknownNameSuggestion) << 4
+                                            << 1 << "unknown name 'xx': did you mean 'x'?";
+    QTest::newRow("unknown procedure") << "writln(x);" << int(Code::UnknownNameSuggestion) << 4 << 1
+                                       << "unknown name 'writln': did you mean 'writeln'?";
+    QTest::newRow("unknown name, none near") << "x := total;" << int(Code::UnknownName) << 4 << 6
+                                             << "unknown name 'total': declare it in var or const";
+    QTest::newRow("integer for boolean") << "ok := x;" << int(Code::TypeMismatch) << 4 << 7
+                                         << "type mismatch: expected boolean but found integer";
+    QTest::newRow("integer condition") << "if x then x := 1;" << int(Code::TypeMismatch) << 4 << 4
+                                       << "type mismatch: expected boolean but found integer";
+    QTest::newRow("and without parentheses")
+        << "if x > 0 and y > 0 then x := 1;" << int(Code::ComparisonNeedsParentheses) << 4 << 16
+        << "comparisons joined by and, or need parentheses, such as (a > 0) and (b > 0)";
+    QTest::newRow("loop variable assigned")
+        << "for x := 1 to 3 do\n  x := x + 1;" << int(Code::LoopVariableAssigned) << 5 << 3
+        << "the loop variable 'x' cannot be changed inside its for loop: use another variable, "
+           "or a while loop";
+    QTest::newRow("loop variable read into")
+        << "for x := 1 to 3 do\n  read(x);" << int(Code::LoopVariableAssigned) << 5 << 8
+        << "the loop variable 'x' cannot be changed inside its for loop: use another variable, "
+           "or a while loop";
+    QTest::newRow("loop variable of an outer loop")
+        << "for x := 1 to 3 do\n  for y := 1 to 2 do\n    inc(x);"
+        << int(Code::LoopVariableAssigned) << 6 << 9
+        << "the loop variable 'x' cannot be changed inside its for loop: use another variable, "
+           "or a while loop";
+    QTest::newRow("constant assigned") << "N := 3;" << int(Code::ConstantAssigned) << 4 << 1
+                                       << "'N' is a constant: it cannot be changed; declare a "
+                                          "variable in var instead";
+    QTest::newRow("array without index") << "m := 1;" << int(Code::ArrayNeedsIndex) << 4 << 1
+                                         << "'m' is an array: use one cell of it with an index, "
+                                            "such as m[1]";
+    QTest::newRow("index of a scalar") << "x[1] := 1;" << int(Code::NotAnArray) << 4 << 1
+                                       << "'x' is not an array: it takes no index";
+    QTest::newRow("constant index outside")
+        << "m[N + 1] := 1;" << int(Code::ConstantIndexOutOfBounds) << 4 << 3
+        << "the index 6 is outside the bounds of m (1..5)";
+    QTest::newRow("constant outside byte") << "b := 256;" << int(Code::ConstantOutOfRange) << 4 << 6
+                                           << "the value 256 is out of the range of byte "
+                                              "(0..255)";
+    QTest::newRow("number too large") << "x := 2147483648;" << int(Code::ConstantOverflow) << 4 << 6
+                                      << "the constant's value is too large: integers go from "
+                                         "-2147483648 to 2147483647";
+    QTest::newRow("constant division by zero")
+        << "x := x div (N - 5);" << int(Code::ConstantDivisionByZero) << 4 << 12
+        << "division by zero: the divisor is the constant 0";
+    QTest::newRow("break outside a loop")
+        << "break;" << int(Code::OutsideLoop) << 4 << 1 << "break is allowed only inside a loop";
+    QTest::newRow("read a boolean") << "read(ok);" << int(Code::ReadNeedsInteger) << 4 << 6
+                                    << "read reads into integer variables and array cells only";
+    QTest::newRow("inc without variable") << "inc;" << int(Code::ArgumentCount) << 4 << 1
+                                          << "wrong number of arguments for inc: write it as "
+                                             "inc(x) or inc(x, 2)";
+    QTest::newRow("function as statement") << "random(3);" << int(Code::NotAProcedure) << 4 << 1
+                                           << "'random' is not a statement: assign it with := or "
+                                              "write it with write";
+    QTest::newRow("text as a value") << "x := 'a';" << int(Code::RefusedStringValue) << 4 << 6
+                                     << "text in quotes can only be written with write and "
+                                        "writeln";
+    QTest::newRow("real division") << "x := x / 2;" << int(Code::RefusedReal) << 4 << 8
+                                   << "real numbers are not supported: use integers, and div and "
+                                      "mod for division";
+    QTest::newRow("real number") << "x := 1.5;" << int(Code::RefusedReal) << 4 << 6
+                                 << "real numbers are not supported: use integers, and div and "
+                                    "mod for division";
+    QTest::newRow("real width") << "writeln(x:5:2);" << int(Code::RefusedReal) << 4 << 12
+                                << "real numbers are not supported: use integers, and div and mod "
+                                   "for division";
+    QTest::newRow("case") << "case x of 1: y := 2; end;" << int(Code::RefusedCase) << 4 << 1
+                          << "case is not supported: use if ... then ... else if ...";
+    QTest::newRow("goto") << "goto 10;" << int(Code::RefusedGoto) << 4 << 1
+                          << "goto and labels are not supported: use while, repeat, break or "
+                             "continue";
+    QTest::newRow("with") << "with m do x := 1;" << int(Code::RefusedWith) << 4 << 1
+                          << "with is not supported: write the names in full";
+    QTest::newRow("set") << "if x in [1, 2] then x := 1;" << int(Code::RefusedSet) << 4 << 6
+                         << "sets are not supported: use an array of boolean";
+    QTest::newRow("two indices") << "m[1, 2] := 1;" << int(Code::RefusedMultiDimensional) << 4 << 4
+                                 << "arrays of more than one dimension are not supported: use a "
+                                    "one-dimensional array";
+    QTest::newRow("pointer") << "x := @y;" << int(Code::RefusedPointer) << 4 << 6
+                             << "pointers are not supported: use an array and an index";
+    QTest::newRow("too deep") << QString("x := %1 1 %2;").arg(QString(200, '('), QString(200, ')'))
+                              << int(Code::TooDeep) << 4 << 0 << "";
+    QTest::newRow("too long a chain")
+        << "x := 1" + QString(" + 1").repeated(5000) + ";" << int(Code::TooDeep) << 4 << 0
+        << "this is nested too deeply: split it into simpler statements";
+}
+
+void TestPascalCheck::firstError() {
+    QFETCH(QString, body);
+    QFETCH(int, code);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, english);
+    const Checking checking = check(program(body.toUtf8().constData()));
+    QVERIFY(!checking.ok());
+    const Message& first = checking.errors.front();
+    QCOMPARE(int(first.code), code);
+    QCOMPARE(first.line, line);
+    if (column > 0)
+        QCOMPARE(first.column, column);
+    if (!english.isEmpty())
+        QCOMPARE(QString::fromStdString(first.english()), english);
+}
+
+void TestPascalCheck::refusedDeclarations_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("column");
+    QTest::newRow("procedure") << "procedure p; begin end;" << int(Code::RefusedSubroutine) << 1;
+    QTest::newRow("function") << "function f: integer; begin end;" << int(Code::RefusedSubroutine)
+                              << 1;
+    QTest::newRow("real") << "var r: real;" << int(Code::RefusedReal) << 8;
+    QTest::newRow("string") << "var s: string;" << int(Code::RefusedString) << 8;
+    QTest::newRow("char") << "var c: char;" << int(Code::RefusedString) << 8;
+    QTest::newRow("two dimensions")
+        << "var a: array[1..3, 1..3] of integer;" << int(Code::RefusedMultiDimensional) << 18;
+    QTest::newRow("array of arrays") << "var a: array[1..3] of array[1..3] of integer;"
+                                     << int(Code::RefusedMultiDimensional) << 23;
+    QTest::newRow("record") << "var r: record a: integer; end;" << int(Code::RefusedRecord) << 8;
+    QTest::newRow("set") << "var s: set of byte;" << int(Code::RefusedSet) << 8;
+    QTest::newRow("pointer") << "var p: ^integer;" << int(Code::RefusedPointer) << 8;
+    QTest::newRow("file") << "var f: text;" << int(Code::RefusedFile) << 8;
+    QTest::newRow("label") << "label 10;" << int(Code::RefusedGoto) << 1;
+    QTest::newRow("type") << "type T = integer;" << int(Code::RefusedTypeSection) << 1;
+    QTest::newRow("typed constant")
+        << "const C: integer = 1;" << int(Code::RefusedTypedConstant) << 8;
+    QTest::newRow("unit") << "uses graph;" << int(Code::RefusedUnit) << 6;
+    QTest::newRow("unknown type") << "var x: integr;" << int(Code::UnknownType) << 8;
+    QTest::newRow("array of byte")
+        << "var a: array[1..3] of byte;" << int(Code::RefusedElementType) << 23;
+    QTest::newRow("1,001 cells") << "var a: array[0..1000] of integer;" << int(Code::ArrayTooLarge)
+                                 << 8;
+    QTest::newRow("empty bounds") << "var a: array[5..1] of integer;" << int(Code::EmptyBounds)
+                                  << 14;
+    QTest::newRow("bounds not constant")
+        << "var n: integer; a: array[1..n] of integer;" << int(Code::NotConstant) << 29;
+    QTest::newRow("declared twice") << "var x: integer; x: boolean;" << int(Code::Duplicate) << 17;
+}
+
+void TestPascalCheck::refusedDeclarations() {
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    QFETCH(int, column);
+    const Checking checking = check((text + "\nbegin\nend.\n").toStdString());
+    QVERIFY(!checking.ok());
+    QCOMPARE(int(checking.errors.front().code), code);
+    QCOMPARE(checking.errors.front().line, 1);
+    QCOMPARE(checking.errors.front().column, column);
+}
+
+void TestPascalCheck::accepted_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no header, uses crt, mixed case")
+        << "USES Crt; VAR X: Integer; BEGIN x := 1; WriteLn(X) END.";
+    QTest::newRow("constant expressions and bounds")
+        << "const N = 4; M = N * 2 + 1; var a: array[-N..M] of boolean; begin a[-4] := true; "
+           "a[M] := not a[-N] end.";
+    QTest::newRow("smallest integer") << "var x: longint; begin x := -2147483648 end.";
+    QTest::newRow("every statement")
+        << "var i, s: integer; b: boolean; begin randomize; s := random(10); for i := 5 downto 1 "
+           "do begin inc(s, i); dec(s); if odd(s) then continue else break end; while s > 0 do "
+           "s := s div 2; repeat s := s + 1 until s >= 3; b := (s = 3) or (abs(s) < sqr(2)); "
+           "write(s:3, b, 'x'); writeln; if b then exit; readln end.";
+    QTest::newRow("program header with files") << "program p(input, output); begin end.";
+    QTest::newRow("empty statements") << "begin ; ; begin end; end.";
+}
+
+void TestPascalCheck::accepted() {
+    QFETCH(QString, text);
+    const Checking checking = check(text.toStdString());
+    if (!checking.ok())
+        QFAIL(checking.errors.front().english().c_str());
+}
+
+void TestPascalCheck::errorsDoNotCascade() {
+    // One error for the unknown name however often it is used, none for the statements it is in,
+    // and the independent errors after it still found.
+    const Checking checking = check(program("summ := 1;\n"
+                                            "x := summ + summ * 2;\n"
+                                            "if summ > 0 then y := summ;\n"
+                                            "ok := 3;\n"
+                                            "m[7] := 1;"));
+    QCOMPARE(checking.errors.size(), std::size_t(3));
+    QCOMPARE(int(checking.errors[0].code), int(Code::UnknownName));
+    QCOMPARE(checking.errors[0].line, 4);
+    QCOMPARE(int(checking.errors[1].code), int(Code::TypeMismatch));
+    QCOMPARE(checking.errors[1].line, 7);
+    QCOMPARE(int(checking.errors[2].code), int(Code::ConstantIndexOutOfBounds));
+    QCOMPARE(checking.errors[2].line, 8);
+}
+
+void TestPascalCheck::suggestionIsNearestDeclared() {
+    const Checking checking =
+        check(std::string("var count, counter, total: integer;\nbegin\n  conter := 1;\n  Totl := "
+                          "2;\nend."));
+    QCOMPARE(checking.errors.size(), std::size_t(2));
+    QCOMPARE(checking.errors[0].args, (std::vector<std::string>{"conter", "counter"}));
+    // The declared spelling, not the lower-case key.
+    const Checking spelled =
+        check(std::string("var MaxValue: integer;\nbegin\n  maxvalu := 1;\nend."));
+    QCOMPARE(spelled.errors.at(0).args, (std::vector<std::string>{"maxvalu", "MaxValue"}));
+}
+
+void TestPascalCheck::errorListStops() {
+    std::string body;
+    for (int i = 0; i < 80; ++i)
+        body += "u" + std::to_string(i) + " := 1;\n";
+    const Checking checking = check(program(body.c_str()));
+    QCOMPARE(checking.errors.size(), std::size_t(50));
+    QCOMPARE(checking.errors.back().line, 4 + 49);
+}
+
+QTEST_GUILESS_MAIN(TestPascalCheck)
+#include "tst_pascalcheck.moc"

@@ -1,0 +1,408 @@
+#include "Machine.h"
+#include "Record.h"
+
+#include <QTest>
+
+#include <random>
+
+#include <string>
+#include <vector>
+
+using namespace pascal;
+
+namespace {
+
+std::shared_ptr<const Program> compiled(const QString& text) {
+    const Checking checking = check(text.toStdString());
+    if (!checking.ok())
+        qWarning("%s", checking.errors.front().english().c_str());
+    return checking.program;
+}
+
+struct Run {
+    std::vector<Step> steps;
+    std::string output;
+    std::optional<Message> error;
+};
+
+Run runWhole(const std::shared_ptr<const Program>& program, const std::string& input = {},
+             long limit = kDefaultStepLimit, Machine::Draw draw = {}) {
+    Machine machine(program, input, std::move(draw), limit);
+    Run run;
+    while (!machine.finished())
+        run.steps.push_back(machine.step());
+    run.output = machine.output();
+    run.error = machine.error();
+    return run;
+}
+
+int slotOf(const Program& program, const std::string& name, int index = 0) {
+    for (const Variable& var : program.variables)
+        if (var.name == name)
+            return var.slot + (var.array ? index - var.low : 0);
+    return -1;
+}
+
+} // namespace
+
+class TestPascalMachine : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void output_data();
+    void output();
+    void stepsAsTheWindowShowsThem();
+    void statementOnOneLine();
+    void marks_data();
+    void marks();
+    void runTimeErrors_data();
+    void runTimeErrors();
+    void stepLimitNamesTheBusiestLoop();
+    void randomFromTheInjectedGenerator();
+    void restoreReplaysTheSameSteps();
+    void recordGoesAnywhere_data();
+    void recordGoesAnywhere();
+};
+
+void TestPascalMachine::output_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("div and mod truncate")
+        << "begin writeln(-7 div 2, ' ', -7 mod 2, ' ', 7 div -2, ' ', 7 mod -2) end."
+        << ""
+        << "-3 -1 -3 1\n";
+    QTest::newRow("div and mod of variables")
+        << "var a, b: integer; begin a := -7; b := 2; writeln(a div b, a mod b:3) end."
+        << ""
+        << "-3 -1\n";
+    QTest::newRow("widths and booleans")
+        << "var b: boolean; begin b := 1 > 2; writeln(5:4, b:7, 'ab':3, true, 123:2) end."
+        << ""
+        << "   5  FALSE abTRUE123\n";
+    QTest::newRow("read across lines, readln skips the rest")
+        << "var a, b, c: integer; begin readln(a); read(b, c); writeln(a + b + c) end."
+        << "1 100\n2\n  3"
+        << "6\n";
+    QTest::newRow("and stops at false")
+        << "var a: array[1..3] of integer; i: integer; begin i := 4; if (i <= 3) and (a[i] = 0) "
+           "then writeln('no') else writeln('safe') end."
+        << ""
+        << "safe\n";
+    QTest::newRow("for bounds evaluated once")
+        << "var i, n: integer; begin n := 3; for i := 1 to n do begin n := 10; write(i) end end."
+        << ""
+        << "123";
+    QTest::newRow("inc and dec with steps")
+        << "var x: integer; m: array[0..1] of integer; begin inc(x, 5); dec(x); inc(m[1], x); "
+           "writeln(x, m[1]) end."
+        << ""
+        << "44\n";
+    QTest::newRow("global variables start at 0")
+        << "var x: integer; b: boolean; begin writeln(x, b) end."
+        << ""
+        << "0FALSE\n";
+    QTest::newRow("exit ends the program") << "begin write(1); exit; write(2) end."
+                                           << ""
+                                           << "1";
+    QTest::newRow("text with quotes and codes") << "begin writeln('it''s', #65) end."
+                                                << ""
+                                                << "it'sA\n";
+}
+
+void TestPascalMachine::output() {
+    QFETCH(QString, text);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    const auto program = compiled(text);
+    QVERIFY(program);
+    const Run run = runWhole(program, input.toStdString());
+    QVERIFY(!run.error);
+    QCOMPARE(QString::fromStdString(run.output), expected);
+}
+
+void TestPascalMachine::stepsAsTheWindowShowsThem() {
+    const auto program = compiled("var i, s: integer;\n"
+                                  "begin\n"
+                                  "  s := 0;\n"
+                                  "  for i := 1 to 2 do\n"
+                                  "    if i > 1 then\n"
+                                  "      s := s + i;\n"
+                                  "  for i := 3 to 2 do\n"
+                                  "    s := 0;\n"
+                                  "  repeat dec(s) until s < 1;\n"
+                                  "  writeln(s);\n"
+                                  "end.\n");
+    QVERIFY(program);
+    const Run run = runWhole(program);
+    QStringList seen;
+    for (const Step& step : run.steps)
+        seen << QString("%1 %2: %3")
+                    .arg(step.line)
+                    .arg(QString::fromStdString(step.statement),
+                         QString::fromStdString(step.effect.english()));
+    const QStringList expected{
+        "3 s := 0: s := 0",
+        "4 for i := 1 to 2 do: i := 1",
+        "5 if i > 1 then: i > 1: 1 > 1 is false",
+        "4 for i := 1 to 2 do: i := 2",
+        "5 if i > 1 then: i > 1: 2 > 1 is true",
+        "6 s := s + i: s := 2",
+        "4 for i := 1 to 2 do: i := 3, loop ends",
+        "7 for i := 3 to 2 do: 3..2 is empty, the loop does not run",
+        "9 dec(s): s := 1",
+        "9 until s < 1: s < 1: 1 < 1 is false",
+        "9 dec(s): s := 0",
+        "9 until s < 1: s < 1: 0 < 1 is true",
+        "10 writeln(s): write 0 and end the line",
+        "11 end.: the program ends",
+    };
+    QCOMPARE(seen, expected);
+    QCOMPARE(run.steps[12].written, std::string("0\n"));
+}
+
+void TestPascalMachine::statementOnOneLine() {
+    // A statement over several lines reads as one line, its blanks kept where it has no break.
+    const auto program = compiled("var i: integer;\nbegin\n  for i\n    := 1 to  2 do\n    if (i > "
+                                  "1)\r\n\t and odd(i)\rthen writeln(i)\nend.");
+    QVERIFY(program);
+    const Run run = runWhole(program);
+    QCOMPARE(run.steps.at(0).statement, std::string("for i := 1 to  2 do"));
+    QCOMPARE(run.steps.at(1).statement, std::string("if (i > 1) and odd(i) then"));
+    QCOMPARE(run.steps.at(1).conditionValues, std::string("(1 > 1) and odd(i)"));
+    QCOMPARE(run.steps.at(3).conditionValues, std::string("(2 > 1) and odd(2)"));
+}
+
+void TestPascalMachine::marks_data() {
+    QTest::addColumn<QString>("statement");
+    // Each name: '*' assigned, 'o' read, '.' not marked; cells as m1..m3.
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("index only is not marked") << "m[x] := m[y];"
+                                              << "x. y. m1* m2o m3.";
+    QTest::newRow("index and value is marked") << "m[x] := m[y] + x;"
+                                               << "xo y. m1* m2o m3.";
+    QTest::newRow("assigned wins over read") << "x := x + 1;"
+                                             << "x* y. m1. m2. m3.";
+    QTest::newRow("condition reads") << "if m[x] > m[y] then ;"
+                                     << "x. y. m1o m2o m3.";
+    QTest::newRow("for header reads its bounds") << "for x := y to 3 do ;"
+                                                 << "x* yo m1. m2. m3.";
+    QTest::newRow("write reads") << "write(m[y]:x);"
+                                 << "xo y. m1. m2o m3.";
+    QTest::newRow("nested index is not marked") << "m[m[x]] := 3;"
+                                                << "x. y. m1. m2* m3.";
+}
+
+void TestPascalMachine::marks() {
+    QFETCH(QString, statement);
+    QFETCH(QString, expected);
+    const auto program = compiled("var x, y: integer; m: array[1..3] of integer;\nbegin\nx := 1; "
+                                  "y := 2; m[1] := 2;\n" +
+                                  statement + "\nend.");
+    QVERIFY(program);
+    Machine machine(program, {}, {});
+    for (int i = 0; i < 3; ++i)
+        machine.step();
+    const Step step = machine.step();
+    QStringList seen;
+    const auto sign = [&](int slot) {
+        const Mark mark = step.markOf(slot);
+        return mark == Mark::Assigned ? "*" : mark == Mark::Read ? "o" : ".";
+    };
+    seen << QString("x") + sign(slotOf(*program, "x"))
+         << QString("y") + sign(slotOf(*program, "y"));
+    for (int i = 1; i <= 3; ++i)
+        seen << QString("m%1").arg(i) + sign(slotOf(*program, "m", i));
+    QCOMPARE(seen.join(' '), expected);
+}
+
+void TestPascalMachine::runTimeErrors_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("index out of range")
+        << "var m: array[1..5] of integer; i: integer;\nbegin\nfor i := 1 to 6 do\nbegin "
+           "write(i); m[i] := i end\nend."
+        << "" << int(Code::IndexOutOfRange) << 4 << "the index 6 is outside the bounds of m (1..5)"
+        << "123456";
+    QTest::newRow("division by zero")
+        << "var a, b: integer;\nbegin\nwrite('x');\na := a div b\nend."
+        << "" << int(Code::DivisionByZero) << 4 << "division by zero"
+        << "x";
+    QTest::newRow("mod by zero") << "var a, b: integer;\nbegin\na := 5 mod b\nend."
+                                 << "" << int(Code::DivisionByZero) << 3 << "division by zero"
+                                 << "";
+    QTest::newRow("overflow") << "var a: integer;\nbegin\na := maxint;\na := a + 1\nend."
+                              << "" << int(Code::Overflow) << 4
+                              << "integer overflow: the result 2147483648 is outside "
+                                 "-2147483648..2147483647"
+                              << "";
+    QTest::newRow("overflow of negation")
+        << "var a: integer;\nbegin\na := -maxint - 1;\na := -a\nend."
+        << "" << int(Code::Overflow) << 4
+        << "integer overflow: the result 2147483648 is outside -2147483648..2147483647"
+        << "";
+    QTest::newRow("byte out of range") << "var b: byte;\nbegin\nb := 255;\ninc(b)\nend."
+                                       << "" << int(Code::ValueOutOfRange) << 4
+                                       << "the value 256 is out of the range of byte (0..255)"
+                                       << "";
+    QTest::newRow("input runs out")
+        << "var a, b: integer;\nbegin\nread(a);\nwriteln(a);\nread(b)\nend."
+        << "7" << int(Code::InputExhausted) << 5
+        << "the input has run out: the program reads more numbers "
+           "than were given"
+        << "7\n";
+    QTest::newRow("input not a number")
+        << "var a: integer;\nbegin\nread(a)\nend."
+        << "12x" << int(Code::InputNotNumber) << 3 << "the input '12x' is not a whole number"
+        << "";
+    QTest::newRow("write stops at the failing item")
+        << "var a: integer;\nbegin\nwrite(1, ' ', 2 div a, 3)\nend."
+        << "" << int(Code::DivisionByZero) << 3 << "division by zero"
+        << "1 ";
+}
+
+void TestPascalMachine::runTimeErrors() {
+    QFETCH(QString, text);
+    QFETCH(QString, input);
+    QFETCH(int, code);
+    QFETCH(int, line);
+    QFETCH(QString, english);
+    QFETCH(QString, output);
+    const auto program = compiled(text);
+    QVERIFY(program);
+    const Run run = runWhole(program, input.toStdString());
+    QVERIFY(run.error);
+    QCOMPARE(int(run.error->code), code);
+    QCOMPARE(run.error->line, line);
+    QCOMPARE(QString::fromStdString(run.error->english()), english);
+    QCOMPARE(QString::fromStdString(run.output), output);
+    // The failing statement is the record's last step, and says so.
+    QVERIFY(run.steps.back().error);
+    QCOMPARE(run.steps.back().line, line);
+}
+
+void TestPascalMachine::stepLimitNamesTheBusiestLoop() {
+    const auto program = compiled("var i, j: integer;\n"
+                                  "begin\n"
+                                  "  for i := 1 to 3 do\n"
+                                  "    write(i);\n"
+                                  "  while true do\n"
+                                  "    for j := 1 to 10 do\n"
+                                  "      ;\n"
+                                  "end.\n");
+    QVERIFY(program);
+    const Run run = runWhole(program, {}, 1000);
+    QVERIFY(run.error);
+    QCOMPARE(int(run.error->code), int(Code::StepLimit));
+    QCOMPARE(run.error->args, (std::vector<std::string>{"1000", "6"}));
+    QCOMPARE(run.steps.size(), std::size_t(1001));
+    QCOMPARE(run.output, std::string("123"));
+}
+
+void TestPascalMachine::randomFromTheInjectedGenerator() {
+    const auto program = compiled("var i: integer;\nbegin\nrandomize;\nfor i := 1 to 4 do "
+                                  "write(random(6), random(1));\nend.");
+    QVERIFY(program);
+    std::vector<int> ranges;
+    int next = 0;
+    const Run run = runWhole(program, {}, kDefaultStepLimit, [&](int range) {
+        ranges.push_back(range);
+        return (next++) % range;
+    });
+    QCOMPARE(run.output, std::string("00204000"));
+    QCOMPARE(ranges, (std::vector<int>{6, 1, 6, 1, 6, 1, 6, 1}));
+}
+
+void TestPascalMachine::restoreReplaysTheSameSteps() {
+    const auto program = compiled("var m: array[1..5] of integer; i, j, t: integer;\nbegin\nfor i "
+                                  ":= 1 to 5 do m[i] := random(100);\nfor i := 1 to 4 do for j := "
+                                  "i + 1 to 5 do if m[i] > m[j] then begin t := m[i]; m[i] := "
+                                  "m[j]; m[j] := t end;\nfor i := 1 to 5 do write(m[i]:4)\nend.");
+    QVERIFY(program);
+    int seed = 7;
+    Machine machine(program, {}, [&](int range) { return (seed = seed * 31 + 11) % range; });
+    std::vector<MachineState> states;
+    std::vector<Step> steps;
+    while (!machine.finished()) {
+        states.push_back(machine.state());
+        steps.push_back(machine.step());
+    }
+    const std::string output = machine.output();
+    // Back to the middle, with the generator now giving other numbers: the recorded draws rule.
+    seed = 0;
+    const std::size_t middle = states.size() / 2;
+    machine.restore(states[middle]);
+    QCOMPARE(machine.output(), output.substr(0, states[middle].output));
+    for (std::size_t k = middle; k < steps.size(); ++k) {
+        QCOMPARE(machine.state(), states[k]);
+        const Step again = machine.step();
+        QCOMPARE(again.effect, steps[k].effect);
+        QCOMPARE(again.marks, steps[k].marks);
+    }
+    QCOMPARE(machine.output(), output);
+}
+
+void TestPascalMachine::recordGoesAnywhere_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("input");
+    QTest::newRow("random, input and output")
+        << "var m: array[1..9] of integer; i, j, t, n: integer;\nbegin\nread(n);\nfor i := 1 to n "
+           "do m[i] := random(50);\nfor i := 1 to n - 1 do for j := 1 to n - i do if m[j] > m[j "
+           "+ 1] then begin t := m[j]; m[j] := m[j + 1]; m[j + 1] := t end;\nfor i := 1 to n do "
+           "write(m[i]:3)\nend."
+        << "9";
+    QTest::newRow("ends with a run-time error")
+        << "var a: array[1..4] of integer; i: integer;\nbegin\nfor i := 1 to 10 do\nbegin "
+           "write(i); a[i] := i end\nend."
+        << "";
+}
+
+void TestPascalMachine::recordGoesAnywhere() {
+    QFETCH(QString, text);
+    QFETCH(QString, input);
+    const auto program = compiled(text);
+    QVERIFY(program);
+    std::mt19937 generator(5);
+    const auto draw = [&](int range) {
+        return std::uniform_int_distribution<int>(0, range - 1)(generator);
+    };
+    Machine machine(program, input.toStdString(), draw);
+    std::vector<MachineState> states{machine.state()};
+    std::vector<Step> steps;
+    while (!machine.finished()) {
+        steps.push_back(machine.step());
+        states.push_back(machine.state());
+    }
+    // Another generator: the record runs once, and replays its own draws.
+    generator.seed(5);
+    Record record(program, input.toStdString(), draw, kDefaultStepLimit, 7);
+    QCOMPARE(record.size(), long(steps.size()));
+    QCOMPARE(record.output(), machine.output());
+    QCOMPARE(record.error(), machine.error());
+    generator.seed(99);
+    std::vector<long> order(states.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = long(i);
+    // Back one at a time from the end, then anywhere.
+    std::vector<long> visits(order.rbegin(), order.rend());
+    std::shuffle(order.begin(), order.end(), generator);
+    visits.insert(visits.end(), order.begin(), order.end());
+    for (const long n : visits) {
+        QCOMPARE(record.stateAfter(n), states[std::size_t(n)]);
+        QCOMPARE(record.outputAfter(n), machine.output().substr(0, states[std::size_t(n)].output));
+        if (n == 0)
+            continue;
+        const Step step = record.step(n);
+        QCOMPARE(step.effect, steps[std::size_t(n - 1)].effect);
+        QCOMPARE(step.marks, steps[std::size_t(n - 1)].marks);
+        QCOMPARE(step.error, steps[std::size_t(n - 1)].error);
+        QCOMPARE(record.lineOf(n), steps[std::size_t(n - 1)].line);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPascalMachine)
+#include "tst_pascalmachine.moc"

@@ -1,0 +1,110 @@
+#include "Program.h"
+#include "Source.h"
+
+#include <QTest>
+
+#include <string>
+
+using namespace pascal;
+
+Q_DECLARE_METATYPE(pascal::Encoding)
+
+class TestPascalSource : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void encodings_data();
+    void encodings();
+    void lineEnds_data();
+    void lineEnds();
+    void refused_data();
+    void refused();
+    void columnsCountCharacters();
+};
+
+void TestPascalSource::encodings_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Encoding>("encoding");
+    // "writeln('Привет, мир');" in each encoding.
+    const QByteArray utf8 = "writeln('\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, "
+                            "\xD0\xBC\xD0\xB8\xD1\x80');";
+    QTest::newRow("utf-8") << utf8 << Encoding::Utf8;
+    QTest::newRow("utf-8 with byte-order mark")
+        << QByteArray("\xEF\xBB\xBF") + utf8 << Encoding::Utf8WithBom;
+    QTest::newRow("windows-1251") << QByteArray(
+                                         "writeln('\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0');")
+                                  << Encoding::Windows1251;
+    QTest::newRow("cp866") << QByteArray("writeln('\x8F\xE0\xA8\xA2\xA5\xE2, \xAC\xA8\xE0');")
+                           << Encoding::Cp866;
+}
+
+void TestPascalSource::encodings() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(Encoding, encoding);
+    const SourceReading reading = readSource(bytes.toStdString());
+    QVERIFY(reading.ok());
+    QCOMPARE(reading.source.encoding, encoding);
+    QCOMPARE(QString::fromStdString(reading.source.text),
+             QStringLiteral("writeln('Привет, мир');"));
+}
+
+void TestPascalSource::lineEnds_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("lf") << QByteArray("begin\n\twriteln(1)\nend.\n");
+    QTest::newRow("cr lf") << QByteArray("begin\r\n\twriteln(1)\r\nend.\r\n");
+    QTest::newRow("cr") << QByteArray("begin\r\twriteln(1)\rend.\r");
+    QTest::newRow("no end of line at the end") << QByteArray("begin\r\n\twriteln(1)\r\nend.");
+    QTest::newRow("dos end-of-file mark") << QByteArray("begin\r\n\twriteln(1)\r\nend.\r\n\x1A");
+}
+
+void TestPascalSource::lineEnds() {
+    QFETCH(QByteArray, bytes);
+    const SourceReading reading = readSource(bytes.toStdString());
+    QVERIFY(reading.ok());
+    QCOMPARE(reading.source.lineCount(), 3);
+    QCOMPARE(reading.source.line(2), std::string("\twriteln(1)"));
+    QCOMPARE(reading.source.line(3), std::string("end."));
+    // A tab is a blank: the program runs.
+    const Checking checking = check(std::move(reading.source));
+    QVERIFY(checking.ok());
+}
+
+void TestPascalSource::refused_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("line");
+    QTest::newRow("larger than 1 MB")
+        << QByteArray(int(kMostBytes) + 1, ' ') << int(Code::FileTooLarge) << 0;
+    QTest::newRow("1 MB exactly is read") << QByteArray(int(kMostBytes), ' ') << -1 << 0;
+    QTest::newRow("2,001 lines") << QByteArray(kMostLines + 1, '\n') << int(Code::TooManyLines)
+                                 << 0;
+    QTest::newRow("2,000 lines are read") << QByteArray(kMostLines, '\n') << -1 << 0;
+    QTest::newRow("a zero byte") << QByteArray("begin\r\nend.\0\x01\x02", 14)
+                                 << int(Code::BinaryFile) << 2;
+    QTest::newRow("an escape") << QByteArray("begin\n\n\x1B[0m") << int(Code::BinaryFile) << 3;
+}
+
+void TestPascalSource::refused() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, code);
+    QFETCH(int, line);
+    const SourceReading reading = readSource(std::string(bytes.constData(), bytes.size()));
+    if (code < 0) {
+        QVERIFY(reading.ok());
+        return;
+    }
+    QVERIFY(!reading.ok());
+    QCOMPARE(int(reading.error->code), code);
+    QCOMPARE(reading.error->line, line);
+}
+
+void TestPascalSource::columnsCountCharacters() {
+    // The unknown name after a Cyrillic comment is placed by characters, not bytes.
+    const Checking checking = check(std::string_view("begin { \xD0\xB0\xD0\xB1 } zz := 1; end."));
+    QCOMPARE(checking.errors.size(), std::size_t(1));
+    QCOMPARE(checking.errors[0].line, 1);
+    QCOMPARE(checking.errors[0].column, 14);
+}
+
+QTEST_GUILESS_MAIN(TestPascalSource)
+#include "tst_pascalsource.moc"
