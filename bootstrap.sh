@@ -50,6 +50,15 @@ configure_and_build() {
     cmake --build "$dir" -j "$(nproc)" --target "$target"
 }
 
+# Ends process $1 and everything it started, by their ids.
+end_tree() {
+    local child
+    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
+        end_tree "$child"
+    done
+    kill "$1" 2>/dev/null || true
+}
+
 case "$mode" in
 run)
     install_missing "${build_packages[@]}"
@@ -61,14 +70,34 @@ test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     generate_russian_locale
     configure_and_build "$build" all -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-        -DSELSORT_BUILD_BENCHMARKS=ON
-    ctest --test-dir "$build" --output-on-failure --timeout 600
-    # Everything again with AddressSanitizer and UndefinedBehaviorSanitizer.
-    configure_and_build "$build-sanitize" all -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DSELSORT_SANITIZE=ON
+        -DSELSORT_BUILD_BENCHMARKS="${SELSORT_BUILD_BENCHMARKS:-OFF}" -DSELSORT_E2E=ON
+    # The tests mostly wait for windows and timers: the AddressSanitizer and
+    # UndefinedBehaviorSanitizer build meanwhile takes the processor time they leave, at the
+    # lowest priority, so that their timing sees no difference.
+    sanitize_log="$build-sanitize.log"
+    (
+        renice -n 19 "$BASHPID" >/dev/null
+        # -O1: quicker to run, and hardly slower to compile than -O0; line tables for the reports.
+        configure_and_build "$build-sanitize" all -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
+            -DSELSORT_SANITIZE=ON -DSELSORT_BUILD_BENCHMARKS=OFF -DSELSORT_E2E=ON \
+            "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
+    ) >"$sanitize_log" 2>&1 &
+    sanitize_build=$!
+    trap 'end_tree "$sanitize_build"' EXIT
+    release_status=0
+    ctest --test-dir "$build" --output-on-failure --timeout 600 -j "$(nproc)" || release_status=$?
+    sanitize_status=0
+    wait "$sanitize_build" || sanitize_status=$?
+    trap - EXIT
+    cat "$sanitize_log"
+    [ "$sanitize_status" -eq 0 ] || exit "$sanitize_status"
+    # Again under the sanitizers, what can show a fault in memory or undefined behaviour: the
+    # in-process tests and the end-to-end tests that reach code they do not (label sanitize).
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
     LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --test-dir "$build-sanitize" --output-on-failure --timeout 900
+        ctest --test-dir "$build-sanitize" --output-on-failure --timeout 900 -j "$(nproc)" -L sanitize
+    exit "$release_status"
     ;;
 *)
     echo "usage: bash bootstrap.sh run|test" >&2

@@ -303,6 +303,33 @@ buttons_become() {
     done
 }
 
+# Waits up to $4 seconds (default 10) until region $2 (WxH+X+Y) of a fresh screenshot into $3
+# differs from that of screenshot $1; returns 1 if it never does.
+wait_shot_change() {
+    local before start
+    before=$(region_hash "$2" "$1")
+    start=$(now)
+    while :; do
+        shot "$3"
+        [ "$(region_hash "$2" "$3")" != "$before" ] && return 0
+        awk -v t="$(since "$start")" -v l="${4:-10}" 'BEGIN { exit !(t < l) }' || return 1
+        sleep 0.1
+    done
+}
+
+# Waits up to $1 seconds (default 10) until a window other than the program's main window is
+# the active one, as a dialog is once it takes the keys; returns 1 if none becomes so.
+wait_other_active() {
+    local start active
+    start=$(now)
+    while :; do
+        active=$(xdotool getactivewindow 2>/dev/null || true)
+        [ -n "$active" ] && [ "$active" != "$app_window" ] && return 0
+        awk -v t="$(since "$start")" -v l="${1:-10}" 'BEGIN { exit !(t < l) }' || return 1
+        sleep 0.05
+    done
+}
+
 # Takes screenshots into $1 until two in a row are alike, so that it shows the window fully
 # drawn; fails after 10 s.
 settled_shot() {

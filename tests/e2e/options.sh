@@ -81,7 +81,7 @@ cells_with_seed() {
     press F5
     expect_line 6
     press ctrl+g
-    sleep 1
+    wait_other_active || fail "Ctrl+G opened no dialog"
     xdotool key ctrl+a
     xdotool type 12
     xdotool key Return

@@ -66,9 +66,7 @@ while read -r screen scale size says <&3; do
         settled_shot "$e2e_tmp/before.png"
         xdotool mousemove --sync --window "$app_window" $((49 * client_w / 802)) $((608 * client_h / 634)) click 1
         xdotool mousemove 0 0
-        sleep 1
-        shot "$e2e_tmp/after.png"
-        [ "$(region_hash "$size+0+0" "$e2e_tmp/before.png")" != "$(region_hash "$size+0+0" "$e2e_tmp/after.png")" ] ||
+        wait_shot_change "$e2e_tmp/before.png" "$size+0+0" "$e2e_tmp/after.png" ||
             fail "$name: a click on Start changed nothing"
     fi
     [ -z "${E2E_SHOTS:-}" ] || import -window root "$E2E_SHOTS/small-$screen-$scale.png"
