@@ -5,6 +5,7 @@
 #include "ProcessRandom.h"
 #include "Program.h"
 #include "Trace.h"
+#include "TraceExport.h"
 
 #include <QFile>
 

@@ -3,6 +3,7 @@
 #include "Language.h"
 #include "ProcessRandom.h"
 #include "Trace.h"
+#include "TraceExport.h"
 
 #include <cerrno>
 #include <cstring>

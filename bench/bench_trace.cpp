@@ -11,6 +11,7 @@
 #include "Look.h"
 #include "Session.h"
 #include "Trace.h"
+#include "TraceExport.h"
 #include "TraceWindow.h"
 #include "Unit1.h"
 

@@ -5,7 +5,6 @@
 #include "ScreenText.h"
 #include "Session.h"
 
-#include <sstream>
 #include <string_view>
 
 namespace {
@@ -137,21 +136,21 @@ RunRecord recordWholeRun(Random& random, const std::optional<std::array<int, kCe
 std::array<std::string, kTraceColumns.size()> traceColumnNames() {
     std::array<std::string, kTraceColumns.size()> names;
     for (std::size_t i = 0; i < names.size(); ++i)
-        names[i] = kTraceColumns[i];
+        names[i] = kTraceColumns[i].name;
     return names;
 }
 
 std::array<std::string, kTraceColumns.size()>
 fieldsOf(const TraceRow& row, const std::function<std::string(const Phrase&)>& effect) {
     std::array<std::string, kTraceColumns.size()> fields;
-    fields[0] = decimal(row.step);
-    fields[1] = decimal(row.line);
-    fields[2] = row.statement;
-    fields[3] = effect ? effect(row.effect) : row.effect.english();
+    fields[columnIndex(TraceColumn::Step)] = decimal(row.step);
+    fields[columnIndex(TraceColumn::Line)] = decimal(row.line);
+    fields[columnIndex(TraceColumn::Statement)] = row.statement;
+    fields[columnIndex(TraceColumn::Effect)] = effect ? effect(row.effect) : row.effect.english();
     for (std::size_t i = 0; i < row.values.size(); ++i)
         if (row.values[i])
-            fields[4 + i] = decimal(*row.values[i]);
-    fields[12] = row.output;
+            fields[columnIndex(columnOf(static_cast<Variable>(i)))] = decimal(*row.values[i]);
+    fields[columnIndex(TraceColumn::Output)] = row.output;
     return fields;
 }
 
@@ -163,101 +162,4 @@ shownFieldsOf(const TraceRow& row, const std::function<std::string(const Phrase&
     shown.effect = {QT_TRANSLATE_NOOP("Phrase", "new line"), {}};
     shown.output = std::string(ScreenText::lineBreak);
     return fieldsOf(shown, effect);
-}
-
-std::string CsvWriter::field(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    quoted += '"';
-    return quoted;
-}
-
-bool CsvWriter::write(std::ostream& out, const std::vector<TraceRow>& rows) {
-    const auto record = [&out](const auto& fields) {
-        bool first = true;
-        for (const auto& f : fields) {
-            if (!first)
-                out << ',';
-            out << field(f);
-            first = false;
-        }
-        out << "\r\n";
-    };
-    record(traceColumnNames());
-    for (const TraceRow& row : rows)
-        record(fieldsOf(row));
-    out.flush();
-    return static_cast<bool>(out);
-}
-
-std::string CsvWriter::toString(const std::vector<TraceRow>& rows) {
-    std::ostringstream out;
-    write(out, rows);
-    return out.str();
-}
-
-std::string HtmlWriter::escape(const std::string& text) {
-    std::string escaped;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '&')
-            escaped += "&amp;";
-        else if (c == '<')
-            escaped += "&lt;";
-        else if (c == '>')
-            escaped += "&gt;";
-        else if (c == '"')
-            escaped += "&quot;";
-        else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            escaped += "\u23CE";
-            ++i;
-        } else
-            escaped += c;
-    }
-    return escaped;
-}
-
-std::string HtmlWriter::toString(const std::vector<TraceRow>& rows) {
-    return toString(rows, Words{});
-}
-
-std::string HtmlWriter::toString(const std::vector<TraceRow>& rows, const Words& words) {
-    // The columns of the variables, after step, line, statement and effect.
-    constexpr std::size_t kFirstVariable = 4;
-    std::ostringstream out;
-    out << "<!DOCTYPE html>\n<html lang=\"" << escape(words.language)
-        << "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" << escape(words.title)
-        << "</title>\n<style>\n"
-           "table { border-collapse: collapse; }\n"
-           "th, td { border: 1px solid #888; padding: 2px 6px; }\n"
-           "td.assigned { background: #ffff00; }\ntd.read { background: #ffc280; }\n"
-           "</style>\n</head>\n<body>\n<table>\n<tr>";
-    for (const std::string& column : words.headers)
-        out << "<th>" << escape(column) << "</th>";
-    out << "</tr>\n";
-    for (const TraceRow& row : rows) {
-        const auto fields = shownFieldsOf(row, words.effect);
-        out << "<tr>";
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            Mark mark = Mark::None;
-            if (i >= kFirstVariable && i < kFirstVariable + row.marks.size())
-                mark = row.marks[i - kFirstVariable];
-            if (mark == Mark::Assigned)
-                out << "<td class=\"assigned\" title=\"" << escape(words.assigned) << "\">";
-            else if (mark == Mark::Read)
-                out << "<td class=\"read\" title=\"" << escape(words.read) << "\">";
-            else
-                out << "<td>";
-            out << escape(fields[i]) << "</td>";
-        }
-        out << "</tr>\n";
-    }
-    out << "</table>\n</body>\n</html>\n";
-    return out.str();
 }

@@ -10,15 +10,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 // The variables of the demonstrated program, in the trace table's column order.
 enum class Variable { X, Y, Temp, M1, M2, M3, M4, M5 };
 constexpr int kVariables = 8;
-
-// How a statement touched a variable, as the window marks its box.
 
 // One executed statement of a run and the program's variables after it.
 struct TraceRow {
@@ -87,47 +84,47 @@ TraceTable traceOf(const RunRecord& record);
 // `random` when there is none.
 RunRecord recordWholeRun(Random& random, const std::optional<std::array<int, kCells>>& array);
 
-// The columns of the CSV export, as its header names them.
-constexpr std::array<const char*, 13> kTraceColumns = {"step", "line", "statement", "effect", "x",
-                                                       "y",    "temp", "m1",        "m2",     "m3",
-                                                       "m4",   "m5",   "output"};
+// The trace's columns, in their order: the one table that the CSV's header, the table's
+// headings and every row's fields follow.
+enum class TraceColumn { Step, Line, Statement, Effect, X, Y, Temp, M1, M2, M3, M4, M5, Output };
+
+struct TraceColumnInfo {
+    // As the CSV's header names it.
+    const char* name;
+    // As the table heads it: words to translate (context "TraceModel"), or program text, which
+    // stands as it is in every language.
+    const char* heading;
+    bool words;
+};
+
+constexpr std::array<TraceColumnInfo, 13> kTraceColumns{{
+    {"step", QT_TRANSLATE_NOOP("TraceModel", "Step"), true},
+    {"line", QT_TRANSLATE_NOOP("TraceModel", "Line"), true},
+    {"statement", QT_TRANSLATE_NOOP("TraceModel", "Statement"), true},
+    {"effect", QT_TRANSLATE_NOOP("TraceModel", "What it did"), true},
+    {"x", "x", false},
+    {"y", "y", false},
+    {"temp", "temp", false},
+    {"m1", "m[1]", false},
+    {"m2", "m[2]", false},
+    {"m3", "m[3]", false},
+    {"m4", "m[4]", false},
+    {"m5", "m[5]", false},
+    {"output", QT_TRANSLATE_NOOP("TraceModel", "Printed"), true},
+}};
+
+constexpr std::size_t columnIndex(TraceColumn c) {
+    return static_cast<std::size_t>(c);
+}
+// The column of a variable: the variables' columns follow Variable's order.
+constexpr TraceColumn columnOf(Variable v) {
+    return static_cast<TraceColumn>(static_cast<int>(TraceColumn::X) + static_cast<int>(v));
+}
+static_assert(columnOf(Variable::M5) == TraceColumn::M5);
+static_assert(columnIndex(TraceColumn::Output) + 1 == kTraceColumns.size());
 
 // The CSV header's names as strings, in kTraceColumns's order.
 std::array<std::string, kTraceColumns.size()> traceColumnNames();
-
-// Writes rows as CSV: UTF-8, RFC 4180 (CR LF between records, fields with a comma, quote or line
-// break quoted, quotes doubled), the header first.
-class CsvWriter {
-public:
-    static std::string toString(const std::vector<TraceRow>& rows);
-    // False when the stream failed; the stream's state says how.
-    static bool write(std::ostream& out, const std::vector<TraceRow>& rows);
-    // One field as RFC 4180 writes it.
-    static std::string field(const std::string& text);
-};
-
-// Writes rows as one HTML page (UTF-8): the header row, then a row a statement; a value the
-// statement assigned or read carries the class "assigned" or "read" and says so in its title, so
-// that the marks are not colour alone.
-class HtmlWriter {
-public:
-    // What the page says in words, English unless a window gives its own.
-    struct Words {
-        // The page's language, as HTML names it.
-        std::string language = "en";
-        std::string title = "selsort trace";
-        std::array<std::string, kTraceColumns.size()> headers = traceColumnNames();
-        std::string assigned = "assigned";
-        std::string read = "read";
-        // Puts an effect into words; English when empty.
-        std::function<std::string(const Phrase&)> effect;
-    };
-
-    static std::string toString(const std::vector<TraceRow>& rows);
-    static std::string toString(const std::vector<TraceRow>& rows, const Words& words);
-    // Text with &, <, > and " escaped; line breaks shown as ⏎.
-    static std::string escape(const std::string& text);
-};
 
 // A row's fields in the order of kTraceColumns, as text; the effect in English unless `effect`
 // puts it into other words.

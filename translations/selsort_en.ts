@@ -12,16 +12,6 @@
     </message>
 </context>
 <context>
-    <name>GoToDialog</name>
-    <message numerus="yes">
-        <source>%1 is far too large: a run has at most %n statement(s).</source>
-        <translation>
-            <numerusform>%1 is far too large: a run has at most %n statement.</numerusform>
-            <numerusform>%1 is far too large: a run has at most %n statements.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>Narration</name>
     <message numerus="yes">
         <source>%n statement(s)</source>

@@ -327,14 +327,6 @@
         <source>Statements are counted from 1.</source>
         <translation>Операторы нумеруются с 1.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 is far too large: a run has at most %n statement(s).</source>
-        <translation>
-            <numerusform>%1 — слишком много: в прогоне не более %n оператора.</numerusform>
-            <numerusform>%1 — слишком много: в прогоне не более %n операторов.</numerusform>
-            <numerusform>%1 — слишком много: в прогоне не более %n операторов.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>HelpWindow</name>

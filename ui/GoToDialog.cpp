@@ -1,6 +1,5 @@
 #include "GoToDialog.h"
 
-#include "RunRecord.h"
 #include "WholeNumber.h"
 
 #include <QDialogButtonBox>
@@ -60,10 +59,10 @@ void GoToDialog::accept() {
         problem = tr("Statements are counted from 1.");
         break;
     case WholeNumber::Problem::TooLarge:
-        problem =
-            tr("%1 is far too large: a run has at most %n statement(s).", nullptr, kMostStatements)
-                .arg(text.trimmed());
-        break;
+        // Past the end of any run, however far: to its end, as any number past this run's end.
+        m_statement = static_cast<int>(kHighestStatementNumber);
+        QDialog::accept();
+        return;
     }
     m_problem->setText(problem);
     m_problem->setAccessibleName(problem);

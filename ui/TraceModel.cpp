@@ -136,28 +136,10 @@ QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int ro
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    switch (section) {
-    case Step:
-        return tr("Step");
-    case Line:
-        return tr("Line");
-    case Statement:
-        return tr("Statement");
-    case Effect:
-        return tr("What it did");
-    case X:
-        return QStringLiteral("x");
-    case Y:
-        return QStringLiteral("y");
-    case Temp:
-        return QStringLiteral("temp");
-    case Output:
-        return tr("Printed");
-    default:
-        if (section >= M1 && section <= M5)
-            return QStringLiteral("m[%1]").arg(section - M1 + 1);
-    }
-    return {};
+    if (section < 0 || section >= Columns)
+        return {};
+    const TraceColumnInfo& column = kTraceColumns[static_cast<std::size_t>(section)];
+    return column.words ? tr(column.heading) : QString::fromLatin1(column.heading);
 }
 
 HtmlWriter::Words TraceModel::htmlWords() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Trace.h"
+#include "TraceExport.h"
 
 #include <QAbstractTableModel>
 
@@ -12,7 +13,18 @@ class TraceModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Step, Line, Statement, Effect, X, Y, Temp, M1, M2, M3, M4, M5, Output, Columns };
+    // The trace's columns (kTraceColumns), as item views number them.
+    enum Column {
+        Step = int(TraceColumn::Step),
+        Line = int(TraceColumn::Line),
+        Statement = int(TraceColumn::Statement),
+        Effect = int(TraceColumn::Effect),
+        X = int(TraceColumn::X),
+        M1 = int(TraceColumn::M1),
+        M5 = int(TraceColumn::M5),
+        Output = int(TraceColumn::Output),
+        Columns = int(kTraceColumns.size()),
+    };
 
     explicit TraceModel(QObject* parent = nullptr);
 

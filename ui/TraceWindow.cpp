@@ -6,6 +6,7 @@
 #include "Placement.h"
 #include "SafeWrite.h"
 #include "SessionController.h"
+#include "TraceExport.h"
 #include "TraceModel.h"
 #include "Worksheet.h"
 

@@ -2,6 +2,7 @@
 #include "Fakes.h"
 #include "Session.h"
 #include "Trace.h"
+#include "TraceExport.h"
 
 #include <QFile>
 #include <QTest>

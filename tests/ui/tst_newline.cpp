@@ -3,6 +3,7 @@
 #include "Language.h"
 #include "Session.h"
 #include "Trace.h"
+#include "TraceExport.h"
 #include "TraceModel.h"
 #include "Worksheet.h"
 

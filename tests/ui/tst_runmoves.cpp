@@ -208,9 +208,9 @@ void TestRunMoves::goToDialog_data() {
     QTest::newRow("decimal") << "3.5" << 0 << "\"3.5\" is not a whole number.";
     QTest::newRow("zero") << "0" << 0 << "Statements are counted from 1.";
     QTest::newRow("negative") << "-4" << 0 << "Statements are counted from 1.";
-    QTest::newRow("absurd") << "123456789012345678901234567890" << 0
-                            << "123456789012345678901234567890 is far too large: a run has at "
-                               "most 92 statements.";
+    // Any number past the end goes to the end, however large.
+    QTest::newRow("absurd") << "123456789012345678901234567890" << 76 << "";
+    QTest::newRow("past any run") << "10000" << 76 << "";
     QTest::newRow("back") << "3" << 3 << "";
     QTest::newRow("forward") << " 40 " << 40 << "";
     QTest::newRow("past the end") << "500" << 76 << "";

@@ -3,6 +3,7 @@
 #include "Look.h"
 #include "SafeWrite.h"
 #include "Trace.h"
+#include "TraceExport.h"
 #include "TraceModel.h"
 #include "TraceWindow.h"
 #include "Unit1.h"
