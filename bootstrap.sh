@@ -85,7 +85,10 @@ test)
     sanitize_build=$!
     trap 'end_tree "$sanitize_build"' EXIT
     release_status=0
-    ctest --test-dir "$build" --output-on-failure --timeout 600 -j "$(nproc)" || release_status=$?
+    ctest --test-dir "$build" --output-on-failure --timeout 600 -j "$(nproc)" -LE rhythm ||
+        release_status=$?
+    # The tests that time the steps or the speech, alone, once their neighbours have finished.
+    ctest --test-dir "$build" --output-on-failure --timeout 600 -L rhythm || release_status=$?
     sanitize_status=0
     wait "$sanitize_build" || sanitize_status=$?
     trap - EXIT
@@ -93,10 +96,15 @@ test)
     [ "$sanitize_status" -eq 0 ] || exit "$sanitize_status"
     # Again under the sanitizers, what can show a fault in memory or undefined behaviour: the
     # in-process tests and the end-to-end tests that reach code they do not (label sanitize).
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
-    LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0" \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --test-dir "$build-sanitize" --output-on-failure --timeout 900 -j "$(nproc)" -L sanitize
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+    export LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    sanitize_tests=0
+    ctest --test-dir "$build-sanitize" --output-on-failure --timeout 900 -j "$(nproc)" \
+        -L sanitize -LE rhythm || sanitize_tests=$?
+    ctest --test-dir "$build-sanitize" --output-on-failure --timeout 900 -L sanitize -L rhythm ||
+        sanitize_tests=$?
+    [ "$sanitize_tests" -eq 0 ] || exit "$sanitize_tests"
     exit "$release_status"
     ;;
 *)

@@ -28,9 +28,10 @@ russian_help() {
     grep -q '^Использование: selsort \[параметры\]$' "$e2e_tmp/out" || fail "$1: not Russian: $(head -n 3 "$e2e_tmp/out")"
     grep -q '^Параметры:$' "$e2e_tmp/out" || fail "$1: Qt's heading is not Russian"
     grep -q -- '--lang <ru|en> .*Показывать тексты программы' "$e2e_tmp/out" || fail "$1: the options are not Russian"
-    # Nothing English but the names: the program's, the options', their values and formats.
+    # Nothing English but the names: the program's, the options', their values and formats (the
+    # compilers' FILE:LINE:COL: error:, which editors read), and Pascal's own words.
     local rest
-    rest=$(sed -E 's/--[a-z]+|selsort|<[A-Za-z|]+>|CSV|PDF|FILE|fit|\b(ru|en)\b//g' "$e2e_tmp/out" |
+    rest=$(sed -E 's/--[a-z]+|selsort|<[A-Za-z|]+>|CSV|PDF|FILE:LINE:COL: error:|FILE|fit|\b(ru|en|read|readln)\b//g' "$e2e_tmp/out" |
         grep -E '[A-Za-z]{3,}' || true)
     [ -z "$rest" ] || fail "$1: English words in the Russian help: $rest"
 }
