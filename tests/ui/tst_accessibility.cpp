@@ -1,6 +1,5 @@
-#include "../demo/Fakes.h"
 #include "Look.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -50,7 +49,7 @@ protected:
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public QObject, private WindowFixture {
     Q_OBJECT
 
 public:
@@ -83,17 +82,10 @@ private:
         for (int i = 0; i < f8Presses; ++i)
             QTest::keyClick(m_form.get(), Qt::Key_F8);
     }
-
-    ScriptedRandom m_random;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void TestAccessibility::init() {
-    m_random.values.clear();
-    m_random.deal({3, 5, 2, 4, 4});
-    m_form = std::make_unique<TForm1>(nullptr, &m_random);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(openWindow({{3, 5, 2, 4, 4}}));
 }
 
 // After F5 and a number of F8 presses: each cell's and box's name and description.

@@ -1,11 +1,10 @@
-#include "../demo/Fakes.h"
 #include "ArrayDialog.h"
 #include "ContextMenu.h"
 #include "ErrorReport.h"
 #include "FormChecks.h"
 #include "HelpWindow.h"
 #include "Look.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +28,7 @@ const char* const kButtons[] = {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPaus
 
 } // namespace
 
-class TestContextMenu : public QObject {
+class TestContextMenu : public QObject, private WindowFixture {
     Q_OBJECT
 
 public:
@@ -54,14 +53,6 @@ private Q_SLOTS:
 private:
     QAction* action(const char* name) const { return m_form->findChild<QAction*>(name); }
     QMenu* menu() const { return m_form->findChild<ContextMenu*>()->menu(); }
-    QTimer* timer() const { return m_form->findChild<QTimer*>("Timer1"); }
-    QString announced() const {
-        return m_form->findChild<QStatusBar*>("Announcer")->currentMessage();
-    }
-    void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_form.get(),
-                        Qt::Key(k), modifiers);
-    }
     // Shows the menu as a user would and reads which entries it offers.
     QString offered(const QStringList& names) {
         QMenu* m = menu();
@@ -73,25 +64,16 @@ private:
         return flags;
     }
     void prepare(const QString& state);
-
-    ScriptedRandom m_random;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void TestContextMenu::init() {
     m_form.reset();
-    setErrorReporter([](const QString& text, const QString&) { QFAIL(qPrintable(text)); });
-    m_random.values.clear();
-    for (int i = 0; i < 4; ++i)
-        m_random.deal({3, 5, 2, 4, 4});
-    m_form = std::make_unique<TForm1>(nullptr, &m_random);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    failOnErrors();
+    QVERIFY(openWindow({{3, 5, 2, 4, 4}, {3, 5, 2, 4, 4}, {3, 5, 2, 4, 4}, {3, 5, 2, 4, 4}}));
 }
 
 void TestContextMenu::cleanup() {
-    m_form.reset();
-    setErrorReporter(nullptr);
+    closeWindow();
 }
 
 void TestContextMenu::prepare(const QString& state) {

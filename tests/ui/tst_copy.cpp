@@ -1,8 +1,5 @@
-#include "../demo/Fakes.h"
-#include "Clipboard.h"
-#include "ErrorReport.h"
 #include "Look.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,7 +46,7 @@ public:
 
 } // namespace
 
-class TestCopy : public QObject {
+class TestCopy : public QObject, private WindowFixture {
     Q_OBJECT
 
 public:
@@ -77,25 +74,18 @@ private:
         QTest::keyClick(target, Qt::Key_C, modifiers);
     }
 
-    ScriptedRandom m_random;
-    std::unique_ptr<TForm1> m_form;
     std::vector<QString> m_reports;
 };
 
 void TestCopy::init() {
     m_reports.clear();
     setErrorReporter([this](const QString& text, const QString&) { m_reports.push_back(text); });
-    m_random.values.clear();
-    m_random.deal({3, 5, 2, 4, 4});
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    m_form = std::make_unique<TForm1>(nullptr, &m_random);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(openWindow({{3, 5, 2, 4, 4}}));
 }
 
 void TestCopy::cleanup() {
-    m_form.reset();
-    setErrorReporter(nullptr);
+    closeWindow();
 }
 
 void TestCopy::listingFixture() {

@@ -1,9 +1,6 @@
-#include "../demo/Fakes.h"
-#include "Clipboard.h"
-#include "ErrorReport.h"
 #include "FormChecks.h"
 #include "Look.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,7 +60,7 @@ struct Report {
 
 } // namespace
 
-class TestForm1 : public QObject {
+class TestForm1 : public QObject, private WindowFixture {
     Q_OBJECT
 
 public:
@@ -95,19 +92,11 @@ private:
     QWidget* child(const char* name) const { return m_form->findChild<QWidget*>(name); }
     QLabel* label(const QString& name) const { return m_form->findChild<QLabel*>(name); }
     QPushButton* button(const QString& name) const { return m_form->findChild<QPushButton*>(name); }
-    QTimer* timer() const { return m_form->findChild<QTimer*>("Timer1"); }
     QString screen() const { return m_form->findChild<QPlainTextEdit*>("Memo1")->toPlainText(); }
     QString enabledFlags() const;
-    void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_form.get(),
-                        Qt::Key(k), modifiers);
-    }
-    void tick() { QMetaObject::invokeMethod(timer(), "timeout"); }
     void checkWidgetsMatchCore() const;
 
-    ScriptedRandom m_random;
     RecordingClipboard* m_clipboard = nullptr;
-    std::unique_ptr<TForm1> m_form;
     std::vector<Report> m_reports;
 };
 
@@ -116,18 +105,13 @@ void TestForm1::init() {
     setErrorReporter([this](const QString& text, const QString& title) {
         m_reports.push_back({text, title});
     });
-    m_random.values.clear();
-    m_random.deal({3, 5, 2, 4, 4});
     auto clipboard = std::make_unique<RecordingClipboard>();
     m_clipboard = clipboard.get();
-    m_form = std::make_unique<TForm1>(nullptr, &m_random, std::move(clipboard));
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(openWindow({{3, 5, 2, 4, 4}}, std::move(clipboard)));
 }
 
 void TestForm1::cleanup() {
-    m_form.reset();
-    setErrorReporter(nullptr);
+    closeWindow();
 }
 
 QString TestForm1::enabledFlags() const {

@@ -1,7 +1,6 @@
-#include "../demo/Fakes.h"
 #include "ListingScroll.h"
 #include "Look.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +15,7 @@
 
 Q_DECLARE_METATYPE(QList<QKeySequence>)
 
-class TestListingScroll : public QObject {
+class TestListingScroll : public QObject, private WindowFixture {
     Q_OBJECT
 
 public:
@@ -57,17 +56,10 @@ private:
                                                        : static_cast<QWidget*>(m_form.get()),
                            key);
     }
-
-    ScriptedRandom m_random;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void TestListingScroll::init() {
-    m_random.values.clear();
-    m_random.deal({3, 5, 2, 4, 4});
-    m_form = std::make_unique<TForm1>(nullptr, &m_random);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(openWindow({{3, 5, 2, 4, 4}}));
     QVERIFY(bar()->maximum() > 0);
 }
 

@@ -1,7 +1,6 @@
-#include "../demo/Fakes.h"
 #include "Look.h"
 #include "Placement.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -48,7 +47,7 @@ const QPoint kScreenSpot(352 + 300, 378 + 180);
 
 } // namespace
 
-class TestLook : public QObject {
+class TestLook : public QObject, private WindowFixture {
     Q_OBJECT
 
 public:
@@ -88,17 +87,10 @@ private Q_SLOTS:
 private:
     QWidget* widget(const QString& name) const { return m_form->findChild<QWidget*>(name); }
     QPushButton* button(const char* name) const { return m_form->findChild<QPushButton*>(name); }
-
-    ScriptedRandom m_random;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void TestLook::init() {
-    m_random.values.clear();
-    m_random.deal({3, 5, 2, 4, 4});
-    m_form = std::make_unique<TForm1>(nullptr, &m_random);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(openWindow({{3, 5, 2, 4, 4}}));
 }
 
 void TestLook::cleanup() {

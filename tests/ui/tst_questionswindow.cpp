@@ -1,9 +1,8 @@
-#include "../demo/Fakes.h"
 #include "ErrorReport.h"
 #include "FormChecks.h"
 #include "Look.h"
 #include "QuestionsWindow.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +15,7 @@
 
 #include <memory>
 
-class TestQuestionsWindow : public QObject {
+class TestQuestionsWindow : public QObject, private WindowFixture {
     Q_OBJECT
 
 public:
@@ -41,11 +40,6 @@ private:
     QPushButton* answerButton(int n) const {
         return window()->findChild<QPushButton*>(QString("answer%1").arg(n));
     }
-    QTimer* timer() const { return m_form->findChild<QTimer*>("Timer1"); }
-    QString announced() const {
-        return m_form->findChild<QStatusBar*>("Announcer")->currentMessage();
-    }
-    int position() const { return m_form->session().position(); }
     void openQuestions() {
         m_form->activateWindow();
         QTest::keyClick(m_form.get(), Qt::Key_F9);
@@ -58,24 +52,15 @@ private:
         while (position() < statement)
             m_form->bbNextClick();
     }
-
-    ScriptedRandom m_random;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void TestQuestionsWindow::init() {
-    setErrorReporter([](const QString& text, const QString&) { QFAIL(qPrintable(text)); });
-    m_random.values.clear();
-    m_random.deal({3, 5, 2, 4, 4});
-    m_random.deal({4, 3, 5, 2, 2});
-    m_form = std::make_unique<TForm1>(nullptr, &m_random);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    failOnErrors();
+    QVERIFY(openWindow({{3, 5, 2, 4, 4}, {4, 3, 5, 2, 2}}));
 }
 
 void TestQuestionsWindow::cleanup() {
-    m_form.reset();
-    setErrorReporter(nullptr);
+    closeWindow();
 }
 
 void TestQuestionsWindow::opensOnF9BesideTheForm() {

@@ -1,9 +1,7 @@
-#include "../demo/Fakes.h"
-#include "ErrorReport.h"
 #include "FormChecks.h"
 #include "GoToDialog.h"
 #include "Look.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +22,7 @@ const QStringList kButtons = {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseA
 
 } // namespace
 
-class TestRunMoves : public QObject {
+class TestRunMoves : public QObject, private WindowFixture {
     Q_OBJECT
 
 public:
@@ -46,45 +44,21 @@ private Q_SLOTS:
 private:
     QPushButton* button(const QString& name) const { return m_form->findChild<QPushButton*>(name); }
     QAction* action(const char* name) const { return m_form->findChild<QAction*>(name); }
-    QTimer* timer() const { return m_form->findChild<QTimer*>("Timer1"); }
-    QString announced() const {
-        return m_form->findChild<QStatusBar*>("Announcer")->currentMessage();
-    }
     QString enabledFlags() const {
         QString flags;
         for (const QString& name : kButtons)
             flags += button(name)->isEnabled() ? u'1' : u'0';
         return flags;
     }
-    void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_form.get(),
-                        Qt::Key(k), modifiers);
-    }
-    void tick() { QMetaObject::invokeMethod(timer(), "timeout"); }
-    int position() const { return m_form->session().position(); }
-    void stepTo(int statement) {
-        if (position() == 0)
-            key(Qt::Key_F5);
-        while (position() < statement)
-            key(Qt::Key_F8);
-    }
-
-    ScriptedRandom m_random;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void TestRunMoves::init() {
-    setErrorReporter([](const QString& text, const QString&) { QFAIL(qPrintable(text)); });
-    m_random.values.clear();
-    m_random.deal({3, 5, 2, 4, 4});
-    m_form = std::make_unique<TForm1>(nullptr, &m_random);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    failOnErrors();
+    QVERIFY(openWindow({{3, 5, 2, 4, 4}}));
 }
 
 void TestRunMoves::cleanup() {
-    m_form.reset();
-    setErrorReporter(nullptr);
+    closeWindow();
 }
 
 void TestRunMoves::keysWhereverTheFocusIs_data() {

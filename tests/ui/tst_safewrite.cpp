@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -575,12 +576,13 @@ void TestSafeWrite::saveAsReplacingAFile() {
     QStringList answered;
     QTimer answering;
     // Answered from the loop, not inside the tick: a timer does not fire again within its slot.
-    QWidget* handled = nullptr;
+    // Each dialog once: the file dialog is the active one again for a moment after its question.
+    QSet<QWidget*> handled;
     connect(&answering, &QTimer::timeout, this, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == handled)
+        if (!modal || handled.contains(modal))
             return;
-        handled = modal;
+        handled.insert(modal);
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             answered << "name";
             // The whole path typed: the folder the dialog shows may still be loading.

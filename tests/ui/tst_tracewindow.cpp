@@ -1,10 +1,9 @@
-#include "../demo/Fakes.h"
 #include "ContextMenu.h"
 #include "ErrorReport.h"
 #include "Look.h"
 #include "TraceModel.h"
 #include "TraceWindow.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 #include "Worksheet.h"
 
 #include <QAbstractItemModelTester>
@@ -30,7 +29,7 @@
 
 #include <memory>
 
-class TestTraceWindow : public QObject {
+class TestTraceWindow : public QObject, private WindowFixture {
     Q_OBJECT
 
 public:
@@ -60,7 +59,6 @@ private:
     TraceModel* model() const { return window()->model(); }
     QTableView* view() const { return window()->findChild<QTableView*>("traceView"); }
     QString counts() const { return window()->findChild<QLabel*>("traceCounts")->text(); }
-    int position() const { return m_form->session().position(); }
     void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(m_form.get(), Qt::Key(k), modifiers);
     }
@@ -89,20 +87,12 @@ private:
     QString cell(int row, int column) const {
         return model()->index(row, column).data().toString();
     }
-
-    ScriptedRandom m_random;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void TestTraceWindow::init() {
-    setErrorReporter([](const QString& text, const QString&) { QFAIL(qPrintable(text)); });
-    m_random.values.clear();
+    failOnErrors();
     // Seven exchanges, then a second run with none.
-    m_random.deal({5, 4, 3, 2, 2});
-    m_random.deal({2, 3, 4, 5, 5});
-    m_form = std::make_unique<TForm1>(nullptr, &m_random);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(openWindow({{5, 4, 3, 2, 2}, {2, 3, 4, 5, 5}}));
 }
 
 void TestTraceWindow::cleanup() {
