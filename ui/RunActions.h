@@ -21,8 +21,6 @@ class RunActions final : public QObject {
 public:
     explicit RunActions(SessionController& controller, QObject* parent = nullptr);
 
-    SessionController& controller() const { return m_controller; }
-
     QAction* start() const { return m_start; }
     QAction* next() const { return m_next; }
     QAction* stop() const { return m_stop; }
@@ -32,7 +30,6 @@ public:
     QAction* forward() const { return m_forward; }
     QAction* goTo() const { return m_goTo; }
     QAction* runToExchange() const { return m_runToExchange; }
-    const QList<QAction*>& all() const { return m_all; }
 
     // The keys work anywhere in the window, whichever control has the focus; the first window
     // attached is the Go to dialog's.

@@ -48,7 +48,6 @@ public:
     QSize clientSize() const;
 
     SessionController& controller() const { return *m_controller; }
-    RunActions& runActions() const { return *m_actions; }
     const Demonstration& demonstration() const;
     const Session& session() const;
     // Runs an operation on the session as the handlers do: errors reported, then painted.
