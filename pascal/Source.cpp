@@ -121,6 +121,35 @@ std::string decodeSingleByte(std::string_view s, const std::array<char16_t, 128>
     return out;
 }
 
+// The code point at i, which it moves past; nullopt for a broken sequence (i moves one byte).
+std::optional<char32_t> nextCodePoint(std::string_view s, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const std::size_t length = b < 0x80   ? 1
+                               : b < 0xC2 ? 0
+                               : b < 0xE0 ? 2
+                               : b < 0xF0 ? 3
+                               : b < 0xF5 ? 4
+                                          : 0;
+    if (length == 0 || i + length > s.size() || !validUtf8(s.substr(i, length))) {
+        ++i;
+        return std::nullopt;
+    }
+    char32_t c = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
+    for (std::size_t k = 1; k < length; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += length;
+    return c;
+}
+
+// The byte of a character in a single-byte table, 0 when it has none. The table's undefined
+// place (0x98 of Windows-1251) reads as U+FFFD and is written back as it was read.
+unsigned char byteOf(char32_t c, const std::array<char16_t, 128>& table) {
+    for (std::size_t k = 0; k < table.size(); ++k)
+        if (table[k] == c)
+            return static_cast<unsigned char>(0x80 + k);
+    return 0;
+}
+
 std::string hexByte(unsigned char b) {
     constexpr char digits[] = "0123456789ABCDEF";
     return std::string("0x") + digits[b >> 4] + digits[b & 0xF];
@@ -141,6 +170,54 @@ int codePoints(std::string_view utf8) {
         if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80)
             ++count;
     return count;
+}
+
+SourceWriting encodeSource(std::string_view utf8Lf, Encoding encoding, LineEnd lineEnd,
+                           bool endOfFileMark) {
+    SourceWriting result;
+    std::string& out = result.bytes;
+    out.reserve(utf8Lf.size() + utf8Lf.size() / 16 + 4);
+    if (encoding == Encoding::Utf8WithBom)
+        out += "\xEF\xBB\xBF";
+    const bool unicode = encoding == Encoding::Utf8 || encoding == Encoding::Utf8WithBom;
+    const auto& table = encoding == Encoding::Cp866 ? kCp866 : kWindows1251;
+    const std::string_view newline = lineEnd == LineEnd::CrLf ? "\r\n"
+                                     : lineEnd == LineEnd::Cr ? "\r"
+                                                              : "\n";
+    int line = 1;
+    int column = 1;
+    for (std::size_t i = 0; i < utf8Lf.size();) {
+        const char ch = utf8Lf[i];
+        if (ch == '\n') {
+            out += newline;
+            ++i;
+            ++line;
+            column = 1;
+            continue;
+        }
+        if (static_cast<unsigned char>(ch) < 0x80) {
+            out += ch;
+            ++i;
+            ++column;
+            continue;
+        }
+        const std::size_t start = i;
+        const std::optional<char32_t> c = nextCodePoint(utf8Lf, i);
+        const unsigned char b = c && !unicode ? byteOf(*c, table) : 0;
+        if (!c || (!unicode && b == 0)) {
+            result.bytes.clear();
+            result.error = Unencodable{line, column, c.value_or(0xFFFD)};
+            return result;
+        }
+        if (unicode)
+            out.append(utf8Lf.substr(start, i - start));
+        else
+            out += static_cast<char>(b);
+        ++column;
+    }
+    if (endOfFileMark)
+        out += '\x1A';
+    return result;
 }
 
 SourceReading readSource(std::string_view bytes) {
@@ -170,7 +247,8 @@ SourceReading readSource(std::string_view bytes) {
         ++column;
     }
     std::string_view body = bytes;
-    if (!body.empty() && body.back() == 0x1A)
+    const bool endOfFileMark = !body.empty() && body.back() == 0x1A;
+    if (endOfFileMark)
         body.remove_suffix(1);
     std::string text;
     Encoding encoding = Encoding::Utf8;
@@ -204,6 +282,10 @@ SourceReading readSource(std::string_view bytes) {
         encoding = guessCyrillic(body);
         text = decodeSingleByte(body, encoding == Encoding::Cp866 ? kCp866 : kWindows1251);
     }
+    LineEnd lineEnd = LineEnd::Lf;
+    if (const std::size_t end = text.find_first_of("\r\n");
+        end != std::string::npos && text[end] == '\r')
+        lineEnd = end + 1 < text.size() && text[end + 1] == '\n' ? LineEnd::CrLf : LineEnd::Cr;
     std::string normal;
     normal.reserve(text.size());
     std::vector<std::string> lines;
@@ -231,7 +313,7 @@ SourceReading readSource(std::string_view bytes) {
         result.error = Message{Code::TooManyLines, {std::to_string(kMostLines)}, 0, 0};
         return result;
     }
-    result.source = {std::move(normal), std::move(lines), encoding};
+    result.source = {std::move(normal), std::move(lines), encoding, lineEnd, endOfFileMark};
     return result;
 }
 

@@ -8,6 +8,7 @@
 using namespace pascal;
 
 Q_DECLARE_METATYPE(pascal::Encoding)
+Q_DECLARE_METATYPE(pascal::LineEnd)
 
 class TestPascalSource : public QObject {
     Q_OBJECT
@@ -20,6 +21,10 @@ private Q_SLOTS:
     void refused_data();
     void refused();
     void columnsCountCharacters();
+    void writtenBackByteForByte_data();
+    void writtenBackByteForByte();
+    void unencodableRefused_data();
+    void unencodableRefused();
 };
 
 void TestPascalSource::encodings_data() {
@@ -104,6 +109,114 @@ void TestPascalSource::columnsCountCharacters() {
     QCOMPARE(checking.errors.size(), std::size_t(1));
     QCOMPARE(checking.errors[0].line, 1);
     QCOMPARE(checking.errors[0].column, 14);
+}
+
+void TestPascalSource::writtenBackByteForByte_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Encoding>("encoding");
+    QTest::addColumn<LineEnd>("lineEnd");
+    QTest::addColumn<QString>("text");
+    // "Привет" in each encoding, on the third line of a program.
+    const struct {
+        const char* name;
+        Encoding encoding;
+        QByteArray hello;
+    } encodings[] = {
+        {"utf-8", Encoding::Utf8, "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},
+        {"utf-8 with byte-order mark", Encoding::Utf8WithBom,
+         "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},
+        {"windows-1251", Encoding::Windows1251, "\xCF\xF0\xE8\xE2\xE5\xF2"},
+        {"cp866", Encoding::Cp866, "\x8F\xE0\xA8\xA2\xA5\xE2"},
+    };
+    const struct {
+        const char* name;
+        LineEnd lineEnd;
+        QByteArray bytes;
+    } ends[] = {
+        {"lf", LineEnd::Lf, "\n"}, {"cr lf", LineEnd::CrLf, "\r\n"}, {"cr", LineEnd::Cr, "\r"}};
+    for (const auto& e : encodings) {
+        for (const auto& end : ends) {
+            for (const bool last : {true, false}) {
+                const QByteArray lines[] = {"program p;", "begin", "  writeln('" + e.hello + "')",
+                                            "end."};
+                QByteArray bytes = e.encoding == Encoding::Utf8WithBom ? "\xEF\xBB\xBF" : "";
+                for (const QByteArray& line : lines)
+                    bytes += line + (&line != &lines[3] || last ? end.bytes : QByteArray());
+                QTest::addRow("%s, %s%s", e.name, end.name, last ? "" : ", no end at the end")
+                    << bytes << e.encoding << end.lineEnd
+                    << QStringLiteral("program p;\nbegin\n  writeln('Привет')\nend.") +
+                           (last ? QStringLiteral("\n") : QString());
+            }
+        }
+    }
+    QTest::newRow("dos end-of-file mark") << QByteArray("begin\r\nend.\r\n\x1A") << Encoding::Utf8
+                                          << LineEnd::CrLf << QStringLiteral("begin\nend.\n");
+    QTest::newRow("empty file") << QByteArray() << Encoding::Utf8 << LineEnd::Lf << QString();
+    QTest::newRow("empty lines only")
+        << QByteArray("\r\r\r") << Encoding::Utf8 << LineEnd::Cr << QStringLiteral("\n\n\n");
+    QByteArray everyByte = "{";
+    QString everyCharacter = QStringLiteral("{");
+    for (int b = 0x80; b <= 0xFF; ++b)
+        everyByte += char(b);
+    everyCharacter += QStringLiteral(
+        "ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—\uFFFD™љ›њќћџ\u00A0ЎўЈ¤Ґ¦§Ё©Є«¬\u00AD®Ї°±Ііґµ¶·ё№є»јЅѕї"
+        "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя");
+    everyByte += "}";
+    everyCharacter += u'}';
+    QTest::newRow("windows-1251, every byte over 0x7F")
+        << everyByte << Encoding::Windows1251 << LineEnd::Lf << everyCharacter;
+}
+
+void TestPascalSource::writtenBackByteForByte() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(Encoding, encoding);
+    QFETCH(LineEnd, lineEnd);
+    QFETCH(QString, text);
+    const SourceReading reading = readSource(bytes.toStdString());
+    QVERIFY(reading.ok());
+    QCOMPARE(reading.source.encoding, encoding);
+    QCOMPARE(reading.source.lineEnd, lineEnd);
+    QCOMPARE(QString::fromStdString(reading.source.text), text);
+    const SourceWriting writing =
+        encodeSource(reading.source.text, reading.source.encoding, reading.source.lineEnd,
+                     reading.source.endOfFileMark);
+    QVERIFY(writing.ok());
+    QCOMPARE(QByteArray::fromStdString(writing.bytes), bytes);
+}
+
+void TestPascalSource::unencodableRefused_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Encoding>("encoding");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<uint>("character");
+    QTest::newRow("e acute in windows-1251")
+        << QStringLiteral("begin\n  { café }\nend.") << Encoding::Windows1251 << 2 << 8 << 0xE9u;
+    QTest::newRow("euro sign in cp866")
+        << QStringLiteral("{ цена в €: }") << Encoding::Cp866 << 1 << 10 << 0x20ACu;
+    QTest::newRow("chinese after cyrillic in cp866")
+        << QStringLiteral("\nwriteln('мир 中')") << Encoding::Cp866 << 2 << 14 << 0x4E2Du;
+    QTest::newRow("emoji in windows-1251")
+        << QStringLiteral("writeln('\U0001F600')") << Encoding::Windows1251 << 1 << 10 << 0x1F600u;
+}
+
+void TestPascalSource::unencodableRefused() {
+    QFETCH(QString, text);
+    QFETCH(Encoding, encoding);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(uint, character);
+    const std::string utf8 = text.toStdString();
+    const SourceWriting writing = encodeSource(utf8, encoding, LineEnd::CrLf);
+    QVERIFY(!writing.ok());
+    QVERIFY(writing.bytes.empty());
+    QCOMPARE(writing.error->line, line);
+    QCOMPARE(writing.error->column, column);
+    QCOMPARE(uint(writing.error->character), character);
+    // UTF-8 holds every character.
+    const SourceWriting unicode = encodeSource(utf8, Encoding::Utf8, LineEnd::Lf);
+    QVERIFY(unicode.ok());
+    QCOMPARE(QByteArray::fromStdString(unicode.bytes), text.toUtf8());
 }
 
 QTEST_GUILESS_MAIN(TestPascalSource)
