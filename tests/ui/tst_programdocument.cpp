@@ -1,0 +1,355 @@
+#include "Program.h"
+#include "ProgramDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <optional>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using pascal::Encoding;
+using pascal::LineEnd;
+
+Q_DECLARE_METATYPE(pascal::Encoding)
+Q_DECLARE_METATYPE(pascal::LineEnd)
+
+namespace {
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// A small tmpfs of our own (root only): filled up, or made read-only, under the file.
+class SmallFilesystem {
+public:
+    explicit SmallFilesystem(const QString& at) : m_at(QFile::encodeName(at)) {
+        m_mounted =
+            ::geteuid() == 0 && ::mount("tmpfs", m_at.constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallFilesystem() {
+        if (m_mounted)
+            ::umount2(m_at.constData(), MNT_DETACH);
+    }
+    SmallFilesystem(const SmallFilesystem&) = delete;
+    SmallFilesystem& operator=(const SmallFilesystem&) = delete;
+    bool mounted() const { return m_mounted; }
+    bool makeReadOnly() {
+        return ::mount("tmpfs", m_at.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+    }
+    void fill() {
+        QFile file(QFile::decodeName(m_at) + QStringLiteral("/filler"));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray block(4096, 'f');
+        while (file.write(block) == block.size()) {
+        }
+        while (file.write("f", 1) == 1) {
+        }
+    }
+
+private:
+    QByteArray m_at;
+    bool m_mounted = false;
+};
+
+// Files of this process end after `bytes`: a write fails part-way, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldSignal)(int) = nullptr;
+};
+
+} // namespace
+
+class TestProgramDocument : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void savedAndReloadedByteForByte_data();
+    void savedAndReloadedByteForByte();
+    void unencodableTextNotSaved();
+    void refusedFiles_data();
+    void refusedFiles();
+    void failedSaveLeavesTheFile_data();
+    void failedSaveLeavesTheFile();
+    void untitledProgram();
+    void modifiedFollowsTheText();
+};
+
+void TestProgramDocument::savedAndReloadedByteForByte_data() {
+    QTest::addColumn<QByteArray>("hello");
+    QTest::addColumn<QByteArray>("world");
+    QTest::addColumn<QByteArray>("bom");
+    QTest::addColumn<QByteArray>("newline");
+    QTest::addColumn<Encoding>("encoding");
+    QTest::addColumn<LineEnd>("lineEnd");
+    // "Привет" and "мир" in each encoding.
+    const struct {
+        const char* name;
+        Encoding encoding;
+        QByteArray bom, hello, world;
+    } encodings[] = {
+        {"utf-8", Encoding::Utf8, "", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82",
+         "\xD0\xBC\xD0\xB8\xD1\x80"},
+        {"utf-8 with byte-order mark", Encoding::Utf8WithBom, "\xEF\xBB\xBF",
+         "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", "\xD0\xBC\xD0\xB8\xD1\x80"},
+        {"windows-1251", Encoding::Windows1251, "", "\xCF\xF0\xE8\xE2\xE5\xF2", "\xEC\xE8\xF0"},
+        {"cp866", Encoding::Cp866, "", "\x8F\xE0\xA8\xA2\xA5\xE2", "\xAC\xA8\xE0"},
+    };
+    const struct {
+        const char* name;
+        LineEnd lineEnd;
+        QByteArray bytes;
+    } ends[] = {
+        {"lf", LineEnd::Lf, "\n"}, {"cr lf", LineEnd::CrLf, "\r\n"}, {"cr", LineEnd::Cr, "\r"}};
+    for (const auto& e : encodings)
+        for (const auto& end : ends)
+            QTest::addRow("%s, %s", e.name, end.name)
+                << e.hello << e.world << e.bom << end.bytes << e.encoding << end.lineEnd;
+}
+
+void TestProgramDocument::savedAndReloadedByteForByte() {
+    QFETCH(QByteArray, hello);
+    QFETCH(QByteArray, world);
+    QFETCH(QByteArray, bom);
+    QFETCH(QByteArray, newline);
+    QFETCH(Encoding, encoding);
+    QFETCH(LineEnd, lineEnd);
+    const auto program = [&](const QByteArray& greeting, bool secondLine) {
+        QByteArray bytes =
+            bom + "program p;" + newline + "begin" + newline + "  writeln('" + greeting + "')";
+        if (secondLine)
+            bytes += ";" + newline + "  writeln('" + world + "')";
+        return bytes + newline + "end." + newline;
+    };
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("program.pas");
+    QVERIFY(put(path, program(hello, false)));
+    ProgramDocument document;
+    QVERIFY2(document.load(path), qPrintable(document.errorString()));
+    QCOMPARE(document.encoding(), encoding);
+    QCOMPARE(document.lineEnd(), lineEnd);
+    QCOMPARE(document.text(), QStringLiteral("program p;\nbegin\n  writeln('Привет')\nend.\n"));
+    // Saved unchanged: the same bytes.
+    QVERIFY2(document.save(), qPrintable(document.errorString()));
+    QCOMPARE(contentsOf(path), program(hello, false));
+    // A line typed in Russian goes in the file's encoding and line end.
+    QString text = document.text();
+    text.replace(QStringLiteral("')\n"), QStringLiteral("');\n  writeln('мир')\n"));
+    document.setText(text);
+    QVERIFY(document.isModified());
+    QVERIFY2(document.save(), qPrintable(document.errorString()));
+    QVERIFY(!document.isModified());
+    QCOMPARE(contentsOf(path), program(hello, true));
+    ProgramDocument again;
+    QVERIFY(again.load(path));
+    QCOMPARE(again.text(), text);
+    QCOMPARE(again.encoding(), encoding);
+    QCOMPARE(again.lineEnd(), lineEnd);
+    // Saved as another file, in the same encoding.
+    const QString copy = dir.filePath("copy.pas");
+    QVERIFY(again.saveAs(copy));
+    QCOMPARE(again.path(), copy);
+    QCOMPARE(contentsOf(copy), program(hello, true));
+}
+
+void TestProgramDocument::unencodableTextNotSaved() {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("old.pas");
+    const QByteArray old = "begin\r\n  writeln('\xEC\xE8\xF0')\r\nend.\r\n";
+    QVERIFY(put(path, old));
+    ProgramDocument document;
+    QVERIFY(document.load(path));
+    QCOMPARE(document.encoding(), Encoding::Windows1251);
+    document.setText(QStringLiteral("begin\n  writeln('мир café')\nend.\n"));
+    QVERIFY(!document.save());
+    QVERIFY2(document.errorString().contains(QStringLiteral("é")) &&
+                 document.errorString().contains(QStringLiteral("line 2, column 19")) &&
+                 document.errorString().contains(QStringLiteral("Windows-1251")),
+             qPrintable(document.errorString()));
+    QCOMPARE(contentsOf(path), old);
+    QVERIFY(document.isModified());
+}
+
+void TestProgramDocument::refusedFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing.pas" << QByteArray() << "No such file";
+    QTest::newRow("folder") << "folder" << QByteArray() << "it is a folder";
+    QTest::newRow("too big") << "big.pas" << QByteArray(int(pascal::kMostBytes) + 1, ' ')
+                             << "larger than 1048576 bytes";
+    QTest::newRow("binary") << "picture.pas" << QByteArray("begin\n\x89PNG\0\0", 12)
+                            << "line 2: the file is not a text file";
+}
+
+void TestProgramDocument::refusedFiles() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (name == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else if (!bytes.isEmpty())
+        QVERIFY(put(path, bytes));
+    const QString good = dir.filePath("good.pas");
+    QVERIFY(put(good, "begin\nend.\n"));
+    ProgramDocument document;
+    QVERIFY(document.load(good));
+    document.setText(QStringLiteral("begin\n  writeln(1)\nend.\n"));
+    QSignalSpy replaced(&document, &ProgramDocument::replaced);
+    QVERIFY(!document.load(path));
+    QVERIFY2(document.errorString().contains(reason), qPrintable(document.errorString()));
+    QVERIFY(document.errorString().contains(QDir::toNativeSeparators(path)));
+    // What was being edited stays.
+    QCOMPARE(replaced.count(), 0);
+    QCOMPARE(document.path(), good);
+    QCOMPARE(document.text(), QStringLiteral("begin\n  writeln(1)\nend.\n"));
+    QVERIFY(document.isModified());
+}
+
+void TestProgramDocument::failedSaveLeavesTheFile_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("read-only file") << "read-only file";
+    QTest::newRow("read-only folder") << "read-only folder";
+    QTest::newRow("full disk") << "full disk";
+    QTest::newRow("write cut short") << "write cut short";
+    QTest::newRow("writer refuses") << "writer refuses";
+}
+
+void TestProgramDocument::failedSaveLeavesTheFile() {
+    QFETCH(QString, how);
+    const bool root = ::geteuid() == 0;
+    const QTemporaryDir dir;
+    const QString folder = dir.filePath("stick");
+    QVERIFY(QDir().mkpath(folder));
+    std::optional<SmallFilesystem> filesystem;
+    if (how == QLatin1String("full disk") || (root && how.startsWith(QLatin1String("read-only")))) {
+        filesystem.emplace(folder);
+        if (!filesystem->mounted())
+            QSKIP("a small filesystem of its own needs root and tmpfs");
+    }
+    const QString path = folder + QStringLiteral("/old.pas");
+    const QByteArray old = "begin\r\n  writeln(1)\r\nend.\r\n";
+    QVERIFY(put(path, old));
+    ProgramDocument document;
+    QVERIFY(document.load(path));
+    const QString longer =
+        QStringLiteral("begin\n") +
+        QStringLiteral("  writeln('a long line of the program');\n").repeated(400) +
+        QStringLiteral("end.\n");
+    document.setText(longer);
+    QString reason;
+    std::optional<FileSizeLimit> limit;
+    if (how == QLatin1String("read-only file")) {
+        if (root) {
+            QVERIFY(filesystem->makeReadOnly());
+            reason = QStringLiteral("Read-only file system");
+        } else {
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+            reason = QStringLiteral("Permission denied");
+        }
+    } else if (how == QLatin1String("read-only folder")) {
+        if (root) {
+            QVERIFY(filesystem->makeReadOnly());
+            reason = QStringLiteral("Read-only file system");
+        } else {
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            reason = QStringLiteral("Permission denied");
+        }
+    } else if (how == QLatin1String("full disk")) {
+        filesystem->fill();
+        reason = QStringLiteral("No space left on device");
+    } else if (how == QLatin1String("write cut short")) {
+        limit.emplace(4096);
+        reason = QStringLiteral("File too large");
+    } else {
+        document.setWriter([](const QString&, QByteArrayView, QString* error) {
+            *error = QStringLiteral("the stick was pulled out");
+            return false;
+        });
+        reason = QStringLiteral("the stick was pulled out");
+    }
+    QSignalSpy saved(&document, &ProgramDocument::saved);
+    const bool done = document.save();
+    limit.reset();
+    QVERIFY(!done);
+    QVERIFY2(document.errorString().contains(reason) &&
+                 document.errorString().contains(QStringLiteral("as it was")),
+             qPrintable(document.errorString()));
+    QCOMPARE(saved.count(), 0);
+    QVERIFY(document.isModified());
+    QCOMPARE(contentsOf(path), old);
+    // No temporary file is left beside it.
+    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("filler"));
+    QCOMPARE(left, QStringList{QStringLiteral("old.pas")});
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestProgramDocument::untitledProgram() {
+    ProgramDocument document;
+    document.newProgram();
+    QVERIFY(document.isUntitled());
+    QVERIFY(!document.isModified());
+    QCOMPARE(document.displayName(), QStringLiteral("Untitled"));
+    // The template is a program that runs as it is.
+    const pascal::Checking checking = pascal::check(document.text().toStdString());
+    QVERIFY(checking.ok());
+    document.setText(document.text() + QStringLiteral("{ more }\n"));
+    QVERIFY(!document.save());
+    QVERIFY(!document.errorString().isEmpty());
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("new.pas");
+    QSignalSpy pathChanged(&document, &ProgramDocument::pathChanged);
+    QVERIFY(document.saveAs(path));
+    QCOMPARE(pathChanged.count(), 1);
+    QCOMPARE(document.displayName(), QStringLiteral("new.pas"));
+    QCOMPARE(contentsOf(path), document.text().toUtf8());
+}
+
+void TestProgramDocument::modifiedFollowsTheText() {
+    ProgramDocument document;
+    QSignalSpy modified(&document, &ProgramDocument::modifiedChanged);
+    const QString original = document.text();
+    document.setText(original + u'x');
+    document.setText(original + QStringLiteral("xy"));
+    // Typed back to what the file has: nothing to save.
+    document.setText(original);
+    QCOMPARE(modified.count(), 2);
+    QCOMPARE(modified.at(0).at(0).toBool(), true);
+    QCOMPARE(modified.at(1).at(0).toBool(), false);
+    QVERIFY(!document.isModified());
+}
+
+QTEST_GUILESS_MAIN(TestProgramDocument)
+#include "tst_programdocument.moc"
