@@ -905,6 +905,108 @@
     </message>
 </context>
 <context>
+    <name>ProgramDocument</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Без имени</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a folder.</source>
+        <translation>Не удаётся открыть %1: это папка.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Не удаётся открыть %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: line %2: %3.</source>
+        <translation>Не удаётся открыть %1: строка %2: %3.</translation>
+    </message>
+    <message>
+        <source>The program has no file yet: save it as a new file.</source>
+        <translation>У программы ещё нет файла: сохраните её как новый файл.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the character %2 on line %3, column %4 cannot be written in %5, the file&apos;s encoding.</source>
+        <translation>Не удаётся сохранить %1: символ %2 в строке %3, столбце %4 нельзя записать в кодировке файла %5.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. The file on disk is as it was.</source>
+        <translation>Не удаётся сохранить %1: %2. Файл на диске остался прежним.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>Не удаётся сохранить %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramEditor</name>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <source>The program %1 has changes that are not saved.</source>
+        <translation>В программе %1 есть несохранённые изменения.</translation>
+    </message>
+    <message>
+        <source>Save them before going on?</source>
+        <translation>Сохранить их, прежде чем продолжить?</translation>
+    </message>
+    <message>
+        <source>Save program as</source>
+        <translation>Сохранить программу как</translation>
+    </message>
+    <message>
+        <source>Pascal programs (*.pas);;All files (*)</source>
+        <translation>Программы на Паскале (*.pas);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Saving the program</source>
+        <translation>Сохранение программы</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Строка %1, столбец %2: %3</translation>
+    </message>
+    <message>
+        <source>program.pas</source>
+        <translation>program.pas</translation>
+    </message>
+    <message>
+        <source>Program text</source>
+        <translation>Текст программы</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Ошибки</translation>
+    </message>
+    <message>
+        <source>&amp;Errors:</source>
+        <translation>&amp;Ошибки:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+    <message>
+        <source>&amp;New program</source>
+        <translation>&amp;Новая программа</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Выполнить</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionsView</name>
     <message>
         <source>Questions</source>
@@ -1052,6 +1154,13 @@
             <numerusform>Счёт: %1 верно из %n отвеченных</numerusform>
             <numerusform>Счёт: %1 верно из %n отвеченных</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Cannot keep a copy of the typing in %1: %2</source>
+        <translation>Не удаётся сохранить копию набранного текста в %1: %2</translation>
     </message>
 </context>
 <context>
