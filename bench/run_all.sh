@@ -11,6 +11,7 @@ mkdir -p "$out"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_core" | tee "$out/core.txt"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_steps" | tee "$out/steps.txt"
 "$build/bench/bench_pascal" | tee "$out/pascal.txt"
+SELSORT_BENCH_RUNS=1000 QT_QPA_PLATFORM=offscreen "$build/bench/bench_editor" | tee "$out/editor.txt"
 bash "$here/pascal_process.sh" "$build" | tee "$out/pascal_process.txt"
 measure() {
     local name=$1
