@@ -113,6 +113,15 @@ void ProgramDocument::setText(const QString& text) {
         Q_EMIT modifiedChanged(!wasModified);
 }
 
+void ProgramDocument::revert() {
+    if (!isModified())
+        return;
+    m_text = m_savedText;
+    Q_EMIT replaced();
+    Q_EMIT textChanged();
+    Q_EMIT modifiedChanged(false);
+}
+
 bool ProgramDocument::save() {
     if (isUntitled())
         return fail(tr("The program has no file yet: save it as a new file."));

@@ -38,6 +38,8 @@ public:
     QString displayName() const;
     QString text() const { return m_text; }
     void setText(const QString& text);
+    // The changes dropped: the text is the file's (the template's, untitled) again.
+    void revert();
     pascal::Encoding encoding() const { return m_encoding; }
     pascal::LineEnd lineEnd() const { return m_lineEnd; }
     // The text differs from the file's.

@@ -140,6 +140,7 @@ bool askToKeepChanges(QWidget* parent, ProgramDocument& document) {
     case KeepChanges::Save:
         return saveDocument(parent, document);
     case KeepChanges::Discard:
+        document.revert();
         return true;
     case KeepChanges::Cancel:
         break;

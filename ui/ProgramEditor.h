@@ -47,8 +47,9 @@ void setChangesAnswerer(ChangesAnswerer answerer);
 void setSaveNameAsker(SaveNameAsker asker);
 void setEditorWarner(EditorWarner warner);
 
-// Before the document's text is dropped: unchanged, or discarded, or saved (under a name asked
-// for when it has none) it may go; cancelled or a save that failed, it may not.
+// Before the document's text is dropped: unchanged, or discarded (the document reverted, so that
+// its recovery copy goes too), or saved (under a name asked for when it has none) it may go;
+// cancelled or a save that failed, it may not.
 bool askToKeepChanges(QWidget* parent, ProgramDocument& document);
 // Save, and Save as when untitled; a failure is warned of. False when not saved.
 bool saveDocument(QWidget* parent, ProgramDocument& document);

@@ -41,13 +41,15 @@ bool ownerRunning(qint64 pid) {
 } // namespace
 
 Recovery::Recovery(ProgramDocument& document, const QString& folder, QObject* parent)
-    : QObject(parent), m_document(document),
+    : QObject(parent), m_document(&document), m_modified(document.isModified()),
       m_folder(folder.isEmpty() ? Recovery::folder() : folder), m_file(fileFor(document.path())) {
     m_timer.setSingleShot(true);
     m_timer.setInterval(kInterval);
     connect(&m_timer, &QTimer::timeout, this, &Recovery::writeNow);
     connect(&document, &ProgramDocument::textChanged, this, &Recovery::changed);
     connect(&document, &ProgramDocument::saved, this, &Recovery::remove);
+    connect(&document, &ProgramDocument::modifiedChanged, this,
+            [this](bool modified) { m_modified = modified; });
     connect(&document, &ProgramDocument::pathChanged, this, [this](const QString& path) {
         remove();
         m_file = fileFor(path);
@@ -56,7 +58,10 @@ Recovery::Recovery(ProgramDocument& document, const QString& folder, QObject* pa
 }
 
 Recovery::~Recovery() {
-    remove();
+    if (m_modified && m_document)
+        writeNow();
+    else if (!m_modified)
+        remove();
 }
 
 QString Recovery::folder() {
@@ -80,7 +85,7 @@ QString Recovery::fileFor(const QString& path) const {
 }
 
 void Recovery::changed() {
-    if (!m_document.isModified()) {
+    if (!m_document->isModified()) {
         m_timer.stop();
         remove();
         return;
@@ -92,15 +97,15 @@ void Recovery::changed() {
 
 void Recovery::writeNow() {
     m_timer.stop();
-    if (!m_document.isModified())
+    if (!m_document || !m_document->isModified())
         return;
     QJsonObject object;
     object.insert(QStringLiteral("format"), QLatin1String(kFormat));
-    object.insert(QStringLiteral("path"), m_document.path());
+    object.insert(QStringLiteral("path"), m_document->path());
     object.insert(QStringLiteral("time"),
                   QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
     object.insert(QStringLiteral("pid"), QCoreApplication::applicationPid());
-    object.insert(QStringLiteral("text"), m_document.text());
+    object.insert(QStringLiteral("text"), m_document->text());
     QDir().mkpath(m_folder);
     QString reason;
     // A failure costs only the copy; the next change tries again.

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -10,8 +11,9 @@ class ProgramDocument;
 
 // Keeps what is typed in a document in a recovery file of its own, so that a crash or a power cut
 // loses at most the interval's typing. The file is replaced whole (written beside and renamed),
-// so it is never half-written; it goes when the document is saved, its text is the file's again,
-// or the document ends normally. At the next start, pending() lists what can be offered back.
+// so it is never half-written; it goes when the document is saved or its text is the file's again
+// (the changes discarded). Ended with changes nobody answered for (the session logged out), the
+// copy is written and kept. At the next start, pending() lists what can be offered back.
 class Recovery : public QObject {
     Q_OBJECT
 
@@ -27,7 +29,8 @@ public:
 
     static constexpr int kInterval = 2000;
 
-    // `folder` empty: folder().
+    // `folder` empty: folder(). The document may end first: a child of it, the recovery ends with
+    // it.
     explicit Recovery(ProgramDocument& document, const QString& folder = {},
                       QObject* parent = nullptr);
     ~Recovery() override;
@@ -51,7 +54,9 @@ private:
     void remove();
     QString fileFor(const QString& path) const;
 
-    ProgramDocument& m_document;
+    QPointer<ProgramDocument> m_document;
+    // As the document last said: it may be gone when the recovery ends.
+    bool m_modified = false;
     QString m_folder;
     QString m_file;
     QTimer m_timer;

@@ -346,6 +346,11 @@ void TestProgramEditor::unsavedChangesQuestion() {
     } else if (!untitled) {
         QCOMPARE(contentsOf(path), QByteArray("begin\nend.\n"));
     }
+    // Discarded, the changes are gone from the document too.
+    if (answer == KeepChanges::Discard && changed) {
+        QVERIFY(!document.isModified());
+        QCOMPARE(document.text(), QStringLiteral("begin\nend.\n"));
+    }
     QCOMPARE(warnings.size(), failing ? 1 : 0);
     if (failing)
         QVERIFY(warnings.front().contains(QStringLiteral("the disk is full")));

@@ -189,9 +189,27 @@ void TestRecovery::fileFollowsTheDocument() {
     document.setText(document.text() + QStringLiteral("{ 5 }"));
     recovery->writeNow();
     QVERIFY(contentsOf(last).contains("{ 5 }"));
-    // An end that is no crash leaves nothing behind.
+    // Ended with changes nobody answered for: the latest typing is kept for the next start.
+    document.setText(document.text() + QStringLiteral("{ 6 }"));
+    recovery.reset();
+    QCOMPARE(recoveryFiles(folder), QStringList{QFileInfo(last).fileName()});
+    QVERIFY(contentsOf(last).contains("{ 6 }"));
+    // The changes discarded: nothing is left, then or at the end.
+    recovery = std::make_unique<Recovery>(document, folder);
+    document.revert();
+    QVERIFY(recoveryFiles(folder).isEmpty());
     recovery.reset();
     QVERIFY(recoveryFiles(folder).isEmpty());
+    // A recovery that ends with its document, changed: the copy stays.
+    auto* owned = new ProgramDocument;
+    QVERIFY(owned->load(file));
+    auto* child = new Recovery(*owned, folder, owned);
+    owned->setText(owned->text() + QStringLiteral("{ 7 }"));
+    child->writeNow();
+    delete owned;
+    const QList<Recovery::Entry> entries = Recovery::pending(folder);
+    QCOMPARE(entries.size(), 1);
+    QVERIFY(entries.front().text.endsWith(QStringLiteral("{ 7 }")));
 }
 
 void TestRecovery::keptWhileTypingGoesOn() {
