@@ -318,6 +318,144 @@
     </message>
 </context>
 <context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare sorts</source>
+        <translation>Сравнение сортировок</translation>
+    </message>
+    <message>
+        <source>&amp;Sorts to compare (two to five):</source>
+        <translation>&amp;Сортировки для сравнения (от двух до пяти):</translation>
+    </message>
+    <message>
+        <source>Sorts to compare</source>
+        <translation>Сортировки для сравнения</translation>
+    </message>
+    <message>
+        <source>&amp;Random arrays of size</source>
+        <translation>С&amp;лучайные массивы размера</translation>
+    </message>
+    <message>
+        <source>Size of the random arrays</source>
+        <translation>Размер случайных массивов</translation>
+    </message>
+    <message>
+        <source>(the mean of %1 arrays)</source>
+        <translation>(среднее по %1 массивам)</translation>
+    </message>
+    <message>
+        <source>C&amp;ompare</source>
+        <translation>Срав&amp;нить</translation>
+    </message>
+    <message>
+        <source>Counts of each sort</source>
+        <translation>Подсчёт для каждой сортировки</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Save as CS&amp;V…</source>
+        <translation>Сохранить в CS&amp;V…</translation>
+    </message>
+    <message>
+        <source>The array &amp;chosen in the main window: %1</source>
+        <translation>Массив, &amp;выбранный в главном окне: %1</translation>
+    </message>
+    <message>
+        <source>The array &amp;chosen in the main window: none is chosen</source>
+        <translation>Массив, &amp;выбранный в главном окне: не выбран</translation>
+    </message>
+    <message>
+        <source>The example %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать пример «%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be compared.</source>
+        <translation>Сравнить «%1» не удалось.</translation>
+    </message>
+    <message>
+        <source>Counted by the interpreter: a comparison is a condition that reads a cell of the array; an exchange is t := a[p]; a[p] := a[q]; a[q] := t.</source>
+        <translation>Подсчитано интерпретатором: сравнение — это условие, читающее ячейку массива; обмен — это t := a[p]; a[p] := a[q]; a[q] := t.</translation>
+    </message>
+    <message>
+        <source>The table is on the clipboard.</source>
+        <translation>Таблица скопирована в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Сохранено в %1.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Не сохранено: %1</translation>
+    </message>
+    <message>
+        <source>The comparison could not be saved to %1: %2.</source>
+        <translation>Не удалось сохранить сравнение в %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save the comparison</source>
+        <translation>Сохранение сравнения</translation>
+    </message>
+    <message>
+        <source>comparison.csv</source>
+        <translation>comparison.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonModel</name>
+    <message>
+        <source>the chosen one</source>
+        <translation>выбранный</translation>
+    </message>
+    <message>
+        <source>random (mean)</source>
+        <translation>случайные (среднее)</translation>
+    </message>
+    <message>
+        <source>best case</source>
+        <translation>лучший случай</translation>
+    </message>
+    <message>
+        <source>worst case</source>
+        <translation>худший случай</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation>Массив</translation>
+    </message>
+    <message>
+        <source>Statements</source>
+        <translation>Операторы</translation>
+    </message>
+    <message>
+        <source>Comparisons</source>
+        <translation>Сравнения</translation>
+    </message>
+    <message>
+        <source>Assignments to cells</source>
+        <translation>Присваивания ячейкам</translation>
+    </message>
+    <message>
+        <source>Exchanges</source>
+        <translation>Обмены</translation>
+    </message>
+</context>
+<context>
     <name>ContextMenu</name>
     <message>
         <source>%1 s</source>
@@ -398,6 +536,10 @@
             <numerusform>Один шаг каждые %n секунды</numerusform>
             <numerusform>Один шаг каждые %n секунд</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Compare sorts…</source>
+        <translation>Сравнить сортировки…</translation>
     </message>
 </context>
 <context>
@@ -658,6 +800,10 @@
     <message>
         <source>&lt;h3&gt;selsort %1&lt;/h3&gt;&lt;p&gt;Animates simplified selection sort statement by statement, for the classroom.&lt;/p&gt;&lt;p&gt;Licence: MIT.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;selsort %1&lt;/h3&gt;&lt;p&gt;Пошаговая, оператор за оператором, анимация упрощённой сортировки выбором для урока.&lt;/p&gt;&lt;p&gt;Лицензия: MIT.&lt;/p&gt;&lt;p&gt;Собрано с Qt %2, работает на Qt %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Compare sorts: the example sorts counted on the same arrays</source>
+        <translation>Сравнение сортировок: примеры сортировок, подсчитанные на одних и тех же массивах</translation>
     </message>
 </context>
 <context>
