@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Open the example program NAME (see --list-examples) in a window.</source>
-        <translation>Открыть пример программы NAME (см. --list-examples) в окне.</translation>
+        <translation>Открыть в окне пример программы с этим именем (имена перечисляет --list-examples).</translation>
     </message>
     <message>
         <source>Run the sorting programs given after the options (FILEs or the examples&apos; names) on the same arrays and write, as CSV to standard output, what each did: statements executed, comparisons (conditions that read a cell of the array), assignments to cells, and exchanges (t := a[p]; a[p] := a[q]; a[q] := t). With --array A (5 to 50 values) on that array; else on --arrays K random arrays (20 by default) of each of the --sizes, and on the best and worst arrays where the example names them.</source>
