@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Catalogue.h"
 #include "Language.h"
 #include "WholeNumber.h"
 
@@ -124,6 +125,81 @@ CommandLine programCommand(const QCommandLineParser& parser,
     return result;
 }
 
+// --compare with its FILEs or example names, and one array or the sizes of random ones.
+CommandLine compareCommand(const QCommandLineParser& parser,
+                           const std::array<const QCommandLineOption*, 4>& taken,
+                           const std::vector<const QCommandLineOption*>& refused) {
+    const auto& [array, sizes, arrays, seed] = taken;
+    for (const QCommandLineOption* option : refused)
+        if (parser.isSet(*option))
+            return usageError(language::translate("CommandLine", "--%1 does nothing with --compare")
+                                  .arg(option->names().constLast()));
+    CommandLine result;
+    result.options.compare = parser.positionalArguments();
+    if (result.options.compare.isEmpty())
+        return usageError(language::translate(
+            "CommandLine", "--compare takes the Pascal programs' FILEs or the examples' names"));
+    if (parser.isSet(*array) && (parser.isSet(*sizes) || parser.isSet(*arrays)))
+        return usageError(language::translate(
+            "CommandLine", "--compare runs on one array or on random ones: give --array or "
+                           "--sizes and --arrays, not both"));
+    if (parser.isSet(*array)) {
+        const QString value = parser.value(*array);
+        const QStringList parts = value.split(u',');
+        for (const QString& part : parts) {
+            const WholeNumber number = parseWholeNumber(part.trimmed().toStdString(), -1000, 1000);
+            if (!number.ok()) {
+                result.options.compareArray.clear();
+                break;
+            }
+            result.options.compareArray.push_back(static_cast<int>(number.value));
+        }
+        const auto count = result.options.compareArray.size();
+        if (count < 5 || count > 50)
+            return usageError(language::translate("CommandLine",
+                                                  "--array \"%1\" is not valid with --compare: it "
+                                                  "takes 5 to 50 whole numbers from -1000 to 1000 "
+                                                  "separated by commas")
+                                  .arg(shown(value)));
+    }
+    if (parser.isSet(*sizes)) {
+        const QString value = parser.value(*sizes);
+        const QStringList ends = value.split(QStringLiteral(".."));
+        const WholeNumber from = parseWholeNumber(ends.constFirst().trimmed().toStdString(), 5, 50);
+        const WholeNumber to = parseWholeNumber(ends.constLast().trimmed().toStdString(), 5, 50);
+        if (ends.size() != 2 || !from.ok() || !to.ok() || from.value > to.value)
+            return usageError(language::translate("CommandLine",
+                                                  "--sizes \"%1\" is not valid: it takes two "
+                                                  "sizes from 5 to 50 such as 5..50")
+                                  .arg(shown(value)));
+        result.options.smallest = static_cast<int>(from.value);
+        result.options.largest = static_cast<int>(to.value);
+    }
+    if (parser.isSet(*arrays)) {
+        const QString value = parser.value(*arrays);
+        const WholeNumber number = parseWholeNumber(value.toStdString(), 1, 1000);
+        if (!number.ok())
+            return usageError(
+                language::translate("CommandLine",
+                                    "--arrays \"%1\" is not valid: it takes a whole number from 1 "
+                                    "to 1000")
+                    .arg(shown(value)));
+        result.options.arrays = static_cast<int>(number.value);
+    }
+    if (parser.isSet(*seed)) {
+        const QString value = parser.value(*seed);
+        const WholeNumber number = parseWholeNumber(value.toStdString(), 0, 4294967295LL);
+        if (!number.ok())
+            return usageError(
+                language::translate(
+                    "CommandLine",
+                    "--seed \"%1\" is not valid: it takes a whole number from 0 to 4294967295")
+                    .arg(shown(value)));
+        result.options.seed = static_cast<std::uint32_t>(number.value);
+    }
+    return result;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments) {
@@ -207,8 +283,40 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                             "Show our own texts in Russian (ru) or English (en); by default "
                             "they follow the locale."),
         QStringLiteral("ru|en"));
+    const QCommandLineOption listExamples(
+        QStringLiteral("list-examples"),
+        language::translate("CommandLine",
+                            "Name the example programs, each with its title and file, and exit."));
+    const QCommandLineOption example(
+        QStringLiteral("example"),
+        language::translate("CommandLine",
+                            "Open the example program NAME (see --list-examples) in a window."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption compare(
+        QStringLiteral("compare"),
+        language::translate(
+            "CommandLine",
+            "Run the sorting programs given after the options (FILEs or the examples' names) on "
+            "the same arrays and write, as CSV to standard output, what each did: statements "
+            "executed, comparisons (conditions that read a cell of the array), assignments to "
+            "cells, and exchanges (t := a[p]; a[p] := a[q]; a[q] := t). With --array A (5 to 50 "
+            "values) on that array; else on --arrays K random arrays (20 by default) of each of "
+            "the --sizes, and on the best and worst arrays where the example names them."));
+    const QCommandLineOption sizes(
+        QStringLiteral("sizes"),
+        language::translate("CommandLine",
+                            "With --compare: the sizes of the random arrays, from 5 to 50 "
+                            "(5..50 by default)."),
+        QStringLiteral("FROM..TO"));
+    const QCommandLineOption arrays(
+        QStringLiteral("arrays"),
+        language::translate("CommandLine",
+                            "With --compare: how many random arrays of each size (1 to 1000; 20 "
+                            "by default)."),
+        QStringLiteral("K"));
     parser.addOptions({help, version, array, seed, interval, scale, trace, worksheet, answers,
-                       check, run, input, steps, lang});
+                       check, run, input, steps, listExamples, example, compare, sizes, arrays,
+                       lang});
 
     if (!parser.parse(arguments))
         return usageError(
@@ -229,6 +337,24 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.output = QStringLiteral("selsort %1\n").arg(QCoreApplication::applicationVersion());
         return result;
     }
+    if (parser.isSet(listExamples)) {
+        result.action = CommandLine::Action::Exit;
+        for (const examples::Example& e : examples::catalogue())
+            result.output +=
+                QStringLiteral("%1\t%2\t%3\n").arg(QLatin1String(e.name), e.titleText(), e.path());
+        return result;
+    }
+    if (parser.isSet(compare)) {
+        CommandLine command = compareCommand(parser, {&array, &sizes, &arrays, &seed},
+                                             {&interval, &scale, &trace, &worksheet, &answers,
+                                              &check, &run, &input, &steps, &example});
+        command.options.language = result.options.language;
+        return command;
+    }
+    for (const QCommandLineOption* option : {&sizes, &arrays})
+        if (parser.isSet(*option))
+            return usageError(language::translate("CommandLine", "--%1 goes with --compare")
+                                  .arg(option->names().constFirst()));
     if (!parser.positionalArguments().isEmpty() && !parser.isSet(check) && !parser.isSet(run) &&
         !parser.isSet(trace))
         return usageError(language::translate("CommandLine",
@@ -257,6 +383,27 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             return usageError(
                 language::translate("CommandLine", "--%1 goes with --run or --trace and a FILE")
                     .arg(option->names().constFirst()));
+    if (parser.isSet(example)) {
+        for (const QCommandLineOption* mode : {&trace, &worksheet, &answers})
+            if (parser.isSet(*mode))
+                return usageError(
+                    language::translate("CommandLine", "--%1 does nothing with --example")
+                        .arg(mode->names().constFirst()));
+        const QString name = parser.value(example);
+        const examples::Example* chosenExample = examples::find(name);
+        if (!chosenExample)
+            return usageError(language::translate("CommandLine",
+                                                  "--example \"%1\" is not an example: it takes "
+                                                  "one of %2")
+                                  .arg(shown(name), examples::names()));
+        result.options.open = chosenExample->path();
+        if (result.options.open.isEmpty()) {
+            CommandLine missing = usageError(language::translate(
+                "CommandLine", "the example programs are not installed: no folder holds them"));
+            missing.exitStatus = 1;
+            return missing;
+        }
+    }
     if (parser.isSet(array)) {
         const QString value = parser.value(array);
         const ArrayText parsed = parseArray(value.toStdString());

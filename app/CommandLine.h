@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // What the command line asks of a window start.
 struct StartOptions {
@@ -28,6 +29,16 @@ struct StartOptions {
     // What the program's read and readln read.
     QString input;
     std::optional<long> steps;
+    // The program file to open in a window of its own.
+    QString open;
+    // With --compare: the programs compared, files or the examples' names.
+    QStringList compare;
+    // With --compare: the one array they all run on, else the sizes of the random arrays and how
+    // many of each size.
+    std::vector<int> compareArray;
+    int smallest = 5;
+    int largest = 50;
+    int arrays = 20;
     // Our texts in this language rather than the locale's.
     std::optional<language::Language> language;
 };

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "CompareCommand.h"
 #include "Environment.h"
 #include "Language.h"
 #include "LatinShortcuts.h"
@@ -90,6 +91,8 @@ int main(int argc, char* argv[]) {
     // A Pascal program is checked, run or traced with no application object, as the trace is.
     if (!options.program.isEmpty())
         return runProgramCommand(options, std::cin, std::cout, std::cerr);
+    if (!options.compare.isEmpty())
+        return runCompareCommand(options, std::cout, std::cerr);
     // The trace is written with no application object at all, so it needs no display.
     if (options.trace)
         return runTraceCommand(options, std::cout, std::cerr);

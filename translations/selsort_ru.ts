@@ -217,6 +217,243 @@
         <source>--%1 goes with --run or --trace and a FILE</source>
         <translation>--%1 указывается вместе с --run или --trace и файлом FILE</translation>
     </message>
+    <message>
+        <source>--%1 does nothing with --compare</source>
+        <translation>--%1 ничего не делает вместе с --compare</translation>
+    </message>
+    <message>
+        <source>--compare takes the Pascal programs&apos; FILEs or the examples&apos; names</source>
+        <translation>--compare принимает файлы FILE программ на Паскале или имена примеров</translation>
+    </message>
+    <message>
+        <source>--compare runs on one array or on random ones: give --array or --sizes and --arrays, not both</source>
+        <translation>--compare работает на одном массиве или на случайных: укажите --array или --sizes и --arrays, но не то и другое</translation>
+    </message>
+    <message>
+        <source>--array &quot;%1&quot; is not valid with --compare: it takes 5 to 50 whole numbers from -1000 to 1000 separated by commas</source>
+        <translation>недопустимое значение --array «%1» для --compare: нужно от 5 до 50 целых чисел от -1000 до 1000 через запятую</translation>
+    </message>
+    <message>
+        <source>--sizes &quot;%1&quot; is not valid: it takes two sizes from 5 to 50 such as 5..50</source>
+        <translation>недопустимое значение --sizes «%1»: нужны два размера от 5 до 50, например 5..50</translation>
+    </message>
+    <message>
+        <source>--arrays &quot;%1&quot; is not valid: it takes a whole number from 1 to 1000</source>
+        <translation>недопустимое значение --arrays «%1»: нужно целое число от 1 до 1000</translation>
+    </message>
+    <message>
+        <source>Name the example programs, each with its title and file, and exit.</source>
+        <translation>Перечислить примеры программ с заголовками и файлами и завершиться.</translation>
+    </message>
+    <message>
+        <source>Open the example program NAME (see --list-examples) in a window.</source>
+        <translation>Открыть в окне пример программы с этим именем (имена перечисляет --list-examples).</translation>
+    </message>
+    <message>
+        <source>Run the sorting programs given after the options (FILEs or the examples&apos; names) on the same arrays and write, as CSV to standard output, what each did: statements executed, comparisons (conditions that read a cell of the array), assignments to cells, and exchanges (t := a[p]; a[p] := a[q]; a[q] := t). With --array A (5 to 50 values) on that array; else on --arrays K random arrays (20 by default) of each of the --sizes, and on the best and worst arrays where the example names them.</source>
+        <translation>Выполнить программы сортировки, указанные после параметров (файлы FILE или имена примеров), на одних и тех же массивах и вывести в стандартный поток вывода в виде CSV, что сделала каждая: выполненные операторы, сравнения (условия, читающие ячейку массива), присваивания ячейкам и обмены (t := a[p]; a[p] := a[q]; a[q] := t). С --array A (от 5 до 50 значений) — на этом массиве; иначе на --arrays K случайных массивах (по умолчанию 20) каждого размера из --sizes, а также на лучшем и худшем массивах, если пример их называет.</translation>
+    </message>
+    <message>
+        <source>With --compare: the sizes of the random arrays, from 5 to 50 (5..50 by default).</source>
+        <translation>Вместе с --compare: размеры случайных массивов, от 5 до 50 (по умолчанию 5..50).</translation>
+    </message>
+    <message>
+        <source>With --compare: how many random arrays of each size (1 to 1000; 20 by default).</source>
+        <translation>Вместе с --compare: сколько случайных массивов каждого размера (от 1 до 1000; по умолчанию 20).</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --compare</source>
+        <translation>--%1 указывается вместе с --compare</translation>
+    </message>
+    <message>
+        <source>--%1 does nothing with --example</source>
+        <translation>--%1 ничего не делает вместе с --example</translation>
+    </message>
+    <message>
+        <source>--example &quot;%1&quot; is not an example: it takes one of %2</source>
+        <translation>примера --example «%1» нет: укажите одно из имён %2</translation>
+    </message>
+    <message>
+        <source>the example programs are not installed: no folder holds them</source>
+        <translation>примеры программ не установлены: их нет ни в одной папке</translation>
+    </message>
+</context>
+<context>
+    <name>CompareCommand</name>
+    <message>
+        <source>selsort: %1 at size %2: error: %3</source>
+        <translation>selsort: %1 при размере %2: ошибка: %3</translation>
+    </message>
+    <message>
+        <source>selsort: %1 declares no const n = NUMBER; that sets the size of its array, so it cannot run on %2 values</source>
+        <translation>selsort: в %1 нет const n = ЧИСЛО;, задающего размер массива, поэтому ее нельзя выполнить на %2 значениях</translation>
+    </message>
+    <message>
+        <source>selsort: %1 at size %2: run-time error: %3</source>
+        <translation>selsort: %1 при размере %2: ошибка выполнения: %3</translation>
+    </message>
+    <message>
+        <source>selsort: %1 has no array to sort</source>
+        <translation>selsort: в %1 нет массива для сортировки</translation>
+    </message>
+    <message>
+        <source>selsort: %1&apos;s array does not have %2 cells at size %2</source>
+        <translation>selsort: массив %1 при размере %2 не содержит %2 ячеек</translation>
+    </message>
+    <message>
+        <source>selsort: %1 never gives every cell of its array a value</source>
+        <translation>selsort: %1 так и не даёт значение каждой ячейке своего массива</translation>
+    </message>
+    <message>
+        <source>selsort: cannot read %1: %2</source>
+        <translation>selsort: не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>the example programs are not installed</source>
+        <translation>примеры программ не установлены</translation>
+    </message>
+    <message>
+        <source>selsort: %1: error: %2</source>
+        <translation>selsort: %1: ошибка: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare sorts</source>
+        <translation>Сравнение сортировок</translation>
+    </message>
+    <message>
+        <source>&amp;Sorts to compare (two to five):</source>
+        <translation>&amp;Сортировки для сравнения (от двух до пяти):</translation>
+    </message>
+    <message>
+        <source>Sorts to compare</source>
+        <translation>Сортировки для сравнения</translation>
+    </message>
+    <message>
+        <source>&amp;Random arrays of size</source>
+        <translation>С&amp;лучайные массивы размера</translation>
+    </message>
+    <message>
+        <source>Size of the random arrays</source>
+        <translation>Размер случайных массивов</translation>
+    </message>
+    <message>
+        <source>(the mean of %1 arrays)</source>
+        <translation>(среднее по %1 массивам)</translation>
+    </message>
+    <message>
+        <source>C&amp;ompare</source>
+        <translation>Срав&amp;нить</translation>
+    </message>
+    <message>
+        <source>Counts of each sort</source>
+        <translation>Подсчёт для каждой сортировки</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Save as CS&amp;V…</source>
+        <translation>Сохранить в CS&amp;V…</translation>
+    </message>
+    <message>
+        <source>The array &amp;chosen in the main window: %1</source>
+        <translation>Массив, &amp;выбранный в главном окне: %1</translation>
+    </message>
+    <message>
+        <source>The array &amp;chosen in the main window: none is chosen</source>
+        <translation>Массив, &amp;выбранный в главном окне: не выбран</translation>
+    </message>
+    <message>
+        <source>The example %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать пример «%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be compared.</source>
+        <translation>Сравнить «%1» не удалось.</translation>
+    </message>
+    <message>
+        <source>Counted by the interpreter: a comparison is a condition that reads a cell of the array; an exchange is t := a[p]; a[p] := a[q]; a[q] := t.</source>
+        <translation>Подсчитано интерпретатором: сравнение — это условие, читающее ячейку массива; обмен — это t := a[p]; a[p] := a[q]; a[q] := t.</translation>
+    </message>
+    <message>
+        <source>The table is on the clipboard.</source>
+        <translation>Таблица скопирована в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>Saved to %1.</source>
+        <translation>Сохранено в %1.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Не сохранено: %1</translation>
+    </message>
+    <message>
+        <source>The comparison could not be saved to %1: %2.</source>
+        <translation>Не удалось сохранить сравнение в %1: %2.</translation>
+    </message>
+    <message>
+        <source>Save the comparison</source>
+        <translation>Сохранение сравнения</translation>
+    </message>
+    <message>
+        <source>comparison.csv</source>
+        <translation>comparison.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonModel</name>
+    <message>
+        <source>the chosen one</source>
+        <translation>выбранный</translation>
+    </message>
+    <message>
+        <source>random (mean)</source>
+        <translation>случайные (среднее)</translation>
+    </message>
+    <message>
+        <source>best case</source>
+        <translation>лучший случай</translation>
+    </message>
+    <message>
+        <source>worst case</source>
+        <translation>худший случай</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation>Массив</translation>
+    </message>
+    <message>
+        <source>Statements</source>
+        <translation>Операторы</translation>
+    </message>
+    <message>
+        <source>Comparisons</source>
+        <translation>Сравнения</translation>
+    </message>
+    <message>
+        <source>Assignments to cells</source>
+        <translation>Присваивания ячейкам</translation>
+    </message>
+    <message>
+        <source>Exchanges</source>
+        <translation>Обмены</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenu</name>
@@ -299,6 +536,116 @@
             <numerusform>Один шаг каждые %n секунды</numerusform>
             <numerusform>Один шаг каждые %n секунд</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Compare sorts…</source>
+        <translation>Сравнить сортировки…</translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <source>Sum and count with a condition</source>
+        <translation>Сумма и количество по условию</translation>
+    </message>
+    <message>
+        <source>The program adds up the even values and counts them in one pass. Watch sum and count change only when the condition is true.</source>
+        <translation>Программа за один проход складывает чётные значения и считает их. Следите: sum и count меняются, только когда условие истинно.</translation>
+    </message>
+    <message>
+        <source>Maximum and its index</source>
+        <translation>Максимум и его индекс</translation>
+    </message>
+    <message>
+        <source>The first cell is taken as the largest so far, and every later cell is compared with it. Watch max and imax change together when a larger value turns up.</source>
+        <translation>Первая ячейка принимается за наибольшую, и с ней сравнивается каждая следующая. Следите: max и imax меняются вместе, когда встречается большее значение.</translation>
+    </message>
+    <message>
+        <source>Minimum and its index</source>
+        <translation>Минимум и его индекс</translation>
+    </message>
+    <message>
+        <source>The first cell is taken as the smallest so far, and every later cell is compared with it. Watch min and imin change together when a smaller value turns up.</source>
+        <translation>Первая ячейка принимается за наименьшую, и с ней сравнивается каждая следующая. Следите: min и imin меняются вместе, когда встречается меньшее значение.</translation>
+    </message>
+    <message>
+        <source>Linear search</source>
+        <translation>Линейный поиск</translation>
+    </message>
+    <message>
+        <source>The while loop goes on while there are cells left and the current one is not the value sought. Watch the and stop at i &lt;= n once i passes the end, so that a[i] is never read outside the array.</source>
+        <translation>Цикл while продолжается, пока остались ячейки и текущая не равна искомому значению. Следите: когда i выходит за конец, and останавливается на i &lt;= n, и a[i] за пределами массива не читается.</translation>
+    </message>
+    <message>
+        <source>Binary search of a sorted array</source>
+        <translation>Двоичный поиск в упорядоченном массиве</translation>
+    </message>
+    <message>
+        <source>The array is dealt in increasing order, and each step compares the value sought with the middle cell of what is left. Watch lo and hi close in: the part left halves at every step.</source>
+        <translation>Массив заполняется по возрастанию, и каждый шаг сравнивает искомое значение со средней ячейкой оставшейся части. Следите, как сближаются lo и hi: оставшаяся часть на каждом шаге уменьшается вдвое.</translation>
+    </message>
+    <message>
+        <source>Reversing an array in place</source>
+        <translation>Обращение массива на месте</translation>
+    </message>
+    <message>
+        <source>Cells are exchanged in pairs from both ends towards the middle. Watch the loop stop at n div 2: going on would put every pair back.</source>
+        <translation>Ячейки меняются местами попарно от обоих концов к середине. Следите: цикл останавливается на n div 2, иначе каждая пара вернулась бы на место.</translation>
+    </message>
+    <message>
+        <source>Cyclic shift to the left</source>
+        <translation>Циклический сдвиг влево</translation>
+    </message>
+    <message>
+        <source>The first value is kept in t, every other value moves one cell to the left, and t goes into the last cell. Watch no value get lost although each cell is overwritten.</source>
+        <translation>Первое значение сохраняется в t, остальные сдвигаются на одну ячейку влево, а t записывается в последнюю ячейку. Следите: ни одно значение не теряется, хотя каждая ячейка перезаписывается.</translation>
+    </message>
+    <message>
+        <source>Bubble sort</source>
+        <translation>Сортировка пузырьком</translation>
+    </message>
+    <message>
+        <source>Neighbours are compared and exchanged when out of order, so that the largest value rises to the end in each pass. Watch each pass stop one cell earlier than the one before.</source>
+        <translation>Соседние ячейки сравниваются и меняются местами, если стоят не по порядку, так что за каждый проход наибольшее значение всплывает в конец. Следите: каждый проход заканчивается на одну ячейку раньше предыдущего.</translation>
+    </message>
+    <message>
+        <source>Bubble sort that stops early</source>
+        <translation>Сортировка пузырьком с досрочным выходом</translation>
+    </message>
+    <message>
+        <source>A pass that exchanges nothing leaves swapped false, and the repeat loop ends. Watch a sorted array take one pass only.</source>
+        <translation>Если за проход не было ни одного обмена, swapped остаётся false, и цикл repeat заканчивается. Следите: упорядоченному массиву хватает одного прохода.</translation>
+    </message>
+    <message>
+        <source>Selection sort</source>
+        <translation>Сортировка выбором</translation>
+    </message>
+    <message>
+        <source>Each pass finds the index k of the smallest value left and exchanges it into place once. Watch the number of comparisons be the same for every array.</source>
+        <translation>Каждый проход находит индекс k наименьшего из оставшихся значений и одним обменом ставит его на место. Следите: число сравнений одинаково для любого массива.</translation>
+    </message>
+    <message>
+        <source>Insertion sort</source>
+        <translation>Сортировка вставками</translation>
+    </message>
+    <message>
+        <source>Each value is taken out into x, larger values to its left shift one cell to the right, and x goes into the gap. Watch it shift rather than exchange.</source>
+        <translation>Каждое значение переносится в x, большие значения слева от него сдвигаются на одну ячейку вправо, и x встаёт в освободившуюся ячейку. Следите: здесь сдвиги, а не обмены.</translation>
+    </message>
+    <message>
+        <source>Simplified selection sort (the built-in program)</source>
+        <translation>Упрощённая сортировка выбором (встроенная программа)</translation>
+    </message>
+    <message>
+        <source>Each cell is compared with every cell after it and exchanged whenever it is larger. Watch it exchange more often than selection sort by the index of the minimum.</source>
+        <translation>Каждая ячейка сравнивается со всеми следующими и меняется с той, что меньше её. Следите: обменов здесь больше, чем в сортировке выбором по индексу минимума.</translation>
+    </message>
+</context>
+<context>
+    <name>ExamplesMenu</name>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>&amp;Примеры</translation>
     </message>
 </context>
 <context>
@@ -453,6 +800,10 @@
     <message>
         <source>&lt;h3&gt;selsort %1&lt;/h3&gt;&lt;p&gt;Animates simplified selection sort statement by statement, for the classroom.&lt;/p&gt;&lt;p&gt;Licence: MIT.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;selsort %1&lt;/h3&gt;&lt;p&gt;Пошаговая, оператор за оператором, анимация упрощённой сортировки выбором для урока.&lt;/p&gt;&lt;p&gt;Лицензия: MIT.&lt;/p&gt;&lt;p&gt;Собрано с Qt %2, работает на Qt %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Compare sorts: the example sorts counted on the same arrays</source>
+        <translation>Сравнение сортировок: примеры сортировок, подсчитанные на одних и тех же массивах</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,10 @@
 
 #include "ArrayDialog.h"
 #include "Choices.h"
+#include "CompareWindow.h"
 #include "HelpWindow.h"
+#include "Placement.h"
+#include "ProcessRandom.h"
 #include "RunActions.h"
 #include "Session.h"
 #include "SessionController.h"
@@ -69,6 +72,8 @@ ContextMenu::ContextMenu(SessionController& controller, RunActions& actions, QWi
     m_chooseArray =
         makeAction("aChooseArray", tr("Choose the array…"), {QKeySequence(Qt::CTRL | Qt::Key_D)});
     connect(m_chooseArray, &QAction::triggered, this, &ContextMenu::chooseArray);
+    m_compare = makeAction("aCompare", tr("Compare sorts…"), {QKeySequence(Qt::CTRL | Qt::Key_K)});
+    connect(m_compare, &QAction::triggered, this, &ContextMenu::showCompare);
 
     m_faster = makeAction("aFaster", tr("Faster"),
                           {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal),
@@ -131,6 +136,7 @@ QMenu* ContextMenu::menu() {
     m_menu->addActions({m_actions.back(), m_actions.goTo(), m_actions.runToExchange()});
     m_menu->addSeparator();
     m_menu->addAction(m_chooseArray);
+    m_menu->addAction(m_compare);
     QMenu* speed = m_menu->addMenu(tr("Speed"));
     speed->setObjectName(QStringLiteral("speedMenu"));
     speed->addActions({m_faster, m_slower});
@@ -176,6 +182,19 @@ void ContextMenu::chooseArray() {
         });
     }
     m_arrayDialog->ask(m_controller.session().chosenArray());
+}
+
+void ContextMenu::showCompare() {
+    if (!m_compareWindow) {
+        m_compareWindow = new CompareWindow(ProcessRandom::instance(),
+                                            m_controller.session().chosenArray(), &m_window);
+        placeSideWindow(*m_compareWindow, m_window);
+    } else {
+        m_compareWindow->setChosenArray(m_controller.session().chosenArray());
+    }
+    m_compareWindow->show();
+    m_compareWindow->raise();
+    m_compareWindow->activateWindow();
 }
 
 void ContextMenu::showHelp() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 class ArrayDialog;
+class CompareWindow;
 class HelpWindow;
 class QAction;
 class QActionGroup;
@@ -35,6 +36,7 @@ private:
     void updatePaces();
     void setPace(int interval);
     void chooseArray();
+    void showCompare();
     void showHelp();
     void showAbout();
 
@@ -49,6 +51,7 @@ private:
     QAction* m_pause = nullptr;
     QAction* m_copy = nullptr;
     QAction* m_chooseArray = nullptr;
+    QAction* m_compare = nullptr;
     QAction* m_faster = nullptr;
     QAction* m_slower = nullptr;
     QActionGroup* m_paces = nullptr;
@@ -58,4 +61,5 @@ private:
     std::vector<QAction*> m_viewActions;
     ArrayDialog* m_arrayDialog = nullptr;
     HelpWindow* m_helpWindow = nullptr;
+    CompareWindow* m_compareWindow = nullptr;
 };

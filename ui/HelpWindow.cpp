@@ -48,6 +48,8 @@ const KeyHelp kKeys[] = {
     {"Ctrl+T", QT_TRANSLATE_NOOP("HelpWindow",
                                  "The trace table: every statement of the run and the variables "
                                  "after it")},
+    {"Ctrl+K", QT_TRANSLATE_NOOP("HelpWindow",
+                                 "Compare sorts: the example sorts counted on the same arrays")},
     {"+, −", QT_TRANSLATE_NOOP("HelpWindow", "Step by itself faster or slower")},
     {"Ctrl+Up, Ctrl+Down", QT_TRANSLATE_NOOP("HelpWindow", "Scroll the listing by a line")},
     {"Ctrl+Home, Ctrl+End",

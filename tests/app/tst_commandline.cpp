@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTest>
 
 Q_DECLARE_METATYPE(CommandLine::Action)
@@ -21,6 +22,9 @@ private Q_SLOTS:
     void mistakes_data();
     void mistakes();
     void helpAndVersion();
+    void compareOptions_data();
+    void compareOptions();
+    void examples();
 };
 
 void TestCommandLine::goodOptions_data() {
@@ -252,6 +256,45 @@ void TestCommandLine::mistakes_data() {
     QTest::newRow("no steps") << QStringList{"--run", "a.pas", "--steps", "0"}
                               << "--steps \"0\" is not valid: it takes a whole number from 1 to "
                                  "10000000";
+    QTest::newRow("unknown example")
+        << QStringList{"--example", "quick_sort"}
+        << "--example \"quick_sort\" is not an example: it takes one of sum_count, max_index, "
+           "min_index, linear_search, binary_search, reverse, cyclic_shift, bubble_sort, "
+           "bubble_sort_flag, selection_sort, insertion_sort, simplified_selection_sort";
+    QTest::newRow("example with trace")
+        << QStringList{"--example", "reverse", "--trace"} << "--trace does nothing with --example";
+    QTest::newRow("compare nothing")
+        << QStringList{"--compare"}
+        << "--compare takes the Pascal programs' FILEs or the examples' names";
+    QTest::newRow("compare with interval")
+        << QStringList{"--compare", "bubble_sort", "--interval", "500"}
+        << "--interval does nothing with --compare";
+    QTest::newRow("compare one array and sizes")
+        << QStringList{"--compare", "bubble_sort", "--array", "1,2,3,4,5", "--sizes", "5..9"}
+        << "--compare runs on one array or on random ones: give --array or --sizes and --arrays, "
+           "not both";
+    QTest::newRow("compare four values")
+        << QStringList{"--compare", "bubble_sort", "--array", "1,2,3,4"}
+        << "--array \"1,2,3,4\" is not valid with --compare: it takes 5 to 50 whole numbers "
+           "from -1000 to 1000 separated by commas";
+    QTest::newRow("compare a word")
+        << QStringList{"--compare", "bubble_sort", "--array", "1,2,x,4,5"}
+        << "--array \"1,2,x,4,5\" is not valid with --compare: it takes 5 to 50 whole numbers "
+           "from -1000 to 1000 separated by commas";
+    QTest::newRow("sizes past 50")
+        << QStringList{"--compare", "bubble_sort", "--sizes", "5..51"}
+        << "--sizes \"5..51\" is not valid: it takes two sizes from 5 to 50 such as 5..50";
+    QTest::newRow("sizes backwards")
+        << QStringList{"--compare", "bubble_sort", "--sizes", "20..10"}
+        << "--sizes \"20..10\" is not valid: it takes two sizes from 5 to 50 such as 5..50";
+    QTest::newRow("one size alone")
+        << QStringList{"--compare", "bubble_sort", "--sizes", "10"}
+        << "--sizes \"10\" is not valid: it takes two sizes from 5 to 50 such as 5..50";
+    QTest::newRow("no arrays") << QStringList{"--compare", "bubble_sort", "--arrays", "0"}
+                               << "--arrays \"0\" is not valid: it takes a whole number from 1 "
+                                  "to 1000";
+    QTest::newRow("sizes without compare")
+        << QStringList{"--sizes", "5..10"} << "--sizes goes with --compare";
     QTest::newRow("a file") << QStringList{"lesson.txt"}
                             << "only options are taken, but \"lesson.txt\" was given. See selsort "
                                "--help for the options.";
@@ -286,6 +329,82 @@ void TestCommandLine::helpAndVersion() {
         QCOMPARE(version.exitStatus, 0);
         QCOMPARE(version.output, QString("selsort 1.0.0.0\n"));
     }
+}
+
+void TestCommandLine::compareOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("programs");
+    QTest::addColumn<QList<int>>("array");
+    QTest::addColumn<int>("smallest");
+    QTest::addColumn<int>("largest");
+    QTest::addColumn<int>("arrays");
+    QTest::addColumn<qlonglong>("seed");
+    QTest::newRow("defaults") << QStringList{"--compare", "bubble_sort", "a.pas"}
+                              << QStringList{"bubble_sort", "a.pas"} << QList<int>{} << 5 << 50
+                              << 20 << -1LL;
+    QTest::newRow("one array") << QStringList{"--compare", "x.pas", "--array", "-5, 0,1000,3,3"}
+                               << QStringList{"x.pas"} << QList<int>{-5, 0, 1000, 3, 3} << 5 << 50
+                               << 20 << -1LL;
+    QTest::newRow("sizes and seed")
+        << QStringList{"bubble_sort", "--compare", "--sizes", "10..12",        "--arrays",
+                       "7",           "--seed",    "4",       "insertion_sort"}
+        << QStringList{"bubble_sort", "insertion_sort"} << QList<int>{} << 10 << 12 << 7 << 4LL;
+    QTest::newRow("one size") << QStringList{"--compare", "a", "--sizes", "50..50"}
+                              << QStringList{"a"} << QList<int>{} << 50 << 50 << 20 << -1LL;
+}
+
+void TestCommandLine::compareOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, programs);
+    QFETCH(QList<int>, array);
+    QFETCH(int, smallest);
+    QFETCH(int, largest);
+    QFETCH(int, arrays);
+    QFETCH(qlonglong, seed);
+    const CommandLine result = parseCommandLine(QStringList{"selsort"} + arguments);
+    QCOMPARE(result.action, CommandLine::Action::Run);
+    QVERIFY(result.error.isEmpty());
+    const StartOptions& o = result.options;
+    QCOMPARE(o.compare, programs);
+    QCOMPARE(QList<int>(o.compareArray.begin(), o.compareArray.end()), array);
+    QCOMPARE(o.smallest, smallest);
+    QCOMPARE(o.largest, largest);
+    QCOMPARE(o.arrays, arrays);
+    QCOMPARE(o.seed ? qlonglong(*o.seed) : -1LL, seed);
+    QVERIFY(o.program.isEmpty());
+    QVERIFY(!o.trace);
+}
+
+// Each example a line: its name, its title and its file; --example gives the window its file.
+void TestCommandLine::examples() {
+    const CommandLine list = parseCommandLine({"selsort", "--list-examples"});
+    QCOMPARE(list.action, CommandLine::Action::Exit);
+    QCOMPARE(list.exitStatus, 0);
+    QStringList lines = list.output.split(u'\n');
+    QCOMPARE(lines.takeLast(), QString());
+    QCOMPARE(lines.size(), 12);
+    QStringList names;
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(u'\t');
+        QCOMPARE(fields.size(), 3);
+        names << fields[0];
+        QVERIFY(!fields[1].isEmpty());
+        QCOMPARE(QFileInfo(fields[2]).fileName(), fields[0] + QStringLiteral(".pas"));
+        QVERIFY2(QFileInfo(fields[2]).isReadable(), qPrintable(fields[2]));
+    }
+    QVERIFY(names.contains(QStringLiteral("binary_search")));
+    QVERIFY(lines[7].startsWith(QStringLiteral("bubble_sort\tBubble sort\t")));
+
+    const CommandLine open =
+        parseCommandLine({"selsort", "--example", "insertion_sort", "--lang", "ru"});
+    QCOMPARE(open.action, CommandLine::Action::Run);
+    QCOMPARE(QFileInfo(open.options.open).fileName(), QStringLiteral("insertion_sort.pas"));
+    QVERIFY(QFileInfo(open.options.open).isReadable());
+    QVERIFY(parseCommandLine({"selsort"}).options.open.isEmpty());
+    const CommandLine help = parseCommandLine({"selsort", "--help"});
+    for (const char* name :
+         {"--list-examples", "--example <NAME>", "--compare", "--sizes <FROM..TO>", "--arrays <K>"})
+        QVERIFY2(help.output.contains(QLatin1String(name)), name);
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

@@ -31,7 +31,7 @@ russian_help() {
     # Nothing English but the names: the program's, the options', their values and formats (the
     # compilers' FILE:LINE:COL: error:, which editors read), and Pascal's own words.
     local rest
-    rest=$(sed -E 's/--[a-z]+|selsort|<[A-Za-z|]+>|CSV|PDF|FILE:LINE:COL: error:|FILE|fit|\b(ru|en|read|readln)\b//g' "$e2e_tmp/out" |
+    rest=$(sed -E 's/--[a-z]+(-[a-z]+)*|selsort|<[A-Za-z|.]+>|CSV|PDF|FILE:LINE:COL: error:|FILE|fit|\b(ru|en|read|readln)\b//g' "$e2e_tmp/out" |
         grep -E '[A-Za-z]{3,}' || true)
     [ -z "$rest" ] || fail "$1: English words in the Russian help: $rest"
 }

@@ -72,6 +72,11 @@ for size in 16 24 32 48 64 128 256; do
     icon=icons/hicolor/${size}x$size/apps/io.github.selsort.png
     files+="/usr/share/$icon -rw-r--r-- resources/$icon"$'\n'
 done
+# The example programs, every one of the library.
+for example in "$source_dir"/examples/*.pas; do
+    name=$(basename "$example")
+    files+="/usr/share/selsort/examples/$name -rw-r--r-- examples/$name"$'\n'
+done
 while read -r path mode original <&3; do
     [ -n "$path" ] || continue
     actual=$(awk -v p="$path" '$2 == p { print $1 }' "$work/contents")

@@ -1,0 +1,128 @@
+#include "CompareCommand.h"
+
+#include "Catalogue.h"
+#include "Comparison.h"
+#include "Language.h"
+#include "ProcessRandom.h"
+#include "ProgramCommand.h"
+#include "Source.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <random>
+
+namespace {
+
+std::string local(const QString& text) {
+    return text.toLocal8Bit().toStdString();
+}
+
+pascal::Contender::Order orderOf(examples::Case c) {
+    switch (c) {
+    case examples::Case::None:
+        break;
+    case examples::Case::Ascending:
+        return pascal::Contender::Order::Ascending;
+    case examples::Case::Descending:
+        return pascal::Contender::Order::Descending;
+    }
+    return pascal::Contender::Order::None;
+}
+
+QString problemText(const pascal::ComparisonFailure& failure) {
+    using Reason = pascal::ComparisonFailure::Reason;
+    using Problem = pascal::Measurement::Problem;
+    const QString name = QString::fromStdString(failure.program);
+    switch (failure.reason) {
+    case Reason::Check:
+        return language::translate("CompareCommand", "selsort: %1 at size %2: error: %3")
+            .arg(name)
+            .arg(failure.size)
+            .arg(failure.error ? wordsOf(*failure.error) : QString());
+    case Reason::NoSize:
+        return language::translate("CompareCommand",
+                                   "selsort: %1 declares no const n = NUMBER; that sets the size "
+                                   "of its array, so it cannot run on %2 values")
+            .arg(name)
+            .arg(failure.size);
+    case Reason::Run:
+        return language::translate("CompareCommand", "selsort: %1 at size %2: run-time error: %3")
+            .arg(name)
+            .arg(failure.size)
+            .arg(failure.error ? wordsOf(*failure.error) : QString());
+    case Reason::Measure:
+        break;
+    }
+    switch (failure.problem) {
+    case Problem::NoArray:
+        return language::translate("CompareCommand", "selsort: %1 has no array to sort").arg(name);
+    case Problem::WrongSize:
+        return language::translate("CompareCommand",
+                                   "selsort: %1's array does not have %2 cells at size %2")
+            .arg(name)
+            .arg(failure.size);
+    case Problem::NeverFilled:
+    case Problem::None:
+        break;
+    }
+    return language::translate("CompareCommand",
+                               "selsort: %1 never gives every cell of its array a value")
+        .arg(name);
+}
+
+} // namespace
+
+int runCompareCommand(const StartOptions& options, std::ostream& out, std::ostream& errors) {
+    std::vector<pascal::Contender> programs;
+    for (const QString& given : options.compare) {
+        pascal::Contender contender;
+        QString file = given;
+        if (const examples::Example* example = examples::find(given)) {
+            file = example->path();
+            contender.best = orderOf(example->best);
+            contender.worst = orderOf(example->worst);
+        }
+        contender.name = local(QFileInfo(given).completeBaseName());
+        QFile input(file);
+        if (file.isEmpty() || !input.open(QIODevice::ReadOnly)) {
+            errors << local(language::translate("CompareCommand", "selsort: cannot read %1: %2")
+                                .arg(given, file.isEmpty()
+                                                ? language::translate(
+                                                      "CompareCommand",
+                                                      "the example programs are not installed")
+                                                : input.errorString()))
+                   << '\n';
+            return 1;
+        }
+        const pascal::SourceReading reading = pascal::readSource(
+            input.read(static_cast<qint64>(pascal::kMostBytes) + 1).toStdString());
+        if (!reading.ok()) {
+            errors << local(language::translate("CompareCommand", "selsort: %1: error: %2")
+                                .arg(given, wordsOf(*reading.error)))
+                   << '\n';
+            return 1;
+        }
+        contender.text = reading.source.text;
+        programs.push_back(std::move(contender));
+    }
+    pascal::Comparison comparison;
+    if (!options.compareArray.empty()) {
+        comparison =
+            pascal::compareOn(programs, std::vector<std::int32_t>(options.compareArray.begin(),
+                                                                  options.compareArray.end()));
+    } else {
+        std::mt19937 generator(options.seed ? *options.seed : ProcessRandom::clockSeed());
+        comparison = pascal::compareSizes(
+            programs, options.smallest, options.largest, options.arrays, [&generator](int range) {
+                return std::uniform_int_distribution<int>(0, range - 1)(generator);
+            });
+    }
+    if (comparison.failure) {
+        errors << local(problemText(*comparison.failure)) << '\n';
+        return 1;
+    }
+    out << pascal::comparisonCsv(comparison.rows);
+    out.flush();
+    return out ? 0 : 1;
+}

@@ -1,0 +1,193 @@
+#include "CompareCommand.h"
+
+#include <QTest>
+
+#include <sstream>
+
+namespace {
+
+struct Row {
+    QString program;
+    int size = 0;
+    QString array;
+    double statements = 0;
+    double comparisons = 0;
+    double assignments = 0;
+    double exchanges = 0;
+};
+
+// Parsed back as a reader of the CSV would: a header, then one record a line.
+QList<Row> parse(const std::string& csv) {
+    QStringList lines = QString::fromStdString(csv).split(QStringLiteral("\r\n"));
+    if (lines.isEmpty() || lines.takeLast() != QString())
+        return {};
+    if (lines.isEmpty() ||
+        lines.takeFirst() !=
+            QStringLiteral("program,size,array,statements,comparisons,cell_assignments,exchanges"))
+        return {};
+    QList<Row> rows;
+    for (const QString& line : lines) {
+        const QStringList f = line.split(u',');
+        if (f.size() != 7)
+            return {};
+        rows.append({f[0], f[1].toInt(), f[2], f[3].toDouble(), f[4].toDouble(), f[5].toDouble(),
+                     f[6].toDouble()});
+    }
+    return rows;
+}
+
+int compare(const StartOptions& options, std::string& out, std::string& errors) {
+    std::ostringstream o;
+    std::ostringstream e;
+    const int status = runCompareCommand(options, o, e);
+    out = o.str();
+    errors = e.str();
+    return status;
+}
+
+} // namespace
+
+class TestCompareCommand : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void oneArray();
+    void sizes();
+    void sameSeedSameTable();
+    void failures_data();
+    void failures();
+};
+
+// Derived by hand: each sort's comparisons and exchanges on 5 4 3 2 1.
+void TestCompareCommand::oneArray() {
+    StartOptions options;
+    options.compare = {"bubble_sort", "insertion_sort", "selection_sort",
+                       QStringLiteral(SOURCE_DIR "/examples/bubble_sort_flag.pas")};
+    options.compareArray = {5, 4, 3, 2, 1};
+    std::string out;
+    std::string errors;
+    QCOMPARE(compare(options, out, errors), 0);
+    QCOMPARE(errors, std::string());
+    const QList<Row> rows = parse(out);
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows[0].program, QStringLiteral("bubble_sort"));
+    QCOMPARE(rows[3].program, QStringLiteral("bubble_sort_flag"));
+    for (const Row& row : rows) {
+        QCOMPARE(row.size, 5);
+        QCOMPARE(row.array, QStringLiteral("given"));
+    }
+    QCOMPARE(rows[0].comparisons, 10.0);
+    QCOMPARE(rows[0].exchanges, 10.0);
+    QCOMPARE(rows[0].assignments, 20.0);
+    // Insertion sort shifts: 4 + 3 + 2 + 1 shifts and 4 insertions, no exchange.
+    QCOMPARE(rows[1].comparisons, 10.0);
+    QCOMPARE(rows[1].exchanges, 0.0);
+    QCOMPARE(rows[1].assignments, 14.0);
+    // Selection sort: 1 with 5 and 2 with 4, 3 left in place.
+    QCOMPARE(rows[2].comparisons, 10.0);
+    QCOMPARE(rows[2].exchanges, 2.0);
+    // The flag changes nothing on the worst array but the passes it stops.
+    QCOMPARE(rows[3].comparisons, 10.0);
+    QCOMPARE(rows[3].exchanges, 10.0);
+    QVERIFY(rows[3].statements > rows[0].statements);
+}
+
+// The cases the catalogue names and what each sort does in them, over 5..8 with 3 arrays each.
+void TestCompareCommand::sizes() {
+    StartOptions options;
+    options.compare = {"bubble_sort", "bubble_sort_flag", "insertion_sort", "selection_sort"};
+    options.smallest = 5;
+    options.largest = 8;
+    options.arrays = 3;
+    options.seed = 7;
+    std::string out;
+    std::string errors;
+    QCOMPARE(compare(options, out, errors), 0);
+    const QList<Row> rows = parse(out);
+    // Three rows a size for three of them; selection sort has no worst array.
+    QCOMPARE(rows.size(), 4 * 3 + 4 * 3 + 4 * 3 + 4 * 2);
+    int random = 0;
+    for (const Row& row : rows) {
+        const double n = row.size;
+        const double pairs = n * (n - 1) / 2;
+        QVERIFY(row.size >= 5 && row.size <= 8);
+        if (row.array == QStringLiteral("random")) {
+            ++random;
+            if (row.program == QStringLiteral("bubble_sort") ||
+                row.program == QStringLiteral("selection_sort"))
+                QCOMPARE(row.comparisons, pairs);
+            QVERIFY(row.comparisons <= pairs);
+            continue;
+        }
+        if (row.array == QStringLiteral("best")) {
+            QCOMPARE(row.exchanges, 0.0);
+            if (row.program == QStringLiteral("insertion_sort") ||
+                row.program == QStringLiteral("bubble_sort_flag"))
+                QCOMPARE(row.comparisons, n - 1);
+            else
+                QCOMPARE(row.comparisons, pairs);
+            continue;
+        }
+        QCOMPARE(row.array, QStringLiteral("worst"));
+        QCOMPARE(row.comparisons, pairs);
+        QCOMPARE(row.exchanges, row.program == QStringLiteral("insertion_sort") ? 0.0 : pairs);
+    }
+    QCOMPARE(random, 16);
+}
+
+void TestCompareCommand::sameSeedSameTable() {
+    StartOptions options;
+    options.compare = {"insertion_sort"};
+    options.smallest = 10;
+    options.largest = 12;
+    options.arrays = 5;
+    options.seed = 3;
+    std::string first;
+    std::string second;
+    std::string errors;
+    QCOMPARE(compare(options, first, errors), 0);
+    QCOMPARE(compare(options, second, errors), 0);
+    QCOMPARE(first, second);
+    options.seed = 4;
+    QCOMPARE(compare(options, second, errors), 0);
+    QVERIFY(first != second);
+}
+
+void TestCompareCommand::failures_data() {
+    QTest::addColumn<QStringList>("programs");
+    QTest::addColumn<bool>("oneArray");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing file") << QStringList{"bubble_sort", "/nonexistent/x.pas"} << false
+                                  << "selsort: cannot read /nonexistent/x.pas: ";
+    QTest::newRow("no size constant")
+        << QStringList{QStringLiteral(SOURCE_DIR "/tests/pascal/programs/max_index.pas")} << false
+        << "selsort: max_index declares no const n = NUMBER;";
+    QTest::newRow("no size constant, one array")
+        << QStringList{QStringLiteral(SOURCE_DIR "/tests/pascal/programs/max_index.pas")} << true
+        << "selsort: max_index declares no const n = NUMBER;";
+    QTest::newRow("no array") << QStringList{QStringLiteral(SOURCE_DIR
+                                                            "/tests/pascal/programs/divmod.pas")}
+                              << true << "selsort: divmod ";
+}
+
+void TestCompareCommand::failures() {
+    QFETCH(QStringList, programs);
+    QFETCH(bool, oneArray);
+    QFETCH(QString, error);
+    StartOptions options;
+    options.compare = programs;
+    options.smallest = 5;
+    options.largest = 6;
+    options.arrays = 2;
+    options.seed = 1;
+    if (oneArray)
+        options.compareArray = {3, 1, 2, 5, 4};
+    std::string out;
+    std::string errors;
+    QCOMPARE(compare(options, out, errors), 1);
+    QCOMPARE(out, std::string());
+    QVERIFY2(QString::fromStdString(errors).startsWith(error), errors.c_str());
+}
+
+QTEST_GUILESS_MAIN(TestCompareCommand)
+#include "tst_comparecommand.moc"

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The Compare window on the real program: Ctrl+K opens it on the array chosen with --array, its
+# Compare button counts the three sorts it starts with, and Copy puts the table on the clipboard;
+# a screenshot of it is kept as compare_window.png in COMPARE_SHOT_DIR when that is set.
+here=$(dirname "$0")
+source "$here/lib.sh"
+
+start_window_manager
+start_program --array 5,4,3,2,2
+park_pointer
+press ctrl+k
+compare=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$app_pid" --name '^Compare sorts$' | head -n 1) ||
+    fail "no Compare sorts window appeared"
+[ -n "$compare" ] || fail "no Compare sorts window appeared"
+xdotool windowsize --sync "$compare" 760 560
+xdotool windowfocus --sync "$compare"
+xdotool key alt+o
+copied=$e2e_tmp/compare.tsv
+for i in $(seq 1 50); do
+    xdotool key ctrl+c
+    timeout 5 xclip -selection clipboard -o >"$copied" 2>/dev/null || true
+    grep -q '^Insertion sort	' "$copied" && break
+    sleep 0.2
+done
+[ "$(wc -l <"$copied")" = 4 ] || fail "the copied table has $(wc -l <"$copied") lines: $(cat "$copied")"
+head -n 1 "$copied" | grep -q '^Program	Size	Array	Statements	Comparisons	Assignments to cells	Exchanges$' ||
+    fail "the copied header is: $(head -n 1 "$copied")"
+grep -q '^Bubble sort	5	the chosen one	[0-9]*	10	18	9$' "$copied" ||
+    fail "bubble sort's row is not its counts on 5 4 3 2 2: $(cat "$copied")"
+grep -q '^Insertion sort	5	the chosen one	[0-9]*	[0-9]*	[0-9]*	0$' "$copied" ||
+    fail "insertion sort's row: $(cat "$copied")"
+if [ -n "${COMPARE_SHOT_DIR:-}" ]; then
+    import -window "$compare" "png:$COMPARE_SHOT_DIR/compare_window.png" ||
+        fail "could not take a screenshot"
+fi
+xdotool key alt+F4
+kill -0 "$app_pid" || fail "closing the Compare window ended the program"
+echo "compare window: ok"
