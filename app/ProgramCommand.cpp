@@ -2,6 +2,7 @@
 
 #include "Language.h"
 #include "Machine.h"
+#include "PascalWords.h"
 #include "ProcessRandom.h"
 #include "Program.h"
 #include "Trace.h"
@@ -118,14 +119,6 @@ void writeTrace(pascal::Machine& machine, std::ostream& out) {
 }
 
 } // namespace
-
-QString wordsOf(const pascal::Message& message) {
-    std::vector<std::string> args;
-    for (const std::string& arg : message.args)
-        args.push_back(language::translate("Pascal", arg.c_str()).toStdString());
-    const QString pattern = language::translate("Pascal", pascal::patternOf(message.code));
-    return QString::fromStdString(pascal::Message::fill(pattern.toStdString(), args));
-}
 
 int runProgramCommand(const StartOptions& options, std::istream& in, std::ostream& out,
                       std::ostream& errors) {
