@@ -28,6 +28,8 @@ struct StartOptions {
     // What the program's read and readln read.
     QString input;
     std::optional<long> steps;
+    // The program file to open in a window of its own.
+    QString open;
     // Our texts in this language rather than the locale's.
     std::optional<language::Language> language;
 };
