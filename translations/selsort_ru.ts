@@ -944,6 +944,48 @@
     </message>
 </context>
 <context>
+    <name>ProgramTraceModel</name>
+    <message>
+        <source>error: %1</source>
+        <translation>ошибка: %1</translation>
+    </message>
+    <message>
+        <source>the statement shown</source>
+        <translation>показанный оператор</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <source>What it did</source>
+        <translation>Что сделал</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Вывод</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTraceWindow</name>
+    <message>
+        <source>Trace table: %1</source>
+        <translation>Таблица трассировки: %1</translation>
+    </message>
+    <message>
+        <source>Trace table</source>
+        <translation>Таблица трассировки</translation>
+    </message>
+</context>
+<context>
     <name>ProgramWindow</name>
     <message>
         <source>Menu</source>
@@ -1100,6 +1142,10 @@
     <message>
         <source>On the screen: %1</source>
         <translation>На экране: %1</translation>
+    </message>
+    <message>
+        <source>Trace table</source>
+        <translation>Таблица трассировки</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "PascalWords.h"
 #include "ProgramController.h"
 #include "ProgramListing.h"
+#include "ProgramTraceWindow.h"
 #include "RunActions.h"
 #include "SelsortStyle.h"
 #include "WindowAction.h"
@@ -410,8 +411,20 @@ void ProgramWindow::buildMenus() {
     m_sayState = addWindowAction(*this, this, "aSayState", tr("Say the whole state"),
                                  {QKeySequence(Qt::CTRL | Qt::Key_Space)});
     connect(m_sayState, &QAction::triggered, this, &ProgramWindow::sayState);
+    QAction* trace = addWindowAction(*this, this, "aProgramTrace", tr("Trace table"),
+                                     {QKeySequence(Qt::CTRL | Qt::Key_T)});
+    connect(trace, &QAction::triggered, this, &ProgramWindow::showTrace);
+    viewMenu->addAction(trace);
     viewMenu->addAction(m_copy);
     viewMenu->addAction(m_sayState);
+}
+
+void ProgramWindow::showTrace() {
+    if (!m_trace)
+        m_trace = new ProgramTraceWindow(*m_controller, QFileInfo(m_file).fileName(), this);
+    m_trace->show();
+    m_trace->raise();
+    m_trace->activateWindow();
 }
 
 int ProgramWindow::addEditPage(QWidget* page) {

@@ -14,6 +14,7 @@ class FlowBox;
 class Narrator;
 class ProgramController;
 class ProgramListing;
+class ProgramTraceWindow;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -64,6 +65,9 @@ public:
     // The widget that shows a variable or cell: "x", "m[3]".
     QLabel* valueBox(const QString& name) const;
     ProgramListing* listing() const { return m_listing; }
+    // The trace table's window, made when first asked for.
+    ProgramTraceWindow* trace() const { return m_trace; }
+    void showTrace();
 
 private:
     struct Shown {
@@ -101,6 +105,7 @@ private:
     QListWidget* m_errors = nullptr;
     std::vector<QPushButton*> m_buttons;
     std::vector<Shown> m_shown;
+    ProgramTraceWindow* m_trace = nullptr;
     QAction* m_copy = nullptr;
     QAction* m_sayState = nullptr;
     QString m_painted;

@@ -1,4 +1,5 @@
 #include "ProgramRun.h"
+#include "ProgramTrace.h"
 
 #include <QStringList>
 #include <QTest>
@@ -97,6 +98,7 @@ private Q_SLOTS:
     void startDrawsAnewAndMovesReplay();
     void inputIsReadAtStart();
     void changesCountWhatIsShown();
+    void traceRowsAreTheRecordsStatements();
 };
 
 void TestProgramRun::commandsMoveAndEnable_data() {
@@ -271,6 +273,46 @@ void TestProgramRun::changesCountWhatIsShown() {
     run.back();
     QCOMPARE(run.lastMove(), run::ProgramRun::Move::Back);
     QVERIFY(run::storesCell(run.program(), *run.step()));
+}
+
+void TestProgramRun::traceRowsAreTheRecordsStatements() {
+    FakeTimer timer;
+    ScriptedDraws draws;
+    draws.values = {3};
+    run::ProgramRun run(timer, draws,
+                        compiled("program T;\n"
+                                 "var m: array[0..2] of integer;\n"
+                                 "    x: integer;\n"
+                                 "    b: boolean;\n"
+                                 "begin\n"
+                                 "  x := random(10);\n"
+                                 "  m[1] := x;\n"
+                                 "  b := m[1] = 3;\n"
+                                 "  m[2] := 10 div (x - 3);\n"
+                                 "end.\n"));
+    run.start();
+    const std::vector<run::TraceColumn> columns = run::traceColumns(run.program());
+    QStringList names;
+    for (const run::TraceColumn& column : columns)
+        names << QString::fromStdString(column.name);
+    QCOMPARE(names, (QStringList{"m[0]", "m[1]", "m[2]", "x", "b"}));
+
+    using M = pascal::Mark;
+    const run::TraceRow first = run::traceRow(*run.record(), columns, 1);
+    QCOMPARE(first.line, 6);
+    QCOMPARE(first.values, (std::vector<std::string>{"", "", "", "3", ""}));
+    QCOMPARE(first.marks, (std::vector<M>{M::None, M::None, M::None, M::Assigned, M::None}));
+    const run::TraceRow second = run::traceRow(*run.record(), columns, 2);
+    QCOMPARE(second.values, (std::vector<std::string>{"", "3", "", "3", ""}));
+    QCOMPARE(second.marks, (std::vector<M>{M::None, M::Assigned, M::None, M::Read, M::None}));
+    const run::TraceRow third = run::traceRow(*run.record(), columns, 3);
+    QCOMPARE(third.values.back(), std::string("true"));
+    QVERIFY(!third.error);
+    // Out of order, as a view asks: the replay goes back to a checkpoint.
+    const run::TraceRow failed = run::traceRow(*run.record(), columns, 4);
+    QVERIFY(failed.error);
+    QCOMPARE(failed.error->code, pascal::Code::DivisionByZero);
+    QCOMPARE(run::traceRow(*run.record(), columns, 1).values, first.values);
 }
 
 QTEST_GUILESS_MAIN(TestProgramRun)
