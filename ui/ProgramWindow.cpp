@@ -183,7 +183,7 @@ void ProgramWindow::buildRunPage(const pascal::Program& program) {
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(6, 6, 6, 6);
 
-    auto* scroll = new QScrollArea(right);
+    auto* scroll = m_variables = new QScrollArea(right);
     scroll->setObjectName(QStringLiteral("variables"));
     scroll->setAccessibleName(tr("Variables"));
     scroll->setWidgetResizable(true);
@@ -472,6 +472,12 @@ void ProgramWindow::paint() {
             shown.mark = static_cast<int>(mark);
         }
     }
+    // The box just assigned stays in view, as the current line does in the listing.
+    for (const Shown& shown : m_shown)
+        if (shown.mark == static_cast<int>(Mark::Assigned)) {
+            m_variables->ensureWidgetVisible(shown.label, 0, 0);
+            break;
+        }
     const bool failed = step && step->error;
     m_listing->setCurrentLine(step ? step->line : 0, failed);
     const QString output = toQt(run.output());

@@ -23,6 +23,7 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class Random;
 class RunActions;
@@ -99,6 +100,7 @@ private:
     QStackedWidget* m_pages = nullptr;
     int m_runPage = 0;
     ProgramListing* m_listing = nullptr;
+    QScrollArea* m_variables = nullptr;
     QLineEdit* m_input = nullptr;
     QPlainTextEdit* m_screen = nullptr;
     QLabel* m_error = nullptr;

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void marksColourTheBoxes();
     void runTimeErrorTurnsItsLineRedAndBackLeavesIt();
     void listingFollowsTheCurrentLine();
+    void variablesFollowTheAssignedBox();
     void copySayAndNarrate();
     void inputIsReadAtStart();
     void checkErrorsAreListed();
@@ -290,6 +291,33 @@ void TestProgramWindow::listingFollowsTheCurrentLine() {
     QVERIFY(!lineVisible(4));
     QVERIFY(listing->numbersWidth() >=
             listing->fontMetrics().horizontalAdvance(QStringLiteral("300")));
+}
+
+void TestProgramWindow::variablesFollowTheAssignedBox() {
+    open(QStringLiteral("twentyfive.pas"));
+    m_window->resize(room());
+    QCoreApplication::processEvents();
+    const auto* variables = m_window->findChild<QAbstractScrollArea*>(QStringLiteral("variables"));
+    const auto inView = [variables](const QLabel* box) {
+        const QRect at(box->mapTo(variables->viewport(), QPoint(0, 0)), box->size());
+        return variables->viewport()->rect().contains(at);
+    };
+    QVERIFY(!inView(m_window->valueBox(QStringLiteral("found"))));
+    key(Qt::Key_F5);
+    for (int i = 0; i < 25; ++i)
+        key(Qt::Key_F8, Qt::ControlModifier);
+    QCOMPARE(background(QStringLiteral("m[25]")), colourOf(Mark::Assigned));
+    QVERIFY(inView(m_window->valueBox(QStringLiteral("m[25]"))));
+    QVERIFY(!inView(m_window->valueBox(QStringLiteral("m[1]"))));
+    // Statement 8 stores m[1], after the six assignments of scalars and the loop's header.
+    m_window->controller()->goTo(8);
+    QCOMPARE(background(QStringLiteral("m[1]")), colourOf(Mark::Assigned));
+    QVERIFY(inView(m_window->valueBox(QStringLiteral("m[1]"))));
+    m_window->controller()->goTo(1000);
+    m_window->controller()->back();
+    while (background(QStringLiteral("found")) != colourOf(Mark::Assigned) && position() > 1)
+        m_window->controller()->back();
+    QVERIFY(inView(m_window->valueBox(QStringLiteral("found"))));
 }
 
 void TestProgramWindow::copySayAndNarrate() {
