@@ -355,8 +355,13 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         if (parser.isSet(*option))
             return usageError(language::translate("CommandLine", "--%1 goes with --compare")
                                   .arg(option->names().constFirst()));
-    if (!parser.positionalArguments().isEmpty() && !parser.isSet(check) && !parser.isSet(run) &&
-        !parser.isSet(trace))
+    const QStringList files = parser.positionalArguments();
+    const bool programModes = parser.isSet(check) || parser.isSet(run) || parser.isSet(trace);
+    // A program to open in its own window is known by its extension; any other word stays a
+    // mistake.
+    const bool opening = !programModes && files.size() == 1 &&
+                         files.constFirst().endsWith(QStringLiteral(".pas"), Qt::CaseInsensitive);
+    if (!files.isEmpty() && !programModes && !opening)
         return usageError(language::translate("CommandLine",
                                               "only options are taken, but \"%1\" was given. "
                                               "See selsort --help for the options.")
@@ -469,6 +474,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                         .arg(windowOnly->names().constFirst(), name));
     }
     result.options.trace = parser.isSet(trace);
+    if (opening)
+        result.options.open = files.constFirst();
     if (parser.isSet(worksheet)) {
         result.options.worksheet = parser.value(worksheet);
         if (result.options.worksheet.isEmpty())

@@ -6,6 +6,7 @@
 #include "Look.h"
 #include "ProcessRandom.h"
 #include "ProgramCommand.h"
+#include "ProgramOpener.h"
 #include "RunActions.h"
 #include "SelsortApplication.h"
 #include "Session.h"
@@ -126,7 +127,12 @@ int main(int argc, char* argv[]) {
     RunActions actions(controller);
     // A top-level QWidget is its own taskbar entry; there is no hidden owner window.
     TForm1 Form1(controller, actions, layoutScale);
-    Form1.show();
+    // Any program opens in a window of its own; the built-in one stays in Form1.
+    ProgramOpener opener(ProcessRandom::instance());
+    opener.setBuiltIn(&Form1);
+    opener.serve(Form1);
+    if (options.open.isEmpty() || !opener.open(options.open, &Form1))
+        Form1.show();
     guard.disarmWhenRunning(*app);
     return app->exec();
 }

@@ -82,6 +82,20 @@ void SessionController::perform(const std::function<void(Session&)>& operation) 
     command([&] { operation(m_session); });
 }
 
+RunControl::Enabled SessionController::enabled() const {
+    const Buttons& buttons = m_session.demonstration().display().buttons;
+    return {buttons.bbStart,     buttons.bbNext,
+            buttons.bbStop,      buttons.bbAuto,
+            buttons.bbPauseAuto, m_session.canBack(),
+            m_session.canGoTo(), m_session.canRunToExchange()};
+}
+
+QMetaObject::Connection SessionController::whenChanged(QObject* receiver,
+                                                       std::function<void()> slot) const {
+    return connect(this, &SessionController::changed, receiver,
+                   [slot = std::move(slot)] { slot(); });
+}
+
 void SessionController::addHold(QObject* owner, Hold hold) {
     m_holds.push_back({owner, std::move(hold)});
 }

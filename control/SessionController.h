@@ -2,6 +2,7 @@
 
 #include "Choices.h"
 #include "QtTimer.h"
+#include "RunControl.h"
 #include "Session.h"
 
 #include <QObject>
@@ -18,7 +19,7 @@ class QTimer;
 // its commands and follow it through its signals, so that any number of them can watch one run.
 // Every command runs to completion, then `changed` is emitted once; a slot never needs to issue a
 // command of its own to keep a rule (automatic stepping waiting for an answer is a hold).
-class SessionController final : public QObject {
+class SessionController final : public QObject, public RunControl {
     Q_OBJECT
 
 public:
@@ -48,15 +49,21 @@ public:
     void setPace(int milliseconds);
 
     void formCreate();
-    void start();
-    void next();
-    void stop();
-    void autoRun();
-    void pauseAuto();
+    void start() override;
+    void next() override;
+    void stop() override;
+    void autoRun() override;
+    void pauseAuto() override;
     void tick();
-    void back();
-    void goTo(int statement);
+    void back() override;
+    void goTo(int statement) override;
     void runToNextExchange();
+
+    Enabled enabled() const override;
+    int position() const override { return m_session.position(); }
+    void runAhead() override { runToNextExchange(); }
+    QMetaObject::Connection whenChanged(QObject* receiver,
+                                        std::function<void()> slot) const override;
     void chooseArray(std::optional<FiveValues> values);
     // Any operation on the session, as a command: errors reported, then `changed`.
     void perform(const std::function<void(Session&)>& operation);

@@ -12,8 +12,13 @@
 #include <QStatusBar>
 #include <QWidget>
 
-Narrator::Narrator(SessionController& controller, QWidget* window)
-    : QObject(window), m_statusBar(new QStatusBar(window)) {
+Narrator::Narrator(SessionController& controller, QWidget* window) : Narrator(window) {
+    connect(&controller, &SessionController::changed, this,
+            [this, &controller] { guarded([&] { follow(controller.session()); }); });
+    connect(&controller, &SessionController::announced, this, &Narrator::announce);
+}
+
+Narrator::Narrator(QWidget* window) : QObject(window), m_statusBar(new QStatusBar(window)) {
     m_statusBar->setObjectName(QStringLiteral("Announcer"));
     m_statusBar->setSizeGripEnabled(false);
     m_statusBar->setGeometry(0, 0, 0, 0);
@@ -26,9 +31,6 @@ Narrator::Narrator(SessionController& controller, QWidget* window)
         notification->setFocusPolicy(Qt::NoFocus);
         notification->hide();
     }
-    connect(&controller, &SessionController::changed, this,
-            [this, &controller] { guarded([&] { follow(controller.session()); }); });
-    connect(&controller, &SessionController::announced, this, &Narrator::announce);
 }
 
 void Narrator::follow(const Session& session) {

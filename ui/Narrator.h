@@ -22,6 +22,8 @@ class Narrator : public QObject {
 public:
     // Says each change of the controller's run, and what it announces, from `window`.
     Narrator(SessionController& controller, QWidget* window);
+    // Says only what it is given, for a window that puts its run into words itself.
+    explicit Narrator(QWidget* window);
 
     // Says what the last step or move did when the core's change counter has moved since the
     // last call.

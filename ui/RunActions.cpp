@@ -3,13 +3,13 @@
 #include "GoToDialog.h"
 #include "Narration.h"
 #include "ObjectNames.h"
+#include "RunControl.h"
 #include "Session.h"
-#include "SessionController.h"
 
 #include <QAction>
 #include <QWidget>
 
-RunActions::RunActions(SessionController& controller, QObject* parent)
+RunActions::RunActions(RunControl& controller, QObject* parent)
     : QObject(parent), m_controller(controller) {
     setObjectName(names::kActionList);
     // The run controls' actions are named and captioned as the window's action list has them.
@@ -25,18 +25,17 @@ RunActions::RunActions(SessionController& controller, QObject* parent)
     m_runToExchange = make("aRunToExchange", tr("Run to the next exchange"),
                            {QKeySequence(Qt::CTRL | Qt::Key_F8)});
 
-    connect(m_start, &QAction::triggered, &controller, &SessionController::start);
-    connect(m_next, &QAction::triggered, &controller, &SessionController::next);
-    connect(m_stop, &QAction::triggered, &controller, &SessionController::stop);
-    connect(m_auto, &QAction::triggered, &controller, &SessionController::autoRun);
-    connect(m_pause, &QAction::triggered, &controller, &SessionController::pauseAuto);
-    connect(m_back, &QAction::triggered, &controller, &SessionController::back);
+    connect(m_start, &QAction::triggered, this, [this] { m_controller.start(); });
+    connect(m_next, &QAction::triggered, this, [this] { m_controller.next(); });
+    connect(m_stop, &QAction::triggered, this, [this] { m_controller.stop(); });
+    connect(m_auto, &QAction::triggered, this, [this] { m_controller.autoRun(); });
+    connect(m_pause, &QAction::triggered, this, [this] { m_controller.pauseAuto(); });
+    connect(m_back, &QAction::triggered, this, [this] { m_controller.back(); });
     // Exactly what F8 does, under the same enabled rule.
-    connect(m_forward, &QAction::triggered, &controller, &SessionController::next);
+    connect(m_forward, &QAction::triggered, this, [this] { m_controller.next(); });
     connect(m_goTo, &QAction::triggered, this, &RunActions::askForStatement);
-    connect(m_runToExchange, &QAction::triggered, &controller,
-            &SessionController::runToNextExchange);
-    connect(&controller, &SessionController::changed, this, &RunActions::update);
+    connect(m_runToExchange, &QAction::triggered, this, [this] { m_controller.runAhead(); });
+    controller.whenChanged(this, [this] { update(); });
     update();
 }
 
@@ -56,28 +55,27 @@ void RunActions::attachTo(QWidget& window) {
 }
 
 void RunActions::update() {
-    const Session& session = m_controller.session();
-    const Buttons& buttons = session.demonstration().display().buttons;
-    m_start->setEnabled(buttons.bbStart);
-    m_next->setEnabled(buttons.bbNext);
-    m_stop->setEnabled(buttons.bbStop);
-    m_auto->setEnabled(buttons.bbAuto);
-    m_pause->setEnabled(buttons.bbPauseAuto);
-    m_back->setEnabled(session.canBack());
-    m_forward->setEnabled(buttons.bbNext);
-    m_goTo->setEnabled(session.canGoTo());
-    m_runToExchange->setEnabled(session.canRunToExchange());
+    const RunControl::Enabled enabled = m_controller.enabled();
+    m_start->setEnabled(enabled.start);
+    m_next->setEnabled(enabled.next);
+    m_stop->setEnabled(enabled.stop);
+    m_auto->setEnabled(enabled.autoRun);
+    m_pause->setEnabled(enabled.pause);
+    m_back->setEnabled(enabled.back);
+    m_forward->setEnabled(enabled.next);
+    m_goTo->setEnabled(enabled.goTo);
+    m_runToExchange->setEnabled(enabled.runAhead);
 }
 
 void RunActions::askForStatement() {
-    if (!m_controller.session().canGoTo())
+    if (!m_controller.enabled().goTo)
         return;
     if (!m_dialog) {
         m_dialog = new GoToDialog(m_dialogParent);
         connect(m_dialog, &QDialog::accepted, this,
                 [this] { m_controller.goTo(m_dialog->statement()); });
     }
-    m_dialog->ask(m_controller.session().position());
+    m_dialog->ask(m_controller.position());
 }
 
 QString RunActions::announcement(const Session& session) {

@@ -8,18 +8,19 @@
 class GoToDialog;
 class QAction;
 class QWidget;
+class RunControl;
 class Session;
-class SessionController;
 
 // One action for each command of the run: the five run controls and the moves along the record
 // (Back, forward as Next, Go to statement, Run to the next exchange). Each is enabled exactly when
 // its command would act, from the controller's state, and the same action serves the buttons,
 // the keys of every window it is attached to and every menu; Qt fires no disabled action's keys.
+// Either program's controller drives them: the built-in one's or any program's.
 class RunActions final : public QObject {
     Q_OBJECT
 
 public:
-    explicit RunActions(SessionController& controller, QObject* parent = nullptr);
+    explicit RunActions(RunControl& controller, QObject* parent = nullptr);
 
     QAction* start() const { return m_start; }
     QAction* next() const { return m_next; }
@@ -43,7 +44,7 @@ private:
     void update();
     void askForStatement();
 
-    SessionController& m_controller;
+    RunControl& m_controller;
     QList<QAction*> m_all;
     QAction* m_start = nullptr;
     QAction* m_next = nullptr;

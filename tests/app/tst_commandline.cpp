@@ -19,6 +19,8 @@ private Q_SLOTS:
     void worksheetOptions();
     void programOptions_data();
     void programOptions();
+    void programToOpen_data();
+    void programToOpen();
     void mistakes_data();
     void mistakes();
     void helpAndVersion();
@@ -160,6 +162,26 @@ void TestCommandLine::programOptions() {
     QCOMPARE(o.seed ? qlonglong(*o.seed) : -1LL, seed);
 }
 
+void TestCommandLine::programToOpen_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("open");
+    QTest::newRow("none") << QStringList{} << "";
+    QTest::newRow("a program") << QStringList{"lesson.pas"} << "lesson.pas";
+    QTest::newRow("upper case, with a folder")
+        << QStringList{"/home/t/LESSON 2.PAS"} << "/home/t/LESSON 2.PAS";
+    QTest::newRow("with window options")
+        << QStringList{"--interval", "500", "a.pas", "--lang", "ru"} << "a.pas";
+    QTest::newRow("checked is not opened") << QStringList{"--check", "a.pas"} << "";
+    QTest::newRow("traced is not opened") << QStringList{"--trace", "a.pas"} << "";
+}
+
+void TestCommandLine::programToOpen() {
+    QFETCH(QStringList, arguments);
+    const CommandLine result = parseCommandLine(QStringList{"selsort"} + arguments);
+    QCOMPARE(result.action, CommandLine::Action::Run);
+    QTEST(result.options.open, "open");
+}
+
 void TestCommandLine::mistakes_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
@@ -295,6 +317,10 @@ void TestCommandLine::mistakes_data() {
                                   "to 1000";
     QTest::newRow("sizes without compare")
         << QStringList{"--sizes", "5..10"} << "--sizes goes with --compare";
+    QTest::newRow("two programs to open")
+        << QStringList{"a.pas", "b.pas"}
+        << "only options are taken, but \"a.pas b.pas\" was given. See selsort --help for the "
+           "options.";
     QTest::newRow("a file") << QStringList{"lesson.txt"}
                             << "only options are taken, but \"lesson.txt\" was given. See selsort "
                                "--help for the options.";

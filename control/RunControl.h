@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QObject>
+
+#include <functional>
+
+// What the run's actions need of a controller, whichever program it runs: the commands, whether
+// each would act, and a way to hear that the run changed. The built-in program's controller and
+// any program's implement it, so that one set of actions and keys serves both windows.
+class RunControl {
+public:
+    struct Enabled {
+        bool start = false;
+        bool next = false;
+        bool stop = false;
+        bool autoRun = false;
+        bool pause = false;
+        bool back = false;
+        bool goTo = false;
+        bool runAhead = false;
+    };
+
+    virtual ~RunControl() = default;
+
+    virtual Enabled enabled() const = 0;
+    // The statement whose state is shown, from 1; 0 before the first run.
+    virtual int position() const = 0;
+
+    virtual void start() = 0;
+    virtual void next() = 0;
+    virtual void stop() = 0;
+    virtual void autoRun() = 0;
+    virtual void pauseAuto() = 0;
+    virtual void back() = 0;
+    virtual void goTo(int statement) = 0;
+    // On to the program's next landmark: an exchange of the built-in sort, an array cell stored
+    // by any program, or the end.
+    virtual void runAhead() = 0;
+
+    // Calls `slot` after every command, for as long as `receiver` lives.
+    virtual QMetaObject::Connection whenChanged(QObject* receiver,
+                                                std::function<void()> slot) const = 0;
+};

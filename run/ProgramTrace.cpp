@@ -1,0 +1,39 @@
+#include "ProgramTrace.h"
+
+namespace run {
+
+std::vector<TraceColumn> traceColumns(const pascal::Program& program) {
+    std::vector<TraceColumn> columns;
+    for (const pascal::Variable& var : program.variables) {
+        const bool boolean = var.type == pascal::BaseType::Boolean;
+        if (!var.array) {
+            columns.push_back({var.name, var.slot, boolean});
+            continue;
+        }
+        for (int i = var.low; i <= var.high; ++i)
+            columns.push_back({var.nameOf(i), var.slot + (i - var.low), boolean});
+    }
+    return columns;
+}
+
+TraceRow traceRow(pascal::Record& record, const std::vector<TraceColumn>& columns, long n) {
+    const pascal::Step step = record.step(n);
+    const pascal::MachineState& state = record.stateAfter(n);
+    TraceRow row{n, step.line, step.statement, step.effect, step.error, {}, {}, step.written};
+    row.values.reserve(columns.size());
+    row.marks.reserve(columns.size());
+    for (const TraceColumn& column : columns) {
+        const auto slot = static_cast<std::size_t>(column.slot);
+        const std::int32_t value = state.values[slot];
+        if (!state.given[slot])
+            row.values.emplace_back();
+        else if (column.boolean)
+            row.values.emplace_back(value ? "true" : "false");
+        else
+            row.values.push_back(std::to_string(value));
+        row.marks.push_back(step.markOf(column.slot));
+    }
+    return row;
+}
+
+} // namespace run

@@ -1,0 +1,7 @@
+program Sum;
+var a, b: integer;
+begin
+  read(a);
+  read(b);
+  writeln(a + b);
+end.

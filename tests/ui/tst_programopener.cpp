@@ -1,0 +1,204 @@
+#include "ContextMenu.h"
+#include "ErrorReport.h"
+#include "Look.h"
+#include "ProgramOpener.h"
+#include "ProgramWindow.h"
+#include "Unit1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+class ZeroDraws final : public Random {
+public:
+    int draw(int) override { return 0; }
+};
+
+constexpr const char* kGood = "program G;\nvar x: integer;\nbegin\n  x := 1;\nend.\n";
+
+} // namespace
+
+class TestProgramOpener : public QObject {
+    Q_OBJECT
+
+public:
+    TestProgramOpener() {
+        QStandardPaths::setTestModeEnabled(true);
+        applyLook(*qApp);
+    }
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void unreadableFilesAreAMessage_data();
+    void unreadableFilesAreAMessage();
+    void aProgramWithErrorsOpensWithThem();
+    void theLastFiveAreKept();
+    void aDroppedProgramOpens();
+    void theBuiltInWindowComesBackAndOffersOpen();
+
+private:
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+    ZeroDraws m_draws;
+    std::unique_ptr<ProgramOpener> m_opener;
+    QStringList m_messages;
+    QStringList m_errors;
+};
+
+void TestProgramOpener::init() {
+    QSettings().clear();
+    m_messages.clear();
+    m_errors.clear();
+    setErrorReporter([this](const QString& text, const QString&) { m_errors << text; });
+    m_opener = std::make_unique<ProgramOpener>(m_draws);
+    m_opener->setReporter([this](QWidget*, const QString& text) { m_messages << text; });
+}
+
+void TestProgramOpener::cleanup() {
+    m_opener.reset();
+    // Menus and dialogs are top-level too, and go with their window.
+    QList<QPointer<ProgramWindow>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* programWindow = qobject_cast<ProgramWindow*>(window))
+            windows << programWindow;
+    for (const QPointer<ProgramWindow>& window : windows)
+        delete window.data();
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
+}
+
+void TestProgramOpener::unreadableFilesAreAMessage_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("missing") << QByteArray() << "No such file";
+    QTest::newRow("binary") << QByteArray("program P;\0\1\2 begin end.", 24) << "";
+    QTest::newRow("too big") << QByteArray(2 * 1024 * 1024, ' ') << "";
+}
+
+void TestProgramOpener::unreadableFilesAreAMessage() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, words);
+    const QString path = bytes.isEmpty() ? m_dir.filePath(QStringLiteral("missing.pas"))
+                                         : write(QStringLiteral("bad.pas"), bytes);
+    QSignalSpy opened(m_opener.get(), &ProgramOpener::opened);
+    QVERIFY(!m_opener->open(path));
+    QCOMPARE(opened.size(), 0);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.front().contains(path), qPrintable(m_messages.front()));
+    QVERIFY2(m_messages.front().contains(words), qPrintable(m_messages.front()));
+    QVERIFY(m_opener->recent().isEmpty());
+}
+
+void TestProgramOpener::aProgramWithErrorsOpensWithThem() {
+    const QString path =
+        write(QStringLiteral("errors.pas"), "program E;\nbegin\n  y := 1;\nend.\n");
+    ProgramWindow* window = m_opener->open(path);
+    QVERIFY(window);
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(!window->controller());
+    auto* errors = window->findChild<QListWidget*>(QStringLiteral("checkErrors"));
+    QVERIFY(errors);
+    QCOMPARE(errors->count(), 1);
+    QVERIFY2(errors->item(0)->text().startsWith(QStringLiteral("line 3, column 3: ")),
+             qPrintable(errors->item(0)->text()));
+    QCOMPARE(m_opener->recent(), QStringList{path});
+}
+
+void TestProgramOpener::theLastFiveAreKept() {
+    QStringList paths;
+    for (int i = 1; i <= 6; ++i)
+        paths << write(QStringLiteral("p%1.pas").arg(i), kGood);
+    for (const QString& path : paths)
+        QVERIFY(m_opener->open(path));
+    QCOMPARE(m_opener->recent(), (QStringList{paths[5], paths[4], paths[3], paths[2], paths[1]}));
+    QVERIFY(m_opener->open(paths[2]));
+    QCOMPARE(m_opener->recent(), (QStringList{paths[2], paths[5], paths[4], paths[3], paths[1]}));
+    // A file gone since is a message, and leaves the list.
+    QFile::remove(paths[4]);
+    QVERIFY(!m_opener->open(paths[4]));
+    QCOMPARE(m_opener->recent(), (QStringList{paths[2], paths[5], paths[3], paths[1]}));
+
+    ProgramWindow* window = m_opener->open(paths[1]);
+    auto* recentMenu = window->programMenu()->findChild<QMenu*>(QStringLiteral("recentMenu"));
+    QVERIFY(recentMenu);
+    Q_EMIT recentMenu->aboutToShow();
+    QCOMPARE(recentMenu->actions().size(), 4);
+    QList<ProgramWindow*> opened;
+    connect(m_opener.get(), &ProgramOpener::opened, this,
+            [&opened](ProgramWindow* window) { opened << window; });
+    recentMenu->actions().at(1)->trigger();
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.front()->file(), paths[2]);
+}
+
+void TestProgramOpener::aDroppedProgramOpens() {
+    QWidget target;
+    m_opener->serve(target);
+    QVERIFY(target.acceptDrops());
+    const QString path = write(QStringLiteral("dropped.pas"), kGood);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("notes.txt"))),
+                  QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    QVERIFY(enter.isAccepted());
+    QList<ProgramWindow*> opened;
+    connect(m_opener.get(), &ProgramOpener::opened, this,
+            [&opened](ProgramWindow* window) { opened << window; });
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    QTRY_COMPARE(opened.size(), 1);
+    QCOMPARE(opened.front()->file(), path);
+
+    QMimeData text;
+    text.setUrls({QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("notes.txt")))});
+    QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    refused.ignore();
+    QApplication::sendEvent(&target, &refused);
+    QVERIFY(!refused.isAccepted());
+}
+
+void TestProgramOpener::theBuiltInWindowComesBackAndOffersOpen() {
+    TForm1 form;
+    m_opener->setBuiltIn(&form);
+    m_opener->serve(form);
+    ProgramWindow* window = m_opener->open(write(QStringLiteral("g.pas"), kGood));
+    QVERIFY(!form.isVisible());
+    QAction* builtIn = window->programMenu()->findChild<QAction*>(QStringLiteral("menuBuiltIn"));
+    QVERIFY(builtIn);
+    builtIn->trigger();
+    QVERIFY(form.isVisible());
+    QVERIFY(window->isVisible());
+
+    QAction* open = nullptr;
+    for (QAction* action : form.actions())
+        if (action->objectName() == u"aOpenProgram")
+            open = action;
+    QVERIFY(open);
+    QCOMPARE(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    auto* menu = form.findChild<ContextMenu*>()->menu();
+    QVERIFY(menu->actions().contains(open));
+}
+
+QTEST_MAIN(TestProgramOpener)
+#include "tst_programopener.moc"

@@ -1,0 +1,426 @@
+#include "ErrorReport.h"
+#include "Look.h"
+#include "MarkColours.h"
+#include "ProgramController.h"
+#include "ProgramListing.h"
+#include "ProgramTraceWindow.h"
+#include "ProgramWindow.h"
+#include "RunActions.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+class FakeClipboard final : public Clipboard {
+public:
+    void setText(const QString& text) override { this->text = text; }
+    QString text;
+};
+
+// Draws 0, 1, 2, ... so that runs are repeatable.
+class CountingDraws final : public Random {
+public:
+    int draw(int range) override { return next++ % range; }
+    int next = 0;
+};
+
+QByteArray fixture(const QString& name) {
+    QFile file(QStringLiteral(SELSORT_PROGRAMS "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+// The screen the window must fit: a netbook's at scale 1, a laptop's at 1.25, in logical pixels,
+// less a title bar and borders.
+QSize room() {
+    const qreal ratio = qApp->devicePixelRatio();
+    const QSize physical = ratio > 1.0 ? QSize(1366, 768) : QSize(1024, 600);
+    return (QSizeF(physical) / ratio).toSize() - QSize(8, 40);
+}
+
+} // namespace
+
+class TestProgramWindow : public QObject {
+    Q_OBJECT
+
+public:
+    TestProgramWindow() { applyLook(*qApp); }
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void layoutFits_data();
+    void layoutFits();
+    void keysDriveTheRun();
+    void marksColourTheBoxes();
+    void runTimeErrorTurnsItsLineRedAndBackLeavesIt();
+    void listingFollowsTheCurrentLine();
+    void variablesFollowTheAssignedBox();
+    void copySayAndNarrate();
+    void inputIsReadAtStart();
+    void checkErrorsAreListed();
+    void anEditPageCanBeAdded();
+    void traceTableFollowsTheRun();
+
+private:
+    void open(const QString& name);
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(m_window.get(), static_cast<Qt::Key>(key), modifiers);
+    }
+    QColor background(const QString& box) const {
+        return m_window->valueBox(box)->palette().color(QPalette::Window);
+    }
+    QColor colourOf(Mark mark) const { return resolveColour(boxColour(mark), qApp->palette()); }
+    int position() const { return m_window->controller()->position(); }
+
+    CountingDraws m_draws;
+    FakeClipboard* m_clipboard = nullptr;
+    std::unique_ptr<ProgramWindow> m_window;
+    QStringList m_errors;
+};
+
+void TestProgramWindow::init() {
+    m_errors.clear();
+    setErrorReporter([this](const QString& text, const QString&) { m_errors << text; });
+}
+
+void TestProgramWindow::cleanup() {
+    m_window.reset();
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
+}
+
+void TestProgramWindow::open(const QString& name) {
+    auto clipboard = std::make_unique<FakeClipboard>();
+    m_clipboard = clipboard.get();
+    m_window = std::make_unique<ProgramWindow>(name, pascal::check(fixture(name).toStdString()),
+                                               m_draws, nullptr, std::move(clipboard));
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestProgramWindow::layoutFits_data() {
+    QTest::addColumn<QString>("program");
+    QTest::newRow("3 cells, no scalar") << "three.pas";
+    QTest::newRow("10 cells, 1 scalar") << "ten.pas";
+    QTest::newRow("25 cells, 6 scalars, booleans") << "twentyfive.pas";
+    QTest::newRow("300 lines") << "long.pas";
+    QTest::newRow("check errors") << "broken.pas";
+}
+
+void TestProgramWindow::layoutFits() {
+    QFETCH(QString, program);
+    open(program);
+    const QSize target = room();
+    QVERIFY2(m_window->minimumSizeHint().width() <= target.width() &&
+                 m_window->minimumSizeHint().height() <= target.height(),
+             qPrintable(QStringLiteral("%1x%2")
+                            .arg(m_window->minimumSizeHint().width())
+                            .arg(m_window->minimumSizeHint().height())));
+    m_window->resize(target);
+    QTRY_COMPARE(m_window->size(), target);
+    if (m_window->controller()) {
+        // With values shown, which are wider than "?!".
+        m_window->controller()->start();
+        m_window->controller()->goTo(1000000);
+        QVERIFY(m_window->controller()->run().ended());
+    }
+    QCoreApplication::processEvents();
+    const QRect inside = m_window->rect();
+    for (QWidget* widget : m_window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(m_window.get()) || widget->size().isEmpty())
+            continue;
+        // What a scroll area scrolls (the boxes of the variables) need only fit across it.
+        const QAbstractScrollArea* scroll = nullptr;
+        for (QWidget* up = widget->parentWidget(); up && up != m_window.get() && !scroll;
+             up = up->parentWidget())
+            if (const auto* area = qobject_cast<QAbstractScrollArea*>(up);
+                area && area->viewport()->isAncestorOf(widget))
+                scroll = area;
+        if (scroll) {
+            const int left = widget->mapTo(scroll->viewport(), QPoint(0, 0)).x();
+            QVERIFY2(left >= 0 && left + widget->width() <= scroll->viewport()->width(),
+                     qPrintable(widget->objectName()));
+        } else {
+            const QRect at(widget->mapTo(m_window.get(), QPoint(0, 0)), widget->size());
+            QVERIFY2(inside.contains(at),
+                     qPrintable(widget->objectName() + u' ' + widget->metaObject()->className()));
+        }
+        if (const auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap())
+            QVERIFY2(label->width() >= label->sizeHint().width(),
+                     qPrintable(label->objectName() + u' ' + label->text()));
+        if (const auto* button = qobject_cast<QPushButton*>(widget))
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(button->objectName()));
+    }
+    if (m_window->controller()) {
+        // The variables' area shows at least a row of boxes and the screen a few lines.
+        const auto* screen = m_window->findChild<QPlainTextEdit*>(QStringLiteral("screen"));
+        QVERIFY(screen->viewport()->height() >= 2 * screen->fontMetrics().height());
+        const auto* variables =
+            m_window->findChild<QAbstractScrollArea*>(QStringLiteral("variables"));
+        QVERIFY(variables->viewport()->height() >= 117);
+    }
+}
+
+void TestProgramWindow::keysDriveTheRun() {
+    open(QStringLiteral("ten.pas"));
+    // The for header and the assignment each time round: 21 statements, then the write, the end.
+    struct Press {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int position;
+    };
+    const Press presses[] = {
+        {Qt::Key_F8, Qt::NoModifier, 0},        {Qt::Key_F5, Qt::NoModifier, 1},
+        {Qt::Key_F5, Qt::NoModifier, 1},        {Qt::Key_F8, Qt::NoModifier, 2},
+        {Qt::Key_PageDown, Qt::NoModifier, 3},  {Qt::Key_Backspace, Qt::NoModifier, 2},
+        {Qt::Key_PageUp, Qt::NoModifier, 1},    {Qt::Key_F8, Qt::ControlModifier, 2},
+        {Qt::Key_F8, Qt::ControlModifier, 4},   {Qt::Key_F6, Qt::NoModifier, 4},
+        {Qt::Key_Backspace, Qt::NoModifier, 4}, {Qt::Key_F6, Qt::NoModifier, 4},
+        {Qt::Key_F7, Qt::NoModifier, 1},
+    };
+    for (const Press& press : presses) {
+        key(press.key, press.modifiers);
+        QCOMPARE(position(), press.position);
+    }
+    QVERIFY(m_window->controller()->timer()->isActive());
+    QCOMPARE(m_window->findChild<QPushButton*>(QStringLiteral("bbNext"))->isEnabled(), false);
+    QCOMPARE(m_window->findChild<QPushButton*>(QStringLiteral("bbStop"))->isEnabled(), true);
+    m_window->controller()->tick();
+    QCOMPARE(position(), 2);
+
+    key(Qt::Key_G, Qt::ControlModifier);
+    auto* dialog = m_window->findChild<QDialog*>();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    auto* number = dialog->findChild<QLineEdit*>();
+    number->setText(QStringLiteral("21"));
+    QTest::keyClick(number, Qt::Key_Return);
+    QTRY_VERIFY(!dialog->isVisible());
+    QCOMPARE(position(), 21);
+    QVERIFY(!m_window->controller()->timer()->isActive());
+
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("bbNext")), Qt::LeftButton);
+    QCOMPARE(position(), 22);
+    key(Qt::Key_F8);
+    QCOMPARE(position(), 23);
+    QVERIFY(m_window->controller()->run().ended());
+    QCOMPARE(m_window->findChild<QPushButton*>(QStringLiteral("bbStart"))->isEnabled(), true);
+    QCOMPARE(m_window->findChild<QPlainTextEdit*>(QStringLiteral("screen"))->toPlainText(),
+             QStringLiteral("100\n"));
+    QCOMPARE(m_window->valueBox(QStringLiteral("m[10]"))->text(), QStringLiteral("100"));
+}
+
+void TestProgramWindow::marksColourTheBoxes() {
+    open(QStringLiteral("three.pas"));
+    QCOMPARE(m_window->valueBox(QStringLiteral("a[1]"))->text(), QStringLiteral("?!"));
+    key(Qt::Key_F5);
+    QCOMPARE(m_window->valueBox(QStringLiteral("a[1]"))->text(), QStringLiteral("4"));
+    QCOMPARE(background(QStringLiteral("a[1]")), colourOf(Mark::Assigned));
+    QCOMPARE(background(QStringLiteral("a[2]")), colourOf(Mark::None));
+    key(Qt::Key_F8);
+    QCOMPARE(background(QStringLiteral("a[1]")), colourOf(Mark::Read));
+    QCOMPARE(background(QStringLiteral("a[2]")), colourOf(Mark::Assigned));
+    QCOMPARE(m_window->valueBox(QStringLiteral("a[2]"))->accessibleName(),
+             QStringLiteral("a[2]: 5"));
+    key(Qt::Key_Backspace);
+    QCOMPARE(background(QStringLiteral("a[1]")), colourOf(Mark::Assigned));
+    QCOMPARE(background(QStringLiteral("a[2]")), colourOf(Mark::None));
+    QCOMPARE(m_window->valueBox(QStringLiteral("a[2]"))->text(), QStringLiteral("?!"));
+}
+
+void TestProgramWindow::runTimeErrorTurnsItsLineRedAndBackLeavesIt() {
+    open(QStringLiteral("three.pas"));
+    auto* error = m_window->findChild<QLabel*>(QStringLiteral("runError"));
+    const QColor yellow = resolveColour(lineColour(Mark::Assigned), qApp->palette());
+    key(Qt::Key_F5);
+    key(Qt::Key_F8);
+    QCOMPARE(m_window->listing()->currentLineColour(), yellow);
+    QVERIFY(!error->isVisible());
+    key(Qt::Key_F8);
+    QCOMPARE(m_window->listing()->currentLine(), 6);
+    const QColor red = m_window->listing()->currentLineColour();
+    QVERIFY(red.red() > 200 && red.green() < 100 && red.blue() < 100);
+    QVERIFY(error->isVisible());
+    QVERIFY2(error->text().contains(QStringLiteral("line 6")), qPrintable(error->text()));
+    QVERIFY(m_window->findChild<QPushButton*>(QStringLiteral("bbStart"))->isEnabled());
+    QVERIFY(m_window->announcement().contains(error->text()));
+
+    key(Qt::Key_Backspace);
+    QCOMPARE(m_window->listing()->currentLine(), 5);
+    QCOMPARE(m_window->listing()->currentLineColour(), yellow);
+    QVERIFY(!error->isVisible());
+    QVERIFY(m_window->findChild<QPushButton*>(QStringLiteral("bbNext"))->isEnabled());
+}
+
+void TestProgramWindow::listingFollowsTheCurrentLine() {
+    open(QStringLiteral("long.pas"));
+    ProgramListing* listing = m_window->listing();
+    QCOMPARE(listing->currentLine(), 0);
+    key(Qt::Key_F5);
+    QCOMPARE(listing->currentLine(), 4);
+    const auto lineVisible = [listing](int line) {
+        const QRect rect =
+            listing->cursorRect(QTextCursor(listing->document()->findBlockByNumber(line - 1)));
+        return listing->viewport()->rect().contains(rect);
+    };
+    QVERIFY(lineVisible(4));
+    QVERIFY(!lineVisible(250));
+    m_window->controller()->goTo(250);
+    QCOMPARE(listing->currentLine(), 253);
+    QVERIFY(lineVisible(253));
+    QVERIFY(!lineVisible(4));
+    QVERIFY(listing->numbersWidth() >=
+            listing->fontMetrics().horizontalAdvance(QStringLiteral("300")));
+}
+
+void TestProgramWindow::variablesFollowTheAssignedBox() {
+    open(QStringLiteral("twentyfive.pas"));
+    m_window->resize(room());
+    QCoreApplication::processEvents();
+    const auto* variables = m_window->findChild<QAbstractScrollArea*>(QStringLiteral("variables"));
+    const auto inView = [variables](const QLabel* box) {
+        const QRect at(box->mapTo(variables->viewport(), QPoint(0, 0)), box->size());
+        return variables->viewport()->rect().contains(at);
+    };
+    QVERIFY(!inView(m_window->valueBox(QStringLiteral("found"))));
+    key(Qt::Key_F5);
+    for (int i = 0; i < 25; ++i)
+        key(Qt::Key_F8, Qt::ControlModifier);
+    QCOMPARE(background(QStringLiteral("m[25]")), colourOf(Mark::Assigned));
+    QVERIFY(inView(m_window->valueBox(QStringLiteral("m[25]"))));
+    QVERIFY(!inView(m_window->valueBox(QStringLiteral("m[1]"))));
+    // Statement 8 stores m[1], after the six assignments of scalars and the loop's header.
+    m_window->controller()->goTo(8);
+    QCOMPARE(background(QStringLiteral("m[1]")), colourOf(Mark::Assigned));
+    QVERIFY(inView(m_window->valueBox(QStringLiteral("m[1]"))));
+    m_window->controller()->goTo(1000);
+    m_window->controller()->back();
+    while (background(QStringLiteral("found")) != colourOf(Mark::Assigned) && position() > 1)
+        m_window->controller()->back();
+    QVERIFY(inView(m_window->valueBox(QStringLiteral("found"))));
+}
+
+void TestProgramWindow::copySayAndNarrate() {
+    open(QStringLiteral("three.pas"));
+    key(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(m_clipboard->text, QString::fromUtf8(fixture(QStringLiteral("three.pas")))
+                                    .replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+
+    auto* announcer = m_window->findChild<QStatusBar*>(QStringLiteral("Announcer"));
+    QVERIFY(announcer);
+    key(Qt::Key_F5);
+    QCOMPARE(announcer->currentMessage(), QStringLiteral("Line 4, a[1] := 4: a[1] := 4"));
+    key(Qt::Key_F8);
+    key(Qt::Key_Backspace);
+    QCOMPARE(announcer->currentMessage(),
+             QStringLiteral("Back to statement 1: Line 4, a[1] := 4: a[1] := 4"));
+    key(Qt::Key_Space, Qt::ControlModifier);
+    QStringList said;
+    for (QWidget* notification : announcer->findChildren<QWidget*>(QStringLiteral("Announcement")))
+        if (notification->isVisibleTo(announcer))
+            said << notification->accessibleName();
+    QVERIFY2(said.contains(QStringLiteral("Statement 1, line 4: a[1] := 4; a[1] = 4; a[2] = ?!; "
+                                          "a[3] = ?!; The screen is empty")),
+             qPrintable(said.join(u'|')));
+}
+
+void TestProgramWindow::inputIsReadAtStart() {
+    open(QStringLiteral("sum.pas"));
+    auto* input = m_window->findChild<QLineEdit*>(QStringLiteral("input"));
+    QCOMPARE(input->accessibleName(), QStringLiteral("Input"));
+    input->setText(QStringLiteral("4 5"));
+    key(Qt::Key_F5);
+    input->setText(QStringLiteral("1"));
+    m_window->controller()->goTo(99);
+    QCOMPARE(m_window->findChild<QPlainTextEdit*>(QStringLiteral("screen"))->toPlainText(),
+             QStringLiteral("9\n"));
+    key(Qt::Key_F5);
+    m_window->controller()->goTo(99);
+    auto* error = m_window->findChild<QLabel*>(QStringLiteral("runError"));
+    QVERIFY(error->isVisible());
+    QCOMPARE(m_window->listing()->currentLine(), 5);
+}
+
+void TestProgramWindow::checkErrorsAreListed() {
+    open(QStringLiteral("broken.pas"));
+    QVERIFY(!m_window->controller());
+    auto* errors = m_window->findChild<QListWidget*>(QStringLiteral("checkErrors"));
+    QVERIFY(errors && errors->isVisible());
+    QCOMPARE(errors->count(), 1);
+    QCOMPARE(errors->item(0)->text(),
+             QStringLiteral("line 3, column 1: expected ';' but found 'begin'"));
+    QCOMPARE(errors->accessibleName(), QStringLiteral("Errors"));
+    // No run, so no run keys.
+    key(Qt::Key_F5);
+    QVERIFY(!m_window->findChild<QPushButton*>(QStringLiteral("bbStart")));
+}
+
+void TestProgramWindow::anEditPageCanBeAdded() {
+    open(QStringLiteral("three.pas"));
+    auto* pages = m_window->findChild<QStackedWidget*>(QStringLiteral("pages"));
+    auto* editor = new QPlainTextEdit;
+    const int index = m_window->addEditPage(editor);
+    QCOMPARE(pages->currentWidget(), editor);
+    m_window->showRunPage();
+    QVERIFY(pages->currentWidget() != editor);
+    m_window->showPage(index);
+    QCOMPARE(pages->currentWidget(), editor);
+}
+
+void TestProgramWindow::traceTableFollowsTheRun() {
+    open(QStringLiteral("three.pas"));
+    key(Qt::Key_T, Qt::ControlModifier);
+    ProgramTraceWindow* trace = m_window->trace();
+    QVERIFY(trace && trace->isVisible());
+    ProgramTraceModel* model = trace->model();
+    QCOMPARE(model->rowCount(), 0);
+    QStringList headers;
+    for (int c = 0; c < model->columnCount(); ++c)
+        headers << model->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(headers, (QStringList{"Step", "Line", "Statement", "What it did", "a[1]", "a[2]",
+                                   "a[3]", "Output"}));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    key(Qt::Key_F5);
+    key(Qt::Key_F8);
+    key(Qt::Key_F8);
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(model->text(1, ProgramTraceModel::Values + 1), QStringLiteral("5"));
+    QCOMPARE(model->text(1, ProgramTraceModel::Values), QStringLiteral("4"));
+    QCOMPARE(model->text(0, ProgramTraceModel::Values + 1), QString());
+    QCOMPARE(model->data(model->index(1, ProgramTraceModel::Values + 1), Qt::BackgroundRole)
+                 .value<QColor>(),
+             colourOf(Mark::Assigned));
+    QVERIFY(model->text(2, ProgramTraceModel::Effect).startsWith(QStringLiteral("error: ")));
+    QCOMPARE(model->currentRow(), 2);
+    key(Qt::Key_Backspace);
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(model->currentRow(), 1);
+    key(Qt::Key_F6);
+    key(Qt::Key_F5);
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(model->currentRow(), 0);
+}
+
+QTEST_MAIN(TestProgramWindow)
+#include "tst_programwindow.moc"

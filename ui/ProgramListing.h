@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QPlainTextEdit>
+
+// A program's listing as it runs: line numbers in a margin, the current line marked across the
+// whole width (yellow; red where the run failed), and the view following that line, since a
+// program is usually longer than the window.
+class ProgramListing final : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit ProgramListing(QWidget* parent = nullptr);
+
+    // 0 marks no line.
+    void setCurrentLine(int line, bool failed);
+    int currentLine() const { return m_line; }
+    // The background of the current line, transparent with none.
+    QColor currentLineColour() const;
+    int numbersWidth() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class ListingNumbers;
+    void paintNumbers(QPaintEvent* event);
+
+    QWidget* m_numbers;
+    int m_line = 0;
+    bool m_failed = false;
+};
