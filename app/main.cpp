@@ -133,6 +133,10 @@ int main(int argc, char* argv[]) {
     opener.serve(Form1);
     if (options.open.isEmpty() || !opener.open(options.open, &Form1))
         Form1.show();
+    // Once the window stands: what was typed and not saved when selsort last ended.
+    QMetaObject::invokeMethod(
+        &opener, [&] { opener.offerRecovery(Form1.isVisible() ? &Form1 : nullptr); },
+        Qt::QueuedConnection);
     guard.disarmWhenRunning(*app);
     return app->exec();
 }

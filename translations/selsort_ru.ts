@@ -1291,6 +1291,13 @@
     </message>
 </context>
 <context>
+    <name>ProgramEditing</name>
+    <message>
+        <source>&amp;Edit the program</source>
+        <translation>&amp;Изменить программу</translation>
+    </message>
+</context>
+<context>
     <name>ProgramEditor</name>
     <message>
         <source>Unsaved changes</source>
@@ -1355,6 +1362,272 @@
     <message>
         <source>Error: %1</source>
         <translation>Ошибка: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramOpener</name>
+    <message>
+        <source>Open a program</source>
+        <translation>Открыть программу</translation>
+    </message>
+    <message>
+        <source>Recover typing</source>
+        <translation>Восстановить набранное</translation>
+    </message>
+    <message>
+        <source>selsort ended before these programs&apos; changes were saved:
+%1
+
+Open them with the text as it was typed?</source>
+        <translation>selsort завершилась до того, как изменения в этих программах были сохранены:
+%1
+
+Открыть их с набранным текстом?</translation>
+    </message>
+    <message>
+        <source>Open a program…</source>
+        <translation>Открыть программу…</translation>
+    </message>
+    <message>
+        <source>New program</source>
+        <translation>Новая программа</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>an untitled program</source>
+        <translation>программа без имени</translation>
+    </message>
+    <message>
+        <source>Pascal programs (*.pas);;All files (*)</source>
+        <translation>Программы на Паскале (*.pas);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>None yet</source>
+        <translation>Пока нет</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Открыть…</translation>
+    </message>
+    <message>
+        <source>Recent programs</source>
+        <translation>Недавние программы</translation>
+    </message>
+    <message>
+        <source>Built-in program</source>
+        <translation>Встроенная программа</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTraceModel</name>
+    <message>
+        <source>error: %1</source>
+        <translation>ошибка: %1</translation>
+    </message>
+    <message>
+        <source>the statement shown</source>
+        <translation>показанный оператор</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <source>What it did</source>
+        <translation>Что сделал</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Вывод</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTraceWindow</name>
+    <message>
+        <source>Trace table: %1</source>
+        <translation>Таблица трассировки: %1</translation>
+    </message>
+    <message>
+        <source>Trace table</source>
+        <translation>Таблица трассировки</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramWindow</name>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Run to the next array assignment</source>
+        <translation>Выполнить до следующего присваивания элементу массива</translation>
+    </message>
+    <message>
+        <source>Listing</source>
+        <translation>Листинг</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Переменные</translation>
+    </message>
+    <message>
+        <source>Input:</source>
+        <translation>Ввод:</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Ввод</translation>
+    </message>
+    <message>
+        <source>what read and readln read, from the next Start</source>
+        <translation>что читают read и readln, со следующего запуска</translation>
+    </message>
+    <message>
+        <source>Screen:</source>
+        <translation>Экран:</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Экран</translation>
+    </message>
+    <message>
+        <source>The program has errors and cannot run:</source>
+        <translation>В программе есть ошибки, и её нельзя выполнить:</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Ошибки</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>строка %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>the whole file</source>
+        <translation>весь файл</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>без клавиши</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>&amp;Программа</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Выполнение</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Быстрее</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Медленнее</translation>
+    </message>
+    <message>
+        <source>One step every %1 seconds</source>
+        <translation>Один шаг каждые %1 секунды</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>Copy the listing</source>
+        <translation>Копировать листинг</translation>
+    </message>
+    <message>
+        <source>Say the whole state</source>
+        <translation>Произнести всё состояние</translation>
+    </message>
+    <message>
+        <source>Trace table</source>
+        <translation>Таблица трассировки</translation>
+    </message>
+    <message>
+        <source>just assigned</source>
+        <translation>только что присвоено</translation>
+    </message>
+    <message>
+        <source>being read</source>
+        <translation>читается</translation>
+    </message>
+    <message>
+        <source>Run-time error on line %1: %2</source>
+        <translation>Ошибка выполнения в строке %1: %2</translation>
+    </message>
+    <message>
+        <source>Stopped at statement %1</source>
+        <translation>Остановлено на операторе %1</translation>
+    </message>
+    <message>
+        <source>Line %1, %2: %3</source>
+        <translation>Строка %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Back to statement %1: %2</source>
+        <translation>Назад к оператору %1: %2</translation>
+    </message>
+    <message>
+        <source>Statement %1: %2</source>
+        <translation>Оператор %1: %2</translation>
+    </message>
+    <message>
+        <source>Statement %1, line %2: %3</source>
+        <translation>Оператор %1, строка %2: %3</translation>
+    </message>
+    <message>
+        <source>No statement is running</source>
+        <translation>Ни один оператор не выполняется</translation>
+    </message>
+    <message>
+        <source>The screen is empty</source>
+        <translation>Экран пуст</translation>
+    </message>
+    <message>
+        <source>On the screen: %1</source>
+        <translation>На экране: %1</translation>
     </message>
 </context>
 <context>

@@ -138,9 +138,10 @@ QMenu* ContextMenu::menu() {
     m_menu->addAction(m_chooseArray);
     m_menu->addAction(m_compare);
     // Opening a program, where the window was given it.
-    for (QAction* action : m_window.actions())
-        if (action->objectName() == QLatin1String("aOpenProgram"))
-            m_menu->addAction(action);
+    for (const char* name : {"aOpenProgram", "aNewProgram", "aExamples"})
+        for (QAction* action : m_window.actions())
+            if (action->objectName() == QLatin1String(name))
+                m_menu->addAction(action);
     QMenu* speed = m_menu->addMenu(tr("Speed"));
     speed->setObjectName(QStringLiteral("speedMenu"));
     speed->addActions({m_faster, m_slower});

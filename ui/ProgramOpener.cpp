@@ -1,7 +1,11 @@
 #include "ProgramOpener.h"
 
+#include "ExamplesMenu.h"
 #include "PascalWords.h"
+#include "ProgramDocument.h"
+#include "ProgramEditing.h"
 #include "ProgramWindow.h"
+#include "Recovery.h"
 #include "Source.h"
 #include "WindowAction.h"
 
@@ -40,16 +44,53 @@ QStringList droppedPrograms(const QList<QUrl>& urls) {
 ProgramOpener::ProgramOpener(Random& random, QObject* parent)
     : QObject(parent), m_random(random), m_report([](QWidget* from, const QString& text) {
           QMessageBox::warning(from, tr("Open a program"), text);
+      }),
+      m_recover([](QWidget* from, const QStringList& names) {
+          return QMessageBox::question(
+                     from, tr("Recover typing"),
+                     tr("selsort ended before these programs' changes were saved:\n%1\n\n"
+                        "Open them with the text as it was typed?")
+                         .arg(names.join(u'\n')),
+                     QMessageBox::Open | QMessageBox::Discard,
+                     QMessageBox::Open) == QMessageBox::Open;
       }) {
     setObjectName(QStringLiteral("ProgramOpener"));
+}
+
+void ProgramOpener::newProgram() {
+    auto* document = new ProgramDocument;
+    document->newProgram();
+    ProgramWindow* window = openText(document, nullptr);
+    if (auto* editing = window->findChild<ProgramEditing*>())
+        editing->edit();
 }
 
 void ProgramOpener::serve(QWidget& window) {
     QAction* open = addWindowAction(window, &window, "aOpenProgram", tr("Open a program…"),
                                     {QKeySequence(Qt::CTRL | Qt::Key_O)});
     connect(open, &QAction::triggered, this, [this, &window] { askAndOpen(&window); });
+    QAction* fresh = addWindowAction(window, &window, "aNewProgram", tr("New program"),
+                                     {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    connect(fresh, &QAction::triggered, this, &ProgramOpener::newProgram);
     window.setAcceptDrops(true);
     window.installEventFilter(this);
+    // After the first paint: the catalogue looks for the examples' folder.
+    QMetaObject::invokeMethod(
+        this,
+        [this, window = QPointer<QWidget>(&window)] {
+            if (!window)
+                return;
+            auto* examples = new ExamplesMenu(window);
+            examples->menuAction()->setObjectName(QStringLiteral("aExamples"));
+            connect(examples, &ExamplesMenu::chosen, this,
+                    [this, window](const QString& path) { this->open(path, window); });
+            window->addAction(examples->menuAction());
+            if (auto* program = qobject_cast<ProgramWindow*>(window.data()))
+                for (QAction* action : program->programMenu()->actions())
+                    if (action->objectName() == QLatin1String("menuBuiltIn"))
+                        program->programMenu()->insertMenu(action, examples);
+        },
+        Qt::QueuedConnection);
 }
 
 bool ProgramOpener::eventFilter(QObject* watched, QEvent* event) {
@@ -101,14 +142,81 @@ ProgramWindow* ProgramOpener::open(const QString& path, QWidget* from) {
                            .arg(QDir::toNativeSeparators(path), wordsOf(checking.errors.front())));
         return nullptr;
     }
-    auto* window = new ProgramWindow(path, checking, m_random);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    addMenus(*window);
-    serve(*window);
+    auto* document = new ProgramDocument;
+    if (!document->load(path)) {
+        m_report(from, document->errorString());
+        delete document;
+        return nullptr;
+    }
     remember(QFileInfo(path).absoluteFilePath());
+    return show(checking, document, nullptr);
+}
+
+ProgramWindow* ProgramOpener::show(const pascal::Checking& checking, ProgramDocument* document,
+                                   ProgramWindow* replaced) {
+    const QString name = document->isUntitled() ? document->displayName() : document->path();
+    auto* window = new ProgramWindow(name, checking, m_random);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    serve(*window);
+    addMenus(*window);
+    auto* editing = new ProgramEditing(*window, document);
+    connect(editing, &ProgramEditing::runRequested, this, &ProgramOpener::rerun);
+    if (replaced)
+        window->setGeometry(replaced->geometry());
     window->show();
+    if (!checking.ok())
+        editing->edit();
     Q_EMIT opened(window);
     return window;
+}
+
+ProgramWindow* ProgramOpener::openText(ProgramDocument* document, ProgramWindow* replaced) {
+    const QByteArray bytes = document->text().toUtf8();
+    return show(
+        pascal::check(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
+        document, replaced);
+}
+
+void ProgramOpener::rerun(ProgramWindow* window, ProgramDocument* document) {
+    auto* editing = window->findChild<ProgramEditing*>();
+    if (!editing || editing->document() != document)
+        return;
+    editing->handOver();
+    // Out of the editor's signal first: the old window goes once the new one stands.
+    QMetaObject::invokeMethod(
+        this,
+        [this, window = QPointer<ProgramWindow>(window), document] {
+            if (!window)
+                return;
+            openText(document, window);
+            window->close();
+        },
+        Qt::QueuedConnection);
+}
+
+void ProgramOpener::offerRecovery(QWidget* from) {
+    const QList<Recovery::Entry> entries = Recovery::pending();
+    if (entries.isEmpty())
+        return;
+    QStringList names;
+    for (const Recovery::Entry& entry : entries)
+        names << (entry.path.isEmpty() ? tr("an untitled program")
+                                       : QDir::toNativeSeparators(entry.path));
+    if (!m_recover(from, names)) {
+        for (const Recovery::Entry& entry : entries)
+            Recovery::discard(entry);
+        return;
+    }
+    for (const Recovery::Entry& entry : entries) {
+        auto* document = new ProgramDocument;
+        if (!Recovery::restore(entry, *document)) {
+            delete document;
+            continue;
+        }
+        ProgramWindow* window = openText(document, nullptr);
+        if (auto* editing = window->findChild<ProgramEditing*>())
+            editing->edit();
+    }
 }
 
 void ProgramOpener::askAndOpen(QWidget* from) {
@@ -178,5 +286,8 @@ void ProgramOpener::addMenus(ProgramWindow& window) {
     builtIn->setObjectName(QStringLiteral("menuBuiltIn"));
     connect(builtIn, &QAction::triggered, this, &ProgramOpener::showBuiltIn);
     menu->insertAction(first, builtIn);
+    for (QAction* action : window.actions())
+        if (action->objectName() == QLatin1String("aNewProgram"))
+            menu->insertAction(builtIn, action);
     menu->insertSeparator(first);
 }

@@ -7,6 +7,11 @@
 
 #include <functional>
 
+namespace pascal {
+struct Checking;
+}
+
+class ProgramDocument;
 class ProgramWindow;
 class QAction;
 class QMenu;
@@ -22,6 +27,8 @@ class ProgramOpener final : public QObject {
 public:
     static constexpr int kRecent = 5;
     using Reporter = std::function<void(QWidget* parent, const QString& text)>;
+    // Whether to open again what was typed in these programs when selsort last ended.
+    using RecoveryQuestion = std::function<bool(QWidget* parent, const QStringList& programs)>;
 
     explicit ProgramOpener(Random& random, QObject* parent = nullptr);
 
@@ -31,12 +38,17 @@ public:
     void serve(QWidget& window);
     // Messages go here instead of a message box.
     void setReporter(Reporter reporter) { m_report = std::move(reporter); }
+    void setRecoveryQuestion(RecoveryQuestion question) { m_recover = std::move(question); }
 
     // Null, with a message, when the file cannot be read. `from` is the window asking.
     ProgramWindow* open(const QString& path, QWidget* from = nullptr);
     void askAndOpen(QWidget* from);
     QStringList recent() const;
     void showBuiltIn();
+    // An untitled program from the template, in the editor.
+    void newProgram();
+    // What was typed and not saved when selsort last ended, offered back.
+    void offerRecovery(QWidget* from);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -48,10 +60,16 @@ private:
     void forget(const QString& path);
     void fillRecent(QMenu* menu, QWidget* from);
     void addMenus(ProgramWindow& window);
+    ProgramWindow* show(const pascal::Checking& checking, ProgramDocument* document,
+                        ProgramWindow* replaced);
+    // A window for the document's text as it stands, in place of `replaced` if given.
+    ProgramWindow* openText(ProgramDocument* document, ProgramWindow* replaced);
+    void rerun(ProgramWindow* window, ProgramDocument* document);
 
     Random& m_random;
     QPointer<QWidget> m_builtIn;
     Reporter m_report;
+    RecoveryQuestion m_recover;
 };
 
 // The .pas files among dropped URLs, local ones only.

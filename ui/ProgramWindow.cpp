@@ -128,6 +128,7 @@ ProgramWindow::ProgramWindow(const QString& file, const pascal::Checking& checki
     m_narrator = new Narrator(this);
 
     if (checking.ok()) {
+        m_programText = toQt(checking.program->source.text);
         m_controller = new ProgramController(random, checking.program, this);
         m_actions = new RunActions(*m_controller, this);
         m_actions->runToExchange()->setText(tr("Run to the next array assignment"));
@@ -439,6 +440,10 @@ void ProgramWindow::showPage(int index) {
 
 void ProgramWindow::showRunPage() {
     showPage(m_runPage);
+}
+
+int ProgramWindow::currentPage() const {
+    return m_pages->currentIndex();
 }
 
 QString ProgramWindow::valueText(const Shown& shown) const {

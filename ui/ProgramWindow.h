@@ -47,7 +47,7 @@ public:
     const QString& file() const { return m_file; }
     // Null for a program with errors.
     ProgramController* controller() const { return m_controller; }
-    RunActions* actions() const { return m_actions; }
+    RunActions* runActions() const { return m_actions; }
     // The menu of the program: opening, the built-in program, closing.
     QMenu* programMenu() const { return m_programMenu; }
 
@@ -55,6 +55,9 @@ public:
     int addEditPage(QWidget* page);
     void showPage(int index);
     void showRunPage();
+    int currentPage() const;
+    // The text of the program the window runs, UTF-8 with LF line ends; empty with errors.
+    const QString& programText() const { return m_programText; }
 
     // The listing as copied: every line followed by CR LF.
     QString listingText() const;
@@ -91,6 +94,7 @@ private:
     QString valueText(const Shown& shown) const;
 
     QString m_file;
+    QString m_programText;
     std::unique_ptr<Clipboard> m_clipboard;
     ProgramController* m_controller = nullptr;
     RunActions* m_actions = nullptr;
