@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>ArrangeWindows</name>
+    <message>
+        <source>Arrange windows</source>
+        <translation>Расставить окна</translation>
+    </message>
+</context>
+<context>
     <name>ArrayDialog</name>
     <message>
         <source>Random</source>
@@ -453,6 +460,10 @@
     <message>
         <source>&lt;h3&gt;selsort %1&lt;/h3&gt;&lt;p&gt;Animates simplified selection sort statement by statement, for the classroom.&lt;/p&gt;&lt;p&gt;Licence: MIT.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;selsort %1&lt;/h3&gt;&lt;p&gt;Пошаговая, оператор за оператором, анимация упрощённой сортировки выбором для урока.&lt;/p&gt;&lt;p&gt;Лицензия: MIT.&lt;/p&gt;&lt;p&gt;Собрано с Qt %2, работает на Qt %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Arrange windows: the open windows side by side; again: back where they were</source>
+        <translation>Расставить окна: открытые окна рядом друг с другом; ещё раз — обратно, где они были</translation>
     </message>
 </context>
 <context>

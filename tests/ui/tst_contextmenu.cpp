@@ -100,12 +100,13 @@ void TestContextMenu::listsEveryCommand() {
             texts << a->text().section(u'\t', 0, 0) + u'|' +
                          (a->shortcut().isEmpty() ? a->text().section(u'\t', 1)
                                                   : a->shortcut().toString());
-    QCOMPARE(texts, (QStringList{"Start|F5", "Next|F8", "Stop|F6", "Auto|F7", "Pause|",
-                                 "Back|Backspace", "Go to statement…|Ctrl+G",
-                                 "Run to the next exchange|Ctrl+F8", "Choose the array…|Ctrl+D",
-                                 "Speed|", "Questions|F9", "Trace table|Ctrl+T",
-                                 "Follow the current line|Ctrl+L", "Say the whole state|Ctrl+Space",
-                                 "Copy the listing|Ctrl+C", "Help|F1", "About selsort|"}));
+    QCOMPARE(texts,
+             (QStringList{"Start|F5", "Next|F8", "Stop|F6", "Auto|F7", "Pause|", "Back|Backspace",
+                          "Go to statement…|Ctrl+G", "Run to the next exchange|Ctrl+F8",
+                          "Choose the array…|Ctrl+D", "Speed|", "Questions|F9",
+                          "Trace table|Ctrl+T", "Follow the current line|Ctrl+L",
+                          "Say the whole state|Ctrl+Space", "Arrange windows|F11",
+                          "Copy the listing|Ctrl+C", "Help|F1", "About selsort|"}));
     QStringList speed;
     for (QAction* a : m_form->findChild<QMenu*>("speedMenu")->actions())
         if (!a->isSeparator())
