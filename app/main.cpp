@@ -1,3 +1,4 @@
+#include "AfterFirstPaint.h"
 #include "CommandLine.h"
 #include "Environment.h"
 #include "Language.h"
@@ -110,7 +111,6 @@ int main(int argc, char* argv[]) {
         argc, argv, TForm1::kClientSize, scale);
     startup::quitOnSignals(*app);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.selsort"));
-    QApplication::setWindowIcon(applicationIcon());
     applyLook(*app);
     registerFonts();
     installLatinShortcuts(*app);
@@ -123,6 +123,8 @@ int main(int argc, char* argv[]) {
     RunActions actions(controller);
     // A top-level QWidget is its own taskbar entry; there is no hidden owner window.
     TForm1 Form1(controller, actions, layoutScale);
+    // Decoding the icon and handing it to the window manager need not delay the first frame.
+    afterFirstPaint(Form1, [] { QApplication::setWindowIcon(applicationIcon()); });
     Form1.show();
     guard.disarmWhenRunning(*app);
     return app->exec();

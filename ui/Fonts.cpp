@@ -37,13 +37,20 @@ void writeU32(QByteArray& data, qsizetype at, quint32 value) {
     writeU16(data, at + 2, quint16(value & 0xffff));
 }
 
-// A TrueType checksum: the sum of big-endian 32-bit words, the last one padded with zeros.
+// A TrueType checksum: the sum of big-endian 32-bit words, the last one padded with zeros. Word
+// by word: start-up sums a whole font file with it.
 quint32 checksum(const QByteArray& data, qsizetype offset, qsizetype length) {
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
     quint32 sum = 0;
     for (qsizetype at = offset; at < offset + length; at += 4) {
+        if (at + 4 <= data.size()) {
+            sum += (quint32(bytes[at]) << 24) | (quint32(bytes[at + 1]) << 16) |
+                   (quint32(bytes[at + 2]) << 8) | quint32(bytes[at + 3]);
+            continue;
+        }
         quint32 word = 0;
         for (qsizetype i = 0; i < 4; ++i)
-            word = (word << 8) | (at + i < data.size() ? quint8(data[at + i]) : 0u);
+            word = (word << 8) | (at + i < data.size() ? bytes[at + i] : 0u);
         sum += word;
     }
     return sum;
