@@ -112,11 +112,16 @@ class X11FramePlacement final : public QObject, public QAbstractNativeEventFilte
 public:
     X11FramePlacement(QWidget* window, xcb_connection_t* connection)
         : QObject(window), m_window(window), m_connection(connection),
-          m_extents(internAtom("_NET_FRAME_EXTENTS")) {
+          m_extentsCookie(xcb_intern_atom(connection, 0,
+                                          static_cast<uint16_t>(std::strlen(kExtents)), kExtents)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
         window->installEventFilter(this);
     }
-    ~X11FramePlacement() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    ~X11FramePlacement() override {
+        if (m_extentsCookie)
+            xcb_discard_reply(m_connection, m_extentsCookie->sequence);
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t" || !m_shown)
@@ -125,7 +130,7 @@ public:
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
-        if (property->atom == m_extents && property->window == m_window->winId())
+        if (property->atom == extentsAtom() && property->window == m_window->winId())
             QMetaObject::invokeMethod(
                 this, [this] { placeByExtents(); }, Qt::QueuedConnection);
         return false;
@@ -145,17 +150,23 @@ protected:
     }
 
 private:
-    xcb_atom_t internAtom(const char* name) {
-        const xcb_intern_atom_cookie_t cookie =
-            xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(m_connection, cookie, nullptr), &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    static constexpr char kExtents[] = "_NET_FRAME_EXTENTS";
+
+    // Asked for when made and read when first needed: by then the answer has come, and start-up
+    // does not wait for the server's round trip.
+    xcb_atom_t extentsAtom() {
+        if (m_extentsCookie) {
+            std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+                xcb_intern_atom_reply(m_connection, *m_extentsCookie, nullptr), &std::free);
+            m_extents = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            m_extentsCookie.reset();
+        }
+        return m_extents;
     }
 
     // left, right, top, bottom in device pixels
     std::optional<QMargins> extents() {
-        if (m_extents == XCB_ATOM_NONE)
+        if (extentsAtom() == XCB_ATOM_NONE)
             return std::nullopt;
         const xcb_get_property_cookie_t cookie =
             xcb_get_property(m_connection, 0, static_cast<xcb_window_t>(m_window->winId()),
@@ -194,7 +205,8 @@ private:
 
     QWidget* m_window;
     xcb_connection_t* m_connection;
-    xcb_atom_t m_extents;
+    std::optional<xcb_intern_atom_cookie_t> m_extentsCookie;
+    xcb_atom_t m_extents = XCB_ATOM_NONE;
     bool m_shown = false;
 };
 
