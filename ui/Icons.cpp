@@ -142,8 +142,12 @@ QIcon applicationIcon() {
     QIcon icon;
     // On X11 every size is decoded and sent to the window manager at each start; title and task
     // bars use up to 64. The larger pictures are installed for the desktop's own use.
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/%1x%1/io.github.selsort.png").arg(size),
-                     QSize(size, size));
+    // Read as PNG by name, as the button pictures are: no image plugin is loaded for them.
+    for (int size : {16, 24, 32, 48, 64}) {
+        const QImage picture =
+            readPicture(QStringLiteral(":/icons/%1x%1/io.github.selsort.png").arg(size), "png");
+        if (!picture.isNull())
+            icon.addPixmap(QPixmap::fromImage(picture));
+    }
     return icon;
 }
