@@ -1,3 +1,4 @@
+#include "AfterFirstPaint.h"
 #include "CommandLine.h"
 #include "CompareCommand.h"
 #include "Environment.h"
@@ -114,7 +115,6 @@ int main(int argc, char* argv[]) {
         argc, argv, TForm1::kClientSize, scale);
     startup::quitOnSignals(*app);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.selsort"));
-    QApplication::setWindowIcon(applicationIcon());
     applyLook(*app);
     registerFonts();
     installLatinShortcuts(*app);
@@ -131,7 +131,11 @@ int main(int argc, char* argv[]) {
     ProgramOpener opener(ProcessRandom::instance());
     opener.setBuiltIn(&Form1);
     opener.serve(Form1);
-    if (options.open.isEmpty() || !opener.open(options.open, &Form1))
+    QWidget* program = options.open.isEmpty() ? nullptr : opener.open(options.open, &Form1);
+    // Decoding the icon and handing it to the window manager need not delay the first frame.
+    afterFirstPaint(program ? *program : static_cast<QWidget&>(Form1),
+                    [] { QApplication::setWindowIcon(applicationIcon()); });
+    if (!program)
         Form1.show();
     // Once the window stands: what was typed and not saved when selsort last ended.
     QMetaObject::invokeMethod(

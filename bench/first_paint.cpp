@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,7 +36,7 @@ int main(int argc, char* argv[]) {
     if (selsort) {
         QApplication::setApplicationName(QStringLiteral("selsort"));
         QGuiApplication::setDesktopFileName(QStringLiteral("io.github.selsort"));
-        QApplication::setWindowIcon(applicationIcon());
+        // app/main.cpp sets the window icon only after the first frame.
         applyLook(application);
         registerFonts();
     } else {

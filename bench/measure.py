@@ -317,8 +317,12 @@ def instructions(command, env, out_file):
     """Instructions executed by a whole run of the command, counted by callgrind."""
     run = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out_file}",
                           *command], env=env, capture_output=True, text=True, timeout=600)
-    for line in run.stderr.splitlines():
-        if "Collected :" in line:
+    # Under xcb a child forked without exec is counted too, and may say so first: the count is
+    # the one of the process started, the first to speak.
+    lines = run.stderr.splitlines()
+    first = next((line.split()[0] for line in lines if line.startswith("==")), None)
+    for line in lines:
+        if "Collected :" in line and line.split()[0] == first:
             return int(line.split()[-1])
     raise SystemExit(f"callgrind failed for {command}: {run.stderr[-500:]}")
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -37,13 +38,20 @@ void writeU32(QByteArray& data, qsizetype at, quint32 value) {
     writeU16(data, at + 2, quint16(value & 0xffff));
 }
 
-// A TrueType checksum: the sum of big-endian 32-bit words, the last one padded with zeros.
+// A TrueType checksum: the sum of big-endian 32-bit words, the last one padded with zeros. Word
+// by word: start-up sums a whole font file with it.
 quint32 checksum(const QByteArray& data, qsizetype offset, qsizetype length) {
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
     quint32 sum = 0;
     for (qsizetype at = offset; at < offset + length; at += 4) {
+        if (at + 4 <= data.size()) {
+            sum += (quint32(bytes[at]) << 24) | (quint32(bytes[at + 1]) << 16) |
+                   (quint32(bytes[at + 2]) << 8) | quint32(bytes[at + 3]);
+            continue;
+        }
         quint32 word = 0;
         for (qsizetype i = 0; i < 4; ++i)
-            word = (word << 8) | (at + i < data.size() ? quint8(data[at + i]) : 0u);
+            word = (word << 8) | (at + i < data.size() ? bytes[at + i] : 0u);
         sum += word;
     }
     return sum;
@@ -51,42 +59,59 @@ quint32 checksum(const QByteArray& data, qsizetype offset, qsizetype length) {
 
 bool s_tahomaMissing = false;
 
+// The files fontconfig has for Tahoma itself, regular and bold; empty where it has none and would
+// only offer a substitute.
+struct TahomaFiles {
+    QString regular;
+    QString bold;
+};
+
 #ifdef SELSORT_HAVE_FONTCONFIG
-// The file fontconfig has for Tahoma in this weight; empty when it has none and would only offer a
-// substitute.
-QString fontconfigTahoma(bool bold) {
+// One listing of the family for both weights: a match for each would run fontconfig's
+// substitution twice at start-up. Of each weight, the upright face nearest to it.
+TahomaFiles fontconfigTahoma() {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Tahoma"));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcObjectSet* objects = FcObjectSetBuild(FC_WEIGHT, FC_SLANT, FC_FILE, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    FcObjectSetDestroy(objects);
     FcPatternDestroy(pattern);
-    QString file;
-    FcChar8* family = nullptr;
-    FcChar8* path = nullptr;
-    int weight = 0;
-    if (match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-        QString::fromUtf8(reinterpret_cast<const char*>(family))
-                .compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0 &&
-        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch &&
-        (weight >= FC_WEIGHT_BOLD) == bold &&
-        FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
-        file = QString::fromUtf8(reinterpret_cast<const char*>(path));
-    if (match)
-        FcPatternDestroy(match);
-    return file;
+    TahomaFiles files;
+    int regularDistance = 0;
+    int boldDistance = 0;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        const FcPattern* font = fonts->fonts[i];
+        FcChar8* path = nullptr;
+        int weight = FC_WEIGHT_REGULAR;
+        int slant = FC_SLANT_ROMAN;
+        if (FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch)
+            continue;
+        FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+        FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+        if (slant != FC_SLANT_ROMAN)
+            continue;
+        const bool bold = weight >= FC_WEIGHT_BOLD;
+        const int distance = std::abs(weight - (bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR));
+        QString& file = bold ? files.bold : files.regular;
+        int& nearest = bold ? boldDistance : regularDistance;
+        if (file.isEmpty() || distance < nearest) {
+            file = QString::fromUtf8(reinterpret_cast<const char*>(path));
+            nearest = distance;
+        }
+    }
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    return files;
 }
 #else
-QString fontconfigTahoma(bool) {
+TahomaFiles fontconfigTahoma() {
     return {};
 }
 #endif
 
-// Registers one Tahoma file; true if it is now available with the Windows ascent.
-bool registerTahoma(bool bold, const QStringList& folders) {
-    const QString known = fontconfigTahoma(bold);
+// Registers one Tahoma file; true if it is now available with the Windows ascent. `known` is
+// fontconfig's file for it, if any.
+bool registerTahoma(bool bold, const QString& known, const QStringList& folders) {
     QString file = known;
     for (qsizetype i = 0; file.isEmpty() && i < folders.size(); ++i) {
         const QString candidate =
@@ -163,9 +188,10 @@ bool registerFonts() {
 }
 
 bool registerFonts(const QStringList& folders) {
-    const bool regular = registerTahoma(false, folders);
+    const TahomaFiles known = fontconfigTahoma();
+    const bool regular = registerTahoma(false, known.regular, folders);
     // Without the bold file Qt emboldens the regular one.
-    registerTahoma(true, folders);
+    registerTahoma(true, known.bold, folders);
     s_tahomaMissing = !regular;
     static bool told = false;
     if (s_tahomaMissing && !told) {

@@ -57,6 +57,9 @@ const KeyHelp kKeys[] = {
     {"Ctrl+L",
      QT_TRANSLATE_NOOP("HelpWindow", "Follow the current line: keep it in view (off at start)")},
     {"F9", QT_TRANSLATE_NOOP("HelpWindow", "Questions: predict what the next statement does")},
+    {"F11", QT_TRANSLATE_NOOP("HelpWindow",
+                              "Arrange windows: the open windows side by side; again: back where "
+                              "they were")},
     {"1 … 4", QT_TRANSLATE_NOOP("HelpWindow", "Answer a question (in the Questions window)")},
     {"Ctrl+C", QT_TRANSLATE_NOOP("HelpWindow", "Copy the listing to the clipboard")},
     {"Ctrl+Space",

@@ -17,13 +17,27 @@
 
 namespace {
 
+// The pictures' formats are known: read by name, Qt's reader loads none of its image plugins (GIF,
+// ICO, JPEG and the JPEG library), which at start-up costs more than the decoding.
+QImage readPicture(const QString& file, const char* format) {
+    QImageReader reader(file, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QSize pictureSize(const QString& file, const char* format) {
+    QImageReader reader(file, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
+}
+
 // Qt 6.4 rounds fractional scale factors down when it picks a picture from an icon, so at 125%
 // the 24-pixel picture would be blown up. This engine draws every size from the smallest picture
 // at least as large, so nothing is ever enlarged.
 class ButtonPictureEngine final : public QIconEngine {
 public:
     explicit ButtonPictureEngine(const QString& name) {
-        QImage keyed(QStringLiteral(":/images/%1.bmp").arg(name));
+        const QImage keyed = readPicture(QStringLiteral(":/images/%1.bmp").arg(name), "bmp");
         if (!keyed.isNull()) {
             QPixmap pixmap = QPixmap::fromImage(keyed);
             pixmap.setMask(pixmap.createMaskFromColor(keyed.pixelColor(0, keyed.height() - 1),
@@ -34,7 +48,7 @@ public:
             // Only the header for now: at scale 1 the sharper pictures are never drawn.
             const QString file =
                 QStringLiteral(":/images/%1%2.png").arg(name, QLatin1String(scale));
-            const QSize size = QImageReader(file).size();
+            const QSize size = pictureSize(file, "png");
             if (size.isValid())
                 m_pictures.push_back({file, size, QImage()});
         }
@@ -102,7 +116,7 @@ private:
 
         const QImage& image() {
             if (!file.isEmpty()) {
-                decoded = QImage(file);
+                decoded = readPicture(file, "png");
                 file.clear();
             }
             return decoded;
@@ -128,8 +142,12 @@ QIcon applicationIcon() {
     QIcon icon;
     // On X11 every size is decoded and sent to the window manager at each start; title and task
     // bars use up to 64. The larger pictures are installed for the desktop's own use.
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/%1x%1/io.github.selsort.png").arg(size),
-                     QSize(size, size));
+    // Read as PNG by name, as the button pictures are: no image plugin is loaded for them.
+    for (int size : {16, 24, 32, 48, 64}) {
+        const QImage picture =
+            readPicture(QStringLiteral(":/icons/%1x%1/io.github.selsort.png").arg(size), "png");
+        if (!picture.isNull())
+            icon.addPixmap(QPixmap::fromImage(picture));
+    }
     return icon;
 }

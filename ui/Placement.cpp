@@ -8,12 +8,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <tuple>
 
 #ifdef SELSORT_HAVE_XCB
@@ -110,11 +112,16 @@ class X11FramePlacement final : public QObject, public QAbstractNativeEventFilte
 public:
     X11FramePlacement(QWidget* window, xcb_connection_t* connection)
         : QObject(window), m_window(window), m_connection(connection),
-          m_extents(internAtom("_NET_FRAME_EXTENTS")) {
+          m_extentsCookie(xcb_intern_atom(connection, 0,
+                                          static_cast<uint16_t>(std::strlen(kExtents)), kExtents)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
         window->installEventFilter(this);
     }
-    ~X11FramePlacement() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    ~X11FramePlacement() override {
+        if (m_extentsCookie)
+            xcb_discard_reply(m_connection, m_extentsCookie->sequence);
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t" || !m_shown)
@@ -123,7 +130,7 @@ public:
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
-        if (property->atom == m_extents && property->window == m_window->winId())
+        if (property->atom == extentsAtom() && property->window == m_window->winId())
             QMetaObject::invokeMethod(
                 this, [this] { placeByExtents(); }, Qt::QueuedConnection);
         return false;
@@ -143,17 +150,23 @@ protected:
     }
 
 private:
-    xcb_atom_t internAtom(const char* name) {
-        const xcb_intern_atom_cookie_t cookie =
-            xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(m_connection, cookie, nullptr), &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    static constexpr char kExtents[] = "_NET_FRAME_EXTENTS";
+
+    // Asked for when made and read when first needed: by then the answer has come, and start-up
+    // does not wait for the server's round trip.
+    xcb_atom_t extentsAtom() {
+        if (m_extentsCookie) {
+            std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+                xcb_intern_atom_reply(m_connection, *m_extentsCookie, nullptr), &std::free);
+            m_extents = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            m_extentsCookie.reset();
+        }
+        return m_extents;
     }
 
     // left, right, top, bottom in device pixels
     std::optional<QMargins> extents() {
-        if (m_extents == XCB_ATOM_NONE)
+        if (extentsAtom() == XCB_ATOM_NONE)
             return std::nullopt;
         const xcb_get_property_cookie_t cookie =
             xcb_get_property(m_connection, 0, static_cast<xcb_window_t>(m_window->winId()),
@@ -192,7 +205,8 @@ private:
 
     QWidget* m_window;
     xcb_connection_t* m_connection;
-    xcb_atom_t m_extents;
+    std::optional<xcb_intern_atom_cookie_t> m_extentsCookie;
+    xcb_atom_t m_extents = XCB_ATOM_NONE;
     bool m_shown = false;
 };
 
@@ -408,7 +422,126 @@ private:
 
 } // namespace
 
+namespace {
+
+constexpr char kSideWindowProperty[] = "selsortSideWindow";
+
+// Lengths along one line of places: each its wish where all fit, else shared out by the wishes.
+QList<int> shareOut(const QList<int>& wishes, int room) {
+    qint64 total = 0;
+    for (int wish : wishes)
+        total += wish;
+    if (total <= room)
+        return wishes;
+    QList<int> lengths;
+    qint64 before = 0;
+    for (int wish : wishes) {
+        const int start = int(before * room / std::max<qint64>(total, 1));
+        before += wish;
+        lengths << int(before * room / std::max<qint64>(total, 1)) - start;
+    }
+    return lengths;
+}
+
+// How much of a window's wished area its place keeps.
+double kept(const QSize& wish, const QSize& place) {
+    const double area = double(wish.width()) * wish.height();
+    if (area <= 0)
+        return 1.0;
+    return double(std::min(wish.width(), place.width())) * std::min(wish.height(), place.height()) /
+           area;
+}
+
+struct Candidate {
+    QList<QRect> places;
+    bool apart = true;
+    double worst = 1.0;
+    double sum = 0.0;
+};
+
+// The windows of `column` stacked at the right of the main window, the others in a row below it.
+Candidate tryColumn(const QRect& available, const QRect& main, const QList<ArrangedSize>& sides,
+                    quint32 column) {
+    const QRect right(QPoint(main.right() + 1, available.top()), available.bottomRight());
+    // With no column, the row has the whole width.
+    const int rowEnd = column ? std::min(main.right(), available.right()) : available.right();
+    const QRect below(QPoint(available.left(), main.bottom() + 1),
+                      QPoint(rowEnd, available.bottom()));
+    QList<int> heights, widths;
+    for (int i = 0; i < sides.size(); ++i)
+        (column & (1u << i) ? heights : widths)
+            << (column & (1u << i) ? sides[i].preferred.height() : sides[i].preferred.width());
+    heights = shareOut(heights, std::max(0, right.height()));
+    widths = shareOut(widths, std::max(0, below.width()));
+    Candidate candidate;
+    int y = right.top();
+    int x = below.left();
+    int inColumn = 0, inRow = 0;
+    for (int i = 0; i < sides.size(); ++i) {
+        const ArrangedSize& side = sides[i];
+        QRect room;
+        if (column & (1u << i)) {
+            room = QRect(right.left(), y, right.width(), heights[inColumn++]);
+            y += room.height();
+        } else {
+            room = QRect(x, below.top(), widths[inRow++], below.height());
+            x += room.width();
+        }
+        const QSize size = side.preferred.boundedTo(room.size());
+        if (size.width() < side.minimum.width() || size.height() < side.minimum.height() ||
+            room.isEmpty())
+            candidate.apart = false;
+        const double share = kept(side.preferred, size);
+        candidate.worst = std::min(candidate.worst, share);
+        candidate.sum += share;
+        candidate.places << QRect(room.topLeft(), size);
+    }
+    return candidate;
+}
+
+} // namespace
+
+Arrangement arrangeSideBySide(const QRect& available, const QSize& main,
+                              const QList<ArrangedSize>& sides) {
+    Arrangement arrangement;
+    arrangement.main = QRect(available.topLeft(), main);
+    // Few side windows are ever open: every split between the column and the row is tried.
+    const int count = int(std::min<qsizetype>(sides.size(), 16));
+    std::optional<Candidate> best;
+    for (quint32 column = 0; column < (1u << count); ++column) {
+        Candidate candidate = tryColumn(available, arrangement.main, sides.first(count), column);
+        const auto rank = [](const Candidate& c) { return std::tuple(c.apart, c.worst, c.sum); };
+        if (!best || rank(candidate) > rank(*best))
+            best = std::move(candidate);
+    }
+    arrangement.apart = best ? best->apart : true;
+    for (int i = 0; i < sides.size(); ++i) {
+        const ArrangedSize& side = sides[i];
+        QRect place = best && i < count ? best->places[i] : QRect(available.topLeft(), QSize());
+        if (!arrangement.apart || i >= count) {
+            // No room apart: at least its least size, and inside the area.
+            arrangement.apart = false;
+            place.setSize(place.size().expandedTo(side.minimum).boundedTo(available.size()));
+            place.moveLeft(
+                std::clamp(place.left(), available.left(),
+                           std::max(available.left(), available.right() + 1 - place.width())));
+            place.moveTop(
+                std::clamp(place.top(), available.top(),
+                           std::max(available.top(), available.bottom() + 1 - place.height())));
+        }
+        arrangement.sides << place;
+    }
+    return arrangement;
+}
+
+int sideWindowOrder(const QWidget& window) {
+    return window.property(kSideWindowProperty).toInt();
+}
+
 void placeSideWindow(QWidget& window, const QWidget& main) {
+    static int placed = 0;
+    if (!sideWindowOrder(window))
+        window.setProperty(kSideWindowProperty, ++placed);
     const SideWindowScene scene = sideWindowScene(main, &window);
     if (scene.available.isEmpty())
         return;

@@ -63,3 +63,28 @@ void placeSideWindow(QWidget& window, const QWidget& main);
 
 // After the window has grown: back inside the available area, moved as little as need be.
 void keepOnScreen(QWidget& window);
+
+// A side window to arrange, as its frame: the size it has and the least it can be given.
+struct ArrangedSize {
+    QSize preferred;
+    QSize minimum;
+};
+
+struct Arrangement {
+    QRect main;
+    // In the order the sizes were given.
+    QList<QRect> sides;
+    // Whether every window has a place of its own, covering no other.
+    bool apart = false;
+};
+
+// The main window's frame at the available area's top-left corner, its size kept; the side
+// windows beside it and below it, each no larger than it is and no smaller than its least, side
+// by side so that none covers another where there is room for that. Without room, each still
+// lies inside the area as far as its size allows.
+Arrangement arrangeSideBySide(const QRect& available, const QSize& main,
+                              const QList<ArrangedSize>& sides);
+
+// Of windows placed by placeSideWindow, the order they were first placed in, from 1; 0 for
+// every other window.
+int sideWindowOrder(const QWidget& window);

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "ArrangeWindows.h"
 #include "Clipboard.h"
 #include "ContextMenu.h"
 #include "ErrorReport.h"
@@ -314,6 +315,7 @@ void TForm1::buildActions() {
     m_menu->addViewAction((new TraceView(*m_controller, *this))->action());
     m_menu->addViewAction(m_listingScroll->followAction());
     m_menu->addViewAction(aSayState);
+    m_menu->addViewAction((new ArrangeWindows(*this))->action());
 }
 
 void TForm1::announce(const QString& text) {

@@ -105,8 +105,8 @@ void TestContextMenu::listsEveryCommand() {
                           "Go to statement…|Ctrl+G", "Run to the next exchange|Ctrl+F8",
                           "Choose the array…|Ctrl+D", "Compare sorts…|Ctrl+K", "Speed|",
                           "Questions|F9", "Trace table|Ctrl+T", "Follow the current line|Ctrl+L",
-                          "Say the whole state|Ctrl+Space", "Copy the listing|Ctrl+C", "Help|F1",
-                          "About selsort|"}));
+                          "Say the whole state|Ctrl+Space", "Arrange windows|F11",
+                          "Copy the listing|Ctrl+C", "Help|F1", "About selsort|"}));
     QStringList speed;
     for (QAction* a : m_form->findChild<QMenu*>("speedMenu")->actions())
         if (!a->isSeparator())

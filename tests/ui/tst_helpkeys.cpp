@@ -55,7 +55,7 @@ void TestHelpKeys::keysAsTheMenusNameThem() {
     for (const char* name :
          {"aStart", "aNext", "AStop", "aAuto", "aGoTo", "aRunToExchange", "aChooseArray",
           "aTraceTable", "aListingUp", "aListingDown", "aListingTop", "aListingEnd", "aFollowLine",
-          "aQuestions", "ACopyCode", "aSayState", "aShowMenu", "aHelp"}) {
+          "aQuestions", "ACopyCode", "aSayState", "aShowMenu", "aHelp", "aArrangeWindows"}) {
         const auto* action = form.findChild<QAction*>(name);
         QVERIFY2(action, name);
         for (const QKeySequence& key : action->shortcuts()) {
