@@ -8,6 +8,7 @@
 #include "ProcessRandom.h"
 #include "ProgramCommand.h"
 #include "ProgramOpener.h"
+#include "ProgramWindow.h"
 #include "RunActions.h"
 #include "SelsortApplication.h"
 #include "Session.h"

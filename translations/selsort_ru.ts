@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>ArrangeWindows</name>
+    <message>
+        <source>Arrange windows</source>
+        <translation>Расставить окна</translation>
+    </message>
+</context>
+<context>
     <name>ArrayDialog</name>
     <message>
         <source>Random</source>
@@ -804,6 +811,10 @@
     <message>
         <source>Compare sorts: the example sorts counted on the same arrays</source>
         <translation>Сравнение сортировок: примеры сортировок, подсчитанные на одних и тех же массивах</translation>
+    </message>
+    <message>
+        <source>Arrange windows: the open windows side by side; again: back where they were</source>
+        <translation>Расставить окна: открытые окна рядом друг с другом; ещё раз — обратно, где они были</translation>
     </message>
 </context>
 <context>
