@@ -34,7 +34,9 @@ void quitOnSignals(QCoreApplication& app) {
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
         char byte = 0;
         [[maybe_unused]] const auto read = ::read(g_signalPipe[0], &byte, 1);
-        app.quit();
+        // Not quit(): that closes each window first, and a window with unsaved typing would ask
+        // a question nobody is there to answer; the typing is in its recovery copy.
+        app.exit(0);
     });
     struct sigaction action {};
     action.sa_handler = onSignal;
