@@ -16,7 +16,7 @@ test_packages=(libxcb-damage0-dev xvfb xauth xdotool xclip x11-utils x11-xkb-uti
                dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 strace
                orca speech-dispatcher speech-dispatcher-espeak-ng libao4 procps
                dpkg-dev lintian rpm groff-base man-db locales weston qt6-wayland poppler-utils
-               fp-compiler fp-units-rtl)
+               fp-compiler fp-units-rtl lld)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -69,8 +69,11 @@ run)
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     generate_russian_locale
+    # Line tables only (-g1), as in the sanitizer build: full debugging information is a third of
+    # the compile time, and no test reads it.
     configure_and_build "$build" all -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-        -DSELSORT_BUILD_BENCHMARKS="${SELSORT_BUILD_BENCHMARKS:-OFF}" -DSELSORT_E2E=ON
+        -DSELSORT_BUILD_BENCHMARKS="${SELSORT_BUILD_BENCHMARKS:-OFF}" -DSELSORT_E2E=ON \
+        -DSELSORT_LINKER=lld "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
     # The tests mostly wait for windows and timers: the AddressSanitizer and
     # UndefinedBehaviorSanitizer build meanwhile takes the processor time they leave, at the
     # lowest priority, so that their timing sees no difference.
@@ -78,9 +81,9 @@ test)
     (
         renice -n 19 "$BASHPID" >/dev/null
         # -O1: quicker to run, and hardly slower to compile than -O0; line tables for the reports.
-        configure_and_build "$build-sanitize" all -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
-            -DSELSORT_SANITIZE=ON -DSELSORT_BUILD_BENCHMARKS=OFF -DSELSORT_E2E=ON \
-            "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
+        configure_and_build "$build-sanitize" selsort_sanitize_tests -DCMAKE_BUILD_TYPE=Debug \
+            -DBUILD_TESTING=ON -DSELSORT_SANITIZE=ON -DSELSORT_BUILD_BENCHMARKS=OFF \
+            -DSELSORT_E2E=ON -DSELSORT_LINKER=lld "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
     ) >"$sanitize_log" 2>&1 &
     sanitize_build=$!
     trap 'end_tree "$sanitize_build"' EXIT
