@@ -5,8 +5,6 @@
 #include <QFileInfo>
 #include <QLibrary>
 
-#include <QWidget>
-
 namespace {
 
 QStringList candidates() {
@@ -25,16 +23,23 @@ QStringList candidates() {
 
 QWidget* loadCompareChart(QAbstractItemModel* model, QWidget* parent, QString* error) {
     const QStringList paths = candidates();
+    QString failure;
     for (const QString& path : paths) {
-        if (!QFileInfo::exists(path) && &path != &paths.back())
+        if (!QFileInfo::exists(path))
             continue;
         QLibrary library(path);
-        const auto factory =
-            reinterpret_cast<CompareChartFactory>(library.resolve(kCompareChartFactory));
-        if (factory)
+        if (const auto factory =
+                reinterpret_cast<CompareChartFactory>(library.resolve(kCompareChartFactory)))
             return factory(model, parent);
-        if (error)
-            *error = library.errorString();
+        if (failure.isEmpty())
+            failure = library.errorString();
     }
+    if (failure.isEmpty()) {
+        QLibrary library(paths.front());
+        library.load();
+        failure = library.errorString();
+    }
+    if (error)
+        *error = failure;
     return nullptr;
 }

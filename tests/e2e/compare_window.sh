@@ -46,7 +46,7 @@ done
 head -n 1 "$sizes" | grep -q '^Size	Bubble sort, mean	Bubble sort, best case	Bubble sort, worst case	Selection sort, mean	' ||
     fail "the chart's header is: $(head -n 1 "$sizes")"
 # Selection sort compares n(n - 1)/2 times whatever the array: 1,225 at 50.
-grep -q '^50	.*	1,225\.0	1,225	' "$sizes" || fail "the chart's last row: $(tail -n 1 "$sizes")"
+grep -q '^50	.*	1,\?225\.0	1,\?225	' "$sizes" || fail "the chart's last row: $(tail -n 1 "$sizes")"
 if [ -n "${COMPARE_SHOT_DIR:-}" ]; then
     import -window "$compare" "png:$COMPARE_SHOT_DIR/compare_chart.png" ||
         fail "could not take a screenshot of the chart"

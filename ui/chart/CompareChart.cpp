@@ -24,6 +24,8 @@ public:
         setRenderHint(QPainter::Antialiasing);
         auto* chart = new QChart;
         chart->legend()->setAlignment(Qt::AlignRight);
+        // Lines, not squares, so that the legend shows which are dashed.
+        chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
         QFont font = chart->legend()->font();
         font.setPointSizeF(std::max(font.pointSizeF(), 11.0));
         chart->legend()->setFont(font);
