@@ -61,7 +61,7 @@ dpkg-deb -x "$deb" "$work/root"
 # installed file                                               mode         same as
 files="
 /usr/bin/selsort                                               -rwxr-xr-x   -
-/usr/lib/selsort/libselsort_chart.so                           -rw-r--r--   -
+/usr/lib/selsort/plugins/libselsort_chart.so                   -rw-r--r--   -
 /usr/share/applications/io.github.selsort.desktop              -rw-r--r--   resources/io.github.selsort.desktop
 /usr/share/metainfo/io.github.selsort.metainfo.xml             -rw-r--r--   resources/io.github.selsort.metainfo.xml
 /usr/share/icons/hicolor/scalable/apps/io.github.selsort.svg   -rw-r--r--   resources/icons/hicolor/scalable/apps/io.github.selsort.svg
