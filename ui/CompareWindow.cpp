@@ -104,13 +104,15 @@ CompareWindow::CompareWindow(Random& random, std::optional<FiveValues> chosen, Q
     auto* countRow = new QHBoxLayout;
     countRow->addWidget(countLabel);
     countRow->addWidget(m_count);
-    countRow->addWidget(new QLabel(tr("against the size, %1 to %2, each the mean of %3 random "
-                                      "arrays, and the best and worst case")
-                                       .arg(kFirstSize)
-                                       .arg(kLastSize)
-                                       .arg(kRandomArrays),
-                                   this),
-                        1);
+    auto* against = new QLabel(tr("against the size, %1 to %2, each the mean of %3 random arrays, "
+                                  "and the best and worst case")
+                                   .arg(kFirstSize)
+                                   .arg(kLastSize)
+                                   .arg(kRandomArrays),
+                               this);
+    // Longer in Russian: wrapped rather than widening the window.
+    against->setWordWrap(true);
+    countRow->addWidget(against, 1);
 
     QString missing;
     m_chart = loadCompareChart(m_sizes, this, &missing);
