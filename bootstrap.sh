@@ -10,7 +10,8 @@ mode=${1:-run}
 
 # What building and running the program needs; the tests and benchmarks need the rest as well.
 build_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-                libfontconfig-dev fonts-wine qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+                libfontconfig-dev fonts-wine qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+                qt6-charts-dev libqt6opengl6-dev)
 test_packages=(libxcb-damage0-dev xvfb xauth xdotool xclip x11-utils x11-xkb-utils imagemagick openbox
                wmctrl binutils-mingw-w64-x86-64 desktop-file-utils appstream valgrind
                dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 strace

@@ -414,6 +414,54 @@
         <source>CSV files (*.csv)</source>
         <translation>Файлы CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Cou&amp;nt in the chart:</source>
+        <translation>&amp;Показатель на графике:</translation>
+    </message>
+    <message>
+        <source>Count in the chart</source>
+        <translation>Показатель на графике</translation>
+    </message>
+    <message>
+        <source>against the size, %1 to %2, each the mean of %3 random arrays, and the best and worst case</source>
+        <translation>в зависимости от размера, от %1 до %2: среднее по %3 случайным массивам, лучший и худший случай</translation>
+    </message>
+    <message>
+        <source>Chart of the count against the size</source>
+        <translation>График показателя в зависимости от размера</translation>
+    </message>
+    <message>
+        <source>Its numbers are in the tab Chart as a table.</source>
+        <translation>Его числа — на вкладке «График числами».</translation>
+    </message>
+    <message>
+        <source>The chart cannot be drawn: %1. Its numbers are in the tab Chart as a table.</source>
+        <translation>График не может быть построен: %1. Его числа — на вкладке «График числами».</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s numbers: a row for each size</source>
+        <translation>Числа графика: строка на каждый размер</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>&amp;Таблица</translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>&amp;График</translation>
+    </message>
+    <message>
+        <source>Chart as a ta&amp;ble</source>
+        <translation>График &amp;числами</translation>
+    </message>
+    <message>
+        <source>Counting each sort at every size from %1 to %2…</source>
+        <translation>Подсчёт для каждой сортировки на каждом размере от %1 до %2…</translation>
+    </message>
+    <message>
+        <source>Counted by the interpreter at every size from %1 to %2.</source>
+        <translation>Подсчитано интерпретатором на каждом размере от %1 до %2.</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonModel</name>
@@ -1850,6 +1898,45 @@ Open them with the text as it was typed?</source>
     <message>
         <source>it is a folder</source>
         <translation>это папка</translation>
+    </message>
+</context>
+<context>
+    <name>SizesModel</name>
+    <message>
+        <source>Statements</source>
+        <translation>Операторы</translation>
+    </message>
+    <message>
+        <source>Comparisons</source>
+        <translation>Сравнения</translation>
+    </message>
+    <message>
+        <source>Assignments to cells</source>
+        <translation>Присваивания ячейкам</translation>
+    </message>
+    <message>
+        <source>Exchanges</source>
+        <translation>Обмены</translation>
+    </message>
+    <message>
+        <source>Size of the array, n</source>
+        <translation>Размер массива, n</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>%1, best case</source>
+        <translation>%1, лучший случай</translation>
+    </message>
+    <message>
+        <source>%1, worst case</source>
+        <translation>%1, худший случай</translation>
+    </message>
+    <message>
+        <source>%1, mean</source>
+        <translation>%1, среднее</translation>
     </message>
 </context>
 <context>

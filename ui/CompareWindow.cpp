@@ -2,13 +2,16 @@
 
 #include "Catalogue.h"
 #include "Clipboard.h"
+#include "CompareChart.h"
 #include "Comparison.h"
 #include "ComparisonModel.h"
 #include "ErrorReport.h"
 #include "Ports.h"
 #include "SafeWrite.h"
+#include "SizesModel.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -18,7 +21,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -41,6 +46,7 @@ CompareWindow::CompareWindow(Random& random, std::optional<FiveValues> chosen, Q
     setObjectName(QStringLiteral("CompareWindow"));
     setWindowTitle(tr("Compare sorts"));
     m_model = new ComparisonModel(this);
+    m_sizes = new SizesModel(this);
 
     auto* programsLabel = new QLabel(tr("&Sorts to compare (two to five):"), this);
     m_programs = new QListWidget(this);
@@ -87,6 +93,54 @@ CompareWindow::CompareWindow(Random& random, std::optional<FiveValues> chosen, Q
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
 
+    auto* countLabel = new QLabel(tr("Cou&nt in the chart:"), this);
+    m_count = new QComboBox(this);
+    m_count->setObjectName(QStringLiteral("compareCount"));
+    m_count->setAccessibleName(tr("Count in the chart"));
+    countLabel->setBuddy(m_count);
+    for (int c = 0; c < SizesModel::Counts; ++c)
+        m_count->addItem(SizesModel::countName(static_cast<SizesModel::Count>(c)));
+    m_count->setCurrentIndex(m_sizes->count());
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(countLabel);
+    countRow->addWidget(m_count);
+    auto* against = new QLabel(tr("against the size, %1 to %2, each the mean of %3 random arrays, "
+                                  "and the best and worst case")
+                                   .arg(kFirstSize)
+                                   .arg(kLastSize)
+                                   .arg(kRandomArrays),
+                               this);
+    // Longer in Russian: wrapped rather than widening the window.
+    against->setWordWrap(true);
+    countRow->addWidget(against, 1);
+
+    QString missing;
+    m_chart = loadCompareChart(m_sizes, this, &missing);
+    if (m_chart) {
+        m_chart->setAccessibleName(tr("Chart of the count against the size"));
+        m_chart->setAccessibleDescription(tr("Its numbers are in the tab Chart as a table."));
+    } else {
+        auto* message = new QLabel(tr("The chart cannot be drawn: %1. Its numbers are in the tab "
+                                      "Chart as a table.")
+                                       .arg(missing),
+                                   this);
+        message->setObjectName(QStringLiteral("compareChartMissing"));
+        message->setWordWrap(true);
+        message->setAlignment(Qt::AlignCenter);
+        m_chart = message;
+    }
+    m_sizesTable = new QTableView(this);
+    m_sizesTable->setObjectName(QStringLiteral("compareSizesTable"));
+    m_sizesTable->setAccessibleName(tr("The chart's numbers: a row for each size"));
+    m_sizesTable->setModel(m_sizes);
+    m_sizesTable->verticalHeader()->hide();
+    m_sizesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("compareTabs"));
+    m_tabs->addTab(m_table, tr("&Table"));
+    m_tabs->addTab(m_chart, tr("C&hart"));
+    m_tabs->addTab(m_sizesTable, tr("Chart as a ta&ble"));
+
     m_copy = new QPushButton(tr("&Copy"), this);
     m_copy->setObjectName(QStringLiteral("compareCopy"));
     m_save = new QPushButton(tr("Save as CS&V…"), this);
@@ -106,7 +160,8 @@ CompareWindow::CompareWindow(Random& random, std::optional<FiveValues> chosen, Q
     layout->addWidget(m_onChosen);
     layout->addLayout(sizeRow);
     layout->addLayout(buttons);
-    layout->addWidget(m_table, 1);
+    layout->addLayout(countRow);
+    layout->addWidget(m_tabs, 1);
     layout->addWidget(m_status);
 
     auto* copyAction = new QAction(this);
@@ -124,8 +179,27 @@ CompareWindow::CompareWindow(Random& random, std::optional<FiveValues> chosen, Q
     connect(m_compare, &QPushButton::clicked, this, [this] { compare(); });
     connect(m_programs, &QListWidget::itemChanged, this, &CompareWindow::updateButtons);
     connect(m_model, &QAbstractItemModel::modelReset, this, &CompareWindow::updateButtons);
+    connect(m_sizes, &QAbstractItemModel::modelReset, this, &CompareWindow::updateButtons);
+    connect(m_count, &QComboBox::currentIndexChanged, this,
+            [this](int count) { m_sizes->setCount(static_cast<SizesModel::Count>(count)); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        updateButtons();
+        if (showsSizes())
+            countSizes();
+    });
     setChosenArray(chosen);
-    resize(720, 560);
+    resize(900, 640);
+}
+
+CompareWindow::~CompareWindow() {
+    if (m_worker) {
+        m_worker->wait();
+        delete m_worker;
+    }
+}
+
+bool CompareWindow::showsSizes() const {
+    return m_tabs->currentWidget() != m_table;
 }
 
 void CompareWindow::setChosenArray(std::optional<FiveValues> chosen) {
@@ -149,8 +223,9 @@ QStringList CompareWindow::chosenPrograms() const {
 void CompareWindow::updateButtons() {
     const auto count = chosenPrograms().size();
     m_compare->setEnabled(count >= 2 && count <= 5);
-    m_copy->setEnabled(!m_model->rows().empty());
-    m_save->setEnabled(!m_model->rows().empty());
+    const bool shown = showsSizes() ? !m_sizes->rows().empty() : !m_model->rows().empty();
+    m_copy->setEnabled(shown);
+    m_save->setEnabled(shown);
 }
 
 bool CompareWindow::compare() {
@@ -189,16 +264,65 @@ bool CompareWindow::compare() {
     m_model->setRows(std::move(comparison.rows));
     m_status->setText(tr("Counted by the interpreter: a comparison is a condition that reads a "
                          "cell of the array; an exchange is t := a[p]; a[p] := a[q]; a[q] := t."));
+    m_compared = std::move(programs);
+    m_sizesStale = true;
+    if (showsSizes())
+        countSizes();
     return true;
 }
 
+void CompareWindow::countSizes() {
+    if (m_worker || !m_sizesStale)
+        return;
+    m_sizesStale = false;
+    // Drawn here in the order compareSizes deals them, so that the numbers are those it would
+    // give with m_random, which only this thread may use.
+    std::vector<int> draws;
+    for (int size = kFirstSize; size <= kLastSize; ++size)
+        for (int i = 0; i < size * kRandomArrays; ++i)
+            draws.push_back(m_random.draw(100));
+    auto result = std::make_shared<pascal::Comparison>();
+    m_worker = QThread::create([programs = m_compared, draws = std::move(draws), result] {
+        std::size_t next = 0;
+        *result = pascal::compareSizes(programs, kFirstSize, kLastSize, kRandomArrays,
+                                       [&](int) { return draws[next++]; });
+    });
+    connect(m_worker, &QThread::finished, this, [this, result] {
+        m_worker->wait();
+        delete m_worker;
+        m_worker = nullptr;
+        sizesDone(*result);
+        countSizes();
+    });
+    m_status->setText(
+        tr("Counting each sort at every size from %1 to %2…").arg(kFirstSize).arg(kLastSize));
+    m_worker->start();
+}
+
+void CompareWindow::sizesDone(const pascal::Comparison& comparison) {
+    if (comparison.failure) {
+        const examples::Example* example =
+            examples::find(QString::fromStdString(comparison.failure->program));
+        m_status->setText(tr("%1 could not be compared.")
+                              .arg(example ? example->titleText()
+                                           : QString::fromStdString(comparison.failure->program)));
+        return;
+    }
+    m_sizes->setRows(comparison.rows);
+    m_status->setText(tr("Counted by the interpreter at every size from %1 to %2.")
+                          .arg(kFirstSize)
+                          .arg(kLastSize));
+    Q_EMIT sizesCounted();
+}
+
 QByteArray CompareWindow::csv() const {
-    return QByteArray::fromStdString(pascal::comparisonCsv(m_model->rows()));
+    return QByteArray::fromStdString(
+        pascal::comparisonCsv(showsSizes() ? m_sizes->rows() : m_model->rows()));
 }
 
 void CompareWindow::copy() {
     try {
-        SystemClipboard().setText(m_model->tabSeparated());
+        SystemClipboard().setText(showsSizes() ? m_sizes->tabSeparated() : m_model->tabSeparated());
         m_status->setText(tr("The table is on the clipboard."));
     } catch (const std::exception& e) {
         m_status->setText(QString::fromUtf8(e.what()));
@@ -217,7 +341,7 @@ bool CompareWindow::saveTo(const QString& path) {
 }
 
 void CompareWindow::saveAs() {
-    if (m_model->rows().empty())
+    if (!m_save->isEnabled())
         return;
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Save the comparison"), tr("comparison.csv"), tr("CSV files (*.csv)"));

@@ -38,6 +38,7 @@ Description      ^.+
 Depends          (^|, )libqt6widgets6( |,|\$)
 Depends          (^|, )libqt6gui6( |,|\$)
 Depends          (^|, )libqt6core6( |,|\$)
+Depends          (^|, )libqt6charts6( |,|\$)
 Depends          (^|, )qt6-qpa-plugins( |,|\$)
 Depends          (^|, )fonts-wine( |,|\$)
 Depends          (^|, )libgcc-s1( |,|\$)
@@ -60,6 +61,7 @@ dpkg-deb -x "$deb" "$work/root"
 # installed file                                               mode         same as
 files="
 /usr/bin/selsort                                               -rwxr-xr-x   -
+/usr/lib/selsort/plugins/libselsort_chart.so                   -rw-r--r--   -
 /usr/share/applications/io.github.selsort.desktop              -rw-r--r--   resources/io.github.selsort.desktop
 /usr/share/metainfo/io.github.selsort.metainfo.xml             -rw-r--r--   resources/io.github.selsort.metainfo.xml
 /usr/share/icons/hicolor/scalable/apps/io.github.selsort.svg   -rw-r--r--   resources/icons/hicolor/scalable/apps/io.github.selsort.svg

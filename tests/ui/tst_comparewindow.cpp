@@ -1,23 +1,31 @@
 #include "../demo/Fakes.h"
 #include "Catalogue.h"
 #include "CompareWindow.h"
+#include "Comparison.h"
 #include "ComparisonModel.h"
 #include "Counts.h"
+#include "SizesModel.h"
 #include "Unit1.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
+#include <QChartView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 
 #include <random>
 
@@ -42,6 +50,39 @@ pascal::Counts countsOf(const char* name, const std::vector<std::int32_t>& value
     return pascal::measure(pascal::check(*sized).program, values).counts;
 }
 
+// What the window's chart should show: compareSizes on the examples, named in the order the
+// window lists them, with a generator seeded as the window's.
+pascal::Comparison expectedSizes(std::initializer_list<const char*> names) {
+    std::vector<pascal::Contender> programs;
+    const auto order = [](examples::Case c) {
+        return c == examples::Case::Ascending    ? pascal::Contender::Order::Ascending
+               : c == examples::Case::Descending ? pascal::Contender::Order::Descending
+                                                 : pascal::Contender::Order::None;
+    };
+    for (const char* name : names) {
+        const examples::Example* example = examples::find(QLatin1String(name));
+        QFile file(example->path());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        programs.push_back(
+            {name, file.readAll().toStdString(), order(example->best), order(example->worst)});
+    }
+    UniformRandom random;
+    return pascal::compareSizes(programs, 5, 50, CompareWindow::kRandomArrays,
+                                [&random](int range) { return random.draw(range); });
+}
+
+double countOf(const pascal::ComparisonRow& row, int count) {
+    const double counts[] = {row.statements, row.comparisons, row.cellAssignments, row.exchanges};
+    return counts[count];
+}
+
+const char* kindText(pascal::ComparisonRow::Kind kind) {
+    return kind == pascal::ComparisonRow::Kind::Best    ? "best case"
+           : kind == pascal::ComparisonRow::Kind::Worst ? "worst case"
+                                                        : "mean";
+}
+
 } // namespace
 
 class TestCompareWindow : public QObject {
@@ -55,9 +96,16 @@ private Q_SLOTS:
     void randomArrays();
     void copyAndSave();
     void openedOnFirstUse();
+    void chartShowsTheCounts();
+    void chartBendsForSquares();
+    void sizesCopiedAndSaved();
+    void worksWithoutTheChart();
 
 private:
     void choose(std::initializer_list<const char*> names);
+    // Compares `names` and shows the chart's tab, returning once its counts are in.
+    bool countSizes(std::initializer_list<const char*> names);
+    QLineSeries* series(const QString& name) const;
     QString cell(int row, int column) const;
 
     UniformRandom m_random;
@@ -66,6 +114,7 @@ private:
 };
 
 void TestCompareWindow::init() {
+    m_random = UniformRandom();
     m_window = std::make_unique<CompareWindow>(m_random, FiveValues{5, 4, 3, 2, 2});
     m_window->show();
     m_window->activateWindow();
@@ -199,6 +248,130 @@ void TestCompareWindow::openedOnFirstUse() {
     QVERIFY(window->isVisible());
     action->trigger();
     QCOMPARE(form.findChildren<CompareWindow*>().size(), 1);
+}
+
+bool TestCompareWindow::countSizes(std::initializer_list<const char*> names) {
+    choose(names);
+    if (!m_window->compare())
+        return false;
+    QSignalSpy counted(m_window.get(), &CompareWindow::sizesCounted);
+    m_window->findChild<QTabWidget*>(QStringLiteral("compareTabs"))->setCurrentIndex(1);
+    return counted.wait(60000);
+}
+
+QLineSeries* TestCompareWindow::series(const QString& name) const {
+    auto* view = m_window->findChild<QChartView*>(QStringLiteral("compareChart"));
+    for (QAbstractSeries* s : view->chart()->series())
+        if (s->name() == name)
+            return qobject_cast<QLineSeries*>(s);
+    return nullptr;
+}
+
+// For each count the selector offers, a line for each sort's mean and each of its best and
+// worst cases (dashed, dotted) holds compareSizes' numbers at every size, and the table form
+// the same numbers.
+void TestCompareWindow::chartShowsTheCounts() {
+    auto* sizes = m_window->findChild<QTableView*>(QStringLiteral("compareSizesTable"));
+    QVERIFY(sizes);
+    new QAbstractItemModelTester(
+        sizes->model(), QAbstractItemModelTester::FailureReportingMode::QtTest, m_window.get());
+    QVERIFY(countSizes({"bubble_sort_flag", "selection_sort"}));
+    const pascal::Comparison expected = expectedSizes({"bubble_sort_flag", "selection_sort"});
+    QVERIFY(!expected.failure);
+    QCOMPARE(expected.rows.size(), std::size_t{46 * (3 + 2)});
+    auto* view = m_window->findChild<QChartView*>(QStringLiteral("compareChart"));
+    QVERIFY(view);
+    QCOMPARE(view->chart()->series().size(), 5);
+    auto* selector = m_window->findChild<QComboBox*>(QStringLiteral("compareCount"));
+    QCOMPARE(selector->count(), 4);
+    QAbstractItemModel* table = sizes->model();
+    for (int count = 0; count < 4; ++count) {
+        selector->setCurrentIndex(count);
+        const auto* y = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).value(0));
+        QVERIFY(y);
+        QCOMPARE(y->titleText(), selector->itemText(count));
+        QCOMPARE(table->rowCount(), 46);
+        QCOMPARE(table->columnCount(), 1 + 5);
+        for (const pascal::ComparisonRow& row : expected.rows) {
+            const QString name = QStringLiteral("%1, %2").arg(
+                examples::find(QString::fromStdString(row.program))->titleText(),
+                QLatin1String(kindText(row.kind)));
+            QLineSeries* line = series(name);
+            QVERIFY2(line, qPrintable(name));
+            QCOMPARE(line->count(), 46);
+            const QPointF point = line->at(row.size - 5);
+            QCOMPARE(point.x(), qreal(row.size));
+            QCOMPARE(point.y(), countOf(row, count));
+            int column = 1;
+            while (column < table->columnCount() &&
+                   table->headerData(column, Qt::Horizontal).toString() != name)
+                ++column;
+            QVERIFY2(column < table->columnCount(), qPrintable(name));
+            QCOMPARE(table->index(row.size - 5, 0).data().toString(), QString::number(row.size));
+            QCOMPARE(table->index(row.size - 5, column).data(SizesModel::ValueRole).toDouble(),
+                     countOf(row, count));
+            QCOMPARE(line->pen().style(),
+                     row.kind == pascal::ComparisonRow::Kind::Random ? Qt::SolidLine
+                     : row.kind == pascal::ComparisonRow::Kind::Best ? Qt::DashLine
+                                                                     : Qt::DotLine);
+        }
+    }
+}
+
+// Selection sort's comparisons grow as n(n - 1)/2, a bend; bubble sort with its flag compares
+// n - 1 times on a sorted array, a straight line.
+void TestCompareWindow::chartBendsForSquares() {
+    QVERIFY(countSizes({"bubble_sort_flag", "selection_sort"}));
+    m_window->findChild<QComboBox*>(QStringLiteral("compareCount"))
+        ->setCurrentIndex(SizesModel::Comparisons);
+    QLineSeries* squares = series(QStringLiteral("Selection sort, mean"));
+    QLineSeries* straight = series(QStringLiteral("Bubble sort that stops early, best case"));
+    QVERIFY(squares && straight);
+    for (int i = 1; i + 1 < squares->count(); ++i) {
+        const auto n = squares->at(i).x();
+        QCOMPARE(squares->at(i).y(), n * (n - 1) / 2);
+        QCOMPARE(straight->at(i).y(), n - 1);
+        QCOMPARE(squares->at(i + 1).y() - 2 * squares->at(i).y() + squares->at(i - 1).y(), 1.0);
+        QCOMPARE(straight->at(i + 1).y() - 2 * straight->at(i).y() + straight->at(i - 1).y(), 0.0);
+    }
+}
+
+// On the chart's tabs Copy and Save take the counts over sizes: the table shown, and the CSV
+// selsort --compare --sizes writes.
+void TestCompareWindow::sizesCopiedAndSaved() {
+    QVERIFY(countSizes({"bubble_sort", "insertion_sort"}));
+    m_window->findChild<QTabWidget*>(QStringLiteral("compareTabs"))->setCurrentIndex(2);
+    QVERIFY(m_window->findChild<QPushButton*>(QStringLiteral("compareCopy"))->isEnabled());
+    m_window->copy();
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 46);
+    QCOMPARE(lines[0], QStringLiteral("Size\tBubble sort, mean\tBubble sort, best case\t"
+                                      "Bubble sort, worst case\tInsertion sort, mean\t"
+                                      "Insertion sort, best case\tInsertion sort, worst case"));
+    QVERIFY2(lines[46].startsWith(QStringLiteral("50\t")), qPrintable(lines[46]));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sizes.csv"));
+    QVERIFY(m_window->saveTo(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toStdString(),
+             pascal::comparisonCsv(expectedSizes({"bubble_sort", "insertion_sort"}).rows));
+}
+
+// Without its library the chart's tab says why, and the table form still has every number.
+void TestCompareWindow::worksWithoutTheChart() {
+    qputenv("SELSORT_CHART_LIBRARY", "/nonexistent/libselsort_chart.so");
+    m_window = std::make_unique<CompareWindow>(m_random, FiveValues{5, 4, 3, 2, 2});
+    qunsetenv("SELSORT_CHART_LIBRARY");
+    QVERIFY(!m_window->findChild<QChartView*>());
+    auto* message = m_window->findChild<QLabel*>(QStringLiteral("compareChartMissing"));
+    QVERIFY(message);
+    QVERIFY(message->text().contains(QStringLiteral("Chart as a table")));
+    QVERIFY(countSizes({"selection_sort", "insertion_sort"}));
+    QCOMPARE(m_window->findChild<QTableView*>(QStringLiteral("compareSizesTable"))
+                 ->model()
+                 ->columnCount(),
+             1 + 2 + 3);
 }
 
 QTEST_MAIN(TestCompareWindow)
