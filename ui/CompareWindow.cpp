@@ -9,6 +9,7 @@
 #include "Ports.h"
 #include "SafeWrite.h"
 #include "SizesModel.h"
+#include "WindowAction.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -164,14 +165,10 @@ CompareWindow::CompareWindow(Random& random, std::optional<FiveValues> chosen, Q
     layout->addWidget(m_tabs, 1);
     layout->addWidget(m_status);
 
-    auto* copyAction = new QAction(this);
-    copyAction->setShortcut(QKeySequence::Copy);
-    copyAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(copyAction);
-    auto* saveAction = new QAction(this);
-    saveAction->setShortcut(QKeySequence::Save);
-    saveAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(saveAction);
+    QAction* copyAction = addWindowAction(*this, this, "aCopyComparison", m_copy->text(),
+                                          QKeySequence::keyBindings(QKeySequence::Copy));
+    QAction* saveAction = addWindowAction(*this, this, "aSaveComparison", m_save->text(),
+                                          QKeySequence::keyBindings(QKeySequence::Save));
     connect(copyAction, &QAction::triggered, this, &CompareWindow::copy);
     connect(saveAction, &QAction::triggered, this, &CompareWindow::saveAs);
     connect(m_copy, &QPushButton::clicked, this, &CompareWindow::copy);
