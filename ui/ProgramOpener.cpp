@@ -1,5 +1,6 @@
 #include "ProgramOpener.h"
 
+#include "Catalogue.h"
 #include "ExamplesMenu.h"
 #include "PascalWords.h"
 #include "ProgramDocument.h"
@@ -28,6 +29,15 @@ const QString kRecentKey = QStringLiteral("recentPrograms");
 bool unreadable(pascal::Code code) {
     return code == pascal::Code::FileTooLarge || code == pascal::Code::TooManyLines ||
            code == pascal::Code::BinaryFile;
+}
+
+// An example's window is named by the example's title.
+QString exampleTitle(const QString& path) {
+    if (path.isEmpty())
+        return {};
+    const QFileInfo file(path);
+    const examples::Example* example = examples::find(file.completeBaseName());
+    return example && QFileInfo(example->path()) == file ? example->titleText() : QString();
 }
 
 } // namespace
@@ -161,6 +171,8 @@ ProgramWindow* ProgramOpener::show(const pascal::Checking& checking, ProgramDocu
     addMenus(*window);
     auto* editing = new ProgramEditing(*window, document);
     connect(editing, &ProgramEditing::runRequested, this, &ProgramOpener::rerun);
+    if (const QString title = exampleTitle(document->path()); !title.isEmpty())
+        window->setWindowTitle(title);
     if (replaced)
         window->setGeometry(replaced->geometry());
     window->show();

@@ -1,3 +1,4 @@
+#include "Catalogue.h"
 #include "ContextMenu.h"
 #include "ErrorReport.h"
 #include "Look.h"
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void theLastFiveAreKept();
     void aDroppedProgramOpens();
     void theBuiltInWindowComesBackAndOffersOpen();
+    void anExampleIsNamedByItsTitle();
 
 private:
     QString write(const QString& name, const QByteArray& bytes) {
@@ -198,6 +200,23 @@ void TestProgramOpener::theBuiltInWindowComesBackAndOffersOpen() {
     QCOMPARE(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     auto* menu = form.findChild<ContextMenu*>()->menu();
     QVERIFY(menu->actions().contains(open));
+}
+
+void TestProgramOpener::anExampleIsNamedByItsTitle() {
+    const examples::Example* example = examples::find(QStringLiteral("bubble_sort"));
+    QVERIFY(example);
+    QVERIFY(!example->path().isEmpty());
+    ProgramWindow* window = m_opener->open(example->path());
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), example->titleText());
+    // The same program copied elsewhere is a file like any other.
+    const QString copy = write(QStringLiteral("bubble_sort.pas"), [&] {
+        QFile file(example->path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }());
+    ProgramWindow* other = m_opener->open(copy);
+    QVERIFY(other);
+    QCOMPARE(other->windowTitle(), QStringLiteral("bubble_sort.pas"));
 }
 
 QTEST_MAIN(TestProgramOpener)
