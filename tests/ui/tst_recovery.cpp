@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -146,8 +147,12 @@ void TestRecovery::neverHalfWritten() {
         QCOMPARE(recoveryFiles(folder).size(), 1);
         const QList<Recovery::Entry> entries = Recovery::pending(folder);
         QCOMPARE(entries.size(), 1);
-        QVERIFY(entries.front().text.startsWith(QStringLiteral("program p;\nbegin x")));
-        QVERIFY(entries.front().text.endsWith(QStringLiteral("}\nend.\n")));
+        // Whole: the program around however many letters a loaded machine let it type.
+        const QString& text = entries.front().text;
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^program p;\nbegin x*\n")).match(text).hasMatch(),
+            qPrintable(text.left(40)));
+        QVERIFY(text.endsWith(QStringLiteral("}\nend.\n")));
         Recovery::discard(entries.front());
     }
 }

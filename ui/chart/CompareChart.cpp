@@ -18,10 +18,18 @@ constexpr std::array<QRgb, 5> kColours{0x1f4e9c, 0xb8301f, 0x1d7a35, 0x7a3595, 0
 
 class CompareChartView final : public QChartView {
 public:
+    // The chart is given at construction: a chart set later leaves the view's own default one
+    // to nobody.
     CompareChartView(QAbstractItemModel* model, QWidget* parent)
-        : QChartView(parent), m_model(model) {
+        : QChartView(makeChart(), parent), m_model(model) {
         setObjectName(QStringLiteral("compareChart"));
         setRenderHint(QPainter::Antialiasing);
+        connect(model, &QAbstractItemModel::modelReset, this, &CompareChartView::draw);
+        draw();
+    }
+
+private:
+    static QChart* makeChart() {
         auto* chart = new QChart;
         chart->legend()->setAlignment(Qt::AlignRight);
         // Lines, not squares, so that the legend shows which are dashed.
@@ -30,12 +38,9 @@ public:
         font.setPointSizeF(std::max(font.pointSizeF(), 11.0));
         chart->legend()->setFont(font);
         chart->setMargins(QMargins(4, 4, 4, 4));
-        setChart(chart);
-        connect(model, &QAbstractItemModel::modelReset, this, &CompareChartView::draw);
-        draw();
+        return chart;
     }
 
-private:
     QValueAxis* axis(const QString& title, Qt::Alignment side) {
         auto* axis = new QValueAxis(chart());
         axis->setTitleText(title);
