@@ -16,7 +16,11 @@ ProgramController::ProgramController(Random& random, std::shared_ptr<const pasca
 }
 
 template <typename Operation> void ProgramController::command(Operation operation) {
-    guarded(operation);
+    guarded([&] {
+        operation();
+        if (m_run.isAuto() && m_holds.ask())
+            m_run.pauseAuto();
+    });
     // Even after an error, so that no view disagrees with the run.
     guarded([&] { Q_EMIT changed(); });
 }
@@ -73,4 +77,13 @@ QMetaObject::Connection ProgramController::whenChanged(QObject* receiver,
 
 void ProgramController::announce(const QString& text) {
     guarded([&] { Q_EMIT announced(text); });
+}
+
+void ProgramController::addHold(QObject* owner, std::function<bool()> hold) {
+    m_holds.add(owner, std::move(hold));
+}
+
+void ProgramController::applyHolds() {
+    if (m_run.isAuto())
+        command([] {});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Holds.h"
+#include "ProgramLesson.h"
 #include "ProgramRun.h"
 #include "QtTimer.h"
 #include "RunControl.h"
@@ -46,8 +48,14 @@ public:
     QMetaObject::Connection whenChanged(QObject* receiver,
                                         std::function<void()> slot) const override;
 
+    const lesson::Run& lesson() const override { return m_lesson; }
+    bool isAuto() const override { return m_run.isAuto(); }
+    bool stepped() const override { return m_run.lastMove() == run::ProgramRun::Move::Step; }
+    void addHold(QObject* owner, std::function<bool()> hold) override;
+    void applyHolds() override;
+
     // Tells screen readers something besides the steps.
-    void announce(const QString& text);
+    void announce(const QString& text) override;
 
 Q_SIGNALS:
     void changed();
@@ -60,4 +68,6 @@ private:
     QTimer* m_timer;
     QtTimer m_timerPort;
     run::ProgramRun m_run;
+    run::ProgramLesson m_lesson{m_run};
+    Holds m_holds;
 };

@@ -28,14 +28,7 @@ template <typename Operation> void SessionController::command(Operation operatio
 }
 
 bool SessionController::held() {
-    std::erase_if(m_holds, [](const OwnedHold& h) { return !h.owner; });
-    if (!m_session.demonstration().isAuto())
-        return false;
-    bool hold = false;
-    // Every hold is asked, so that each can note the state it was asked about.
-    for (const OwnedHold& h : m_holds)
-        hold = h.hold(m_session) || hold;
-    return hold;
+    return m_session.demonstration().isAuto() && m_holds.ask();
 }
 
 void SessionController::setPace(int milliseconds) {
@@ -97,7 +90,11 @@ QMetaObject::Connection SessionController::whenChanged(QObject* receiver,
 }
 
 void SessionController::addHold(QObject* owner, Hold hold) {
-    m_holds.push_back({owner, std::move(hold)});
+    m_holds.add(owner, [this, hold = std::move(hold)] { return hold(m_session); });
+}
+
+void SessionController::addHold(QObject* owner, std::function<bool()> hold) {
+    m_holds.add(owner, std::move(hold));
 }
 
 void SessionController::applyHolds() {

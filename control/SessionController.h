@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Choices.h"
+#include "Holds.h"
 #include "QtTimer.h"
 #include "RunControl.h"
 #include "Session.h"
+#include "SessionLesson.h"
 
 #include <QObject>
 #include <QPointer>
@@ -70,12 +72,18 @@ public:
 
     // The holds of `owner` go with it.
     void addHold(QObject* owner, Hold hold);
+    void addHold(QObject* owner, std::function<bool()> hold) override;
     // Asks the holds about the state shown, as after a command: for a hold whose rule has just
     // changed (a box ticked), so that it applies at once.
-    void applyHolds();
+    void applyHolds() override;
+
+    const lesson::Run& lesson() const override { return m_lesson; }
+    const SessionLesson& builtIn() const { return m_lesson; }
+    bool isAuto() const override { return m_session.demonstration().isAuto(); }
+    bool stepped() const override { return m_session.lastMove() == Session::Move::Step; }
 
     // Tells screen readers something besides the steps.
-    void announce(const QString& text);
+    void announce(const QString& text) override;
 
 Q_SIGNALS:
     void changed(SessionController::What what);
@@ -86,13 +94,9 @@ private:
     template <typename Operation> void command(Operation operation, What what = What::Run);
     bool held();
 
-    struct OwnedHold {
-        QPointer<QObject> owner;
-        Hold hold;
-    };
-
     QTimer* m_timer;
     QtTimer m_timerPort;
     Session m_session;
-    std::vector<OwnedHold> m_holds;
+    SessionLesson m_lesson{m_session};
+    Holds m_holds;
 };

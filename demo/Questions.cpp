@@ -2,6 +2,7 @@
 
 #include "Choices.h"
 #include "IdleTimer.h"
+#include "Listing.h"
 #include "Session.h"
 
 #include <algorithm>
@@ -146,25 +147,161 @@ Prompt promptOf(const Session& session) {
     return promptBefore(session.demonstration().snapshot());
 }
 
-void QuestionScore::follow(std::uint64_t run) {
-    if (run == m_run)
-        return;
-    m_run = run;
-    m_answers.clear();
+namespace {
+
+constexpr const char* kWindow = "QuestionsWindow";
+
+lesson::Words said(const char* pattern, std::vector<std::string> args = {}) {
+    return {kWindow, pattern, std::move(args), false};
 }
 
-bool QuestionScore::answer(int statement, int chosen, bool right) {
-    return m_answers.try_emplace(statement, Answer{chosen, right}).second;
+std::string statementOf(int line) {
+    if (line < 1 || line > kListingLines)
+        return {};
+    std::string_view text = listing()[line].text;
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == ';'))
+        text.remove_suffix(1);
+    return std::string(text);
 }
 
-std::optional<QuestionScore::Answer> QuestionScore::answerAt(int statement) const {
-    const auto found = m_answers.find(statement);
-    if (found == m_answers.end())
-        return std::nullopt;
-    return found->second;
+std::string variableName(StoreTarget v) {
+    return v == StoreTarget::Y ? "y" : "x";
 }
 
-int QuestionScore::right() const {
-    return static_cast<int>(std::count_if(m_answers.begin(), m_answers.end(),
-                                          [](const auto& a) { return a.second.right; }));
+std::string number(int n) {
+    return std::to_string(n);
+}
+
+lesson::Words questionWords(const Question& q) {
+    const std::string counter = variableName(q.target);
+    const std::string counted = number(q.target == StoreTarget::Y ? q.y : q.x);
+    switch (q.kind) {
+    case QuestionKind::LoopAgain:
+        return said(QT_TRANSLATE_NOOP("QuestionsWindow", "%1 = %2 now. Will the loop run again?"),
+                    {counter, counted});
+    case QuestionKind::NextLine:
+        return said(QT_TRANSLATE_NOOP("QuestionsWindow",
+                                      "%1 = %2 now. Which line runs after this loop header?"),
+                    {counter, counted});
+    case QuestionKind::Comparison:
+        return said(QT_TRANSLATE_NOOP("QuestionsWindow", "m[%1] > m[%2]: %3 > %4, true or false?"),
+                    {number(q.x), number(q.y), number(q.cellX), number(q.cellY)});
+    case QuestionKind::StoredValue:
+        return said(
+            QT_TRANSLATE_NOOP("QuestionsWindow", "x = %1, y = %2. What value will %3 store?"),
+            {number(q.x), number(q.y), statementOf(q.line)});
+    case QuestionKind::Written:
+        return said(QT_TRANSLATE_NOOP("QuestionsWindow",
+                                      "x = %1. What number will write(m[x]:5) put on the screen?"),
+                    {number(q.x)});
+    }
+    return {};
+}
+
+lesson::Words answerWords(const Question& q, int value) {
+    switch (q.kind) {
+    case QuestionKind::LoopAgain:
+        return value ? said(QT_TRANSLATE_NOOP("QuestionsWindow", "yes"))
+                     : said(QT_TRANSLATE_NOOP("QuestionsWindow", "no"));
+    case QuestionKind::Comparison:
+        return value ? said(QT_TRANSLATE_NOOP("QuestionsWindow", "true"))
+                     : said(QT_TRANSLATE_NOOP("QuestionsWindow", "false"));
+    case QuestionKind::NextLine:
+        return said(QT_TRANSLATE_NOOP("QuestionsWindow", "line %1 (%2)"),
+                    {number(value), statementOf(value)});
+    case QuestionKind::StoredValue:
+    case QuestionKind::Written:
+        break;
+    }
+    return said("%1", {number(value)});
+}
+
+lesson::Words whyWords(const Question& q) {
+    switch (q.kind) {
+    case QuestionKind::LoopAgain:
+    case QuestionKind::NextLine: {
+        std::vector<std::string> args{variableName(q.target), number(q.value), number(q.last),
+                                      number(q.nextLine)};
+        return q.value <= q.last
+                   ? said(QT_TRANSLATE_NOOP("QuestionsWindow",
+                                            "%1 becomes %2, not more than %3, so the loop runs "
+                                            "again and line %4 is next."),
+                          std::move(args))
+                   : said(QT_TRANSLATE_NOOP("QuestionsWindow",
+                                            "%1 becomes %2, more than %3, so "
+                                            "the loop ends and line %4 is next."),
+                          std::move(args));
+    }
+    case QuestionKind::Comparison: {
+        std::vector<std::string> args{number(q.x), number(q.cellX), number(q.y), number(q.cellY)};
+        return q.cellX > q.cellY
+                   ? said(QT_TRANSLATE_NOOP(
+                              "QuestionsWindow",
+                              "m[%1] = %2 is greater than m[%3] = %4, so the two are exchanged."),
+                          std::move(args))
+                   : said(QT_TRANSLATE_NOOP("QuestionsWindow", "m[%1] = %2 is not greater than "
+                                                               "m[%3] = %4, so the exchange is "
+                                                               "skipped."),
+                          std::move(args));
+    }
+    case QuestionKind::StoredValue:
+        switch (q.target) {
+        case StoreTarget::Temp:
+            return said(
+                QT_TRANSLATE_NOOP("QuestionsWindow", "temp := m[%1] copies m[%1], which is %2."),
+                {number(q.x), number(q.value)});
+        case StoreTarget::CellX:
+            return said(
+                QT_TRANSLATE_NOOP("QuestionsWindow", "m[%1] := m[%2] copies m[%2], which is %3."),
+                {number(q.x), number(q.y), number(q.value)});
+        default:
+            return said(
+                QT_TRANSLATE_NOOP("QuestionsWindow", "m[%1] := temp copies temp, which is %2."),
+                {number(q.y), number(q.value)});
+        }
+    case QuestionKind::Written:
+        return said(QT_TRANSLATE_NOOP("QuestionsWindow",
+                                      "m[%1] = %2, so %2 appears, right-aligned in five places."),
+                    {number(q.x), number(q.value)});
+    }
+    return {};
+}
+
+lesson::QuestionKind kindOf(QuestionKind kind) {
+    switch (kind) {
+    case QuestionKind::NextLine:
+        return lesson::QuestionKind::NextLine;
+    case QuestionKind::LoopAgain:
+        return lesson::QuestionKind::LoopAgain;
+    case QuestionKind::Comparison:
+        return lesson::QuestionKind::Condition;
+    case QuestionKind::StoredValue:
+        return lesson::QuestionKind::StoredValue;
+    case QuestionKind::Written:
+        break;
+    }
+    return lesson::QuestionKind::Written;
+}
+
+} // namespace
+
+lesson::Question lessonQuestion(const Question& q) {
+    lesson::Question asked;
+    asked.kind = kindOf(q.kind);
+    asked.line = q.line;
+    asked.text = statementOf(q.line);
+    asked.question = questionWords(q);
+    for (int value : q.answers)
+        asked.answers.push_back(answerWords(q, value));
+    asked.right = q.right;
+    asked.why = whyWords(q);
+    return asked;
+}
+
+lesson::Prompt lessonPrompt(const Prompt& prompt) {
+    if (!prompt.question)
+        return {std::nullopt, prompt.none};
+    return {lessonQuestion(*prompt.question), prompt.none};
 }

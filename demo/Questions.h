@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Demonstration.h"
+#include "Lesson.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -24,8 +24,7 @@ enum class QuestionKind {
     Written,
 };
 
-// Why there is no question before the next statement.
-enum class NoQuestion { NoRun, RandomFill, NothingToPredict };
+using NoQuestion = lesson::NoQuestion;
 
 struct Question {
     QuestionKind kind = QuestionKind::NextLine;
@@ -61,25 +60,9 @@ Prompt promptBefore(const Snapshot& state);
 // The question before the statement the session is about to execute; none outside a run.
 Prompt promptOf(const Session& session);
 
-// The answers of one run, keyed by the statement asked about, so that a question that comes back
-// after Back is not scored twice.
-class QuestionScore {
-public:
-    struct Answer {
-        int chosen = 0;
-        bool right = false;
-    };
+using QuestionScore = lesson::QuestionScore;
 
-    // Forgets every answer when the run is not the one the answers belong to.
-    void follow(std::uint64_t run);
-    // Records an answer to the question before statement; false, changing nothing, when that
-    // question has been answered already.
-    bool answer(int statement, int chosen, bool right);
-    std::optional<Answer> answerAt(int statement) const;
-    int right() const;
-    int answered() const { return static_cast<int>(m_answers.size()); }
-
-private:
-    std::uint64_t m_run = 0;
-    std::map<int, Answer> m_answers;
-};
+// The question in the lesson's terms, in the words the Questions window has always used for the
+// built-in program.
+lesson::Question lessonQuestion(const Question& q);
+lesson::Prompt lessonPrompt(const Prompt& prompt);

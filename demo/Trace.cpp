@@ -154,12 +154,16 @@ fieldsOf(const TraceRow& row, const std::function<std::string(const Phrase&)>& e
     return fields;
 }
 
-std::array<std::string, kTraceColumns.size()>
-shownFieldsOf(const TraceRow& row, const std::function<std::string(const Phrase&)>& effect) {
+TraceRow shownRow(const TraceRow& row) {
     if (row.statement != "writeln;")
-        return fieldsOf(row, effect);
+        return row;
     TraceRow shown = row;
     shown.effect = {QT_TRANSLATE_NOOP("Phrase", "new line"), {}};
     shown.output = std::string(ScreenText::lineBreak);
-    return fieldsOf(shown, effect);
+    return shown;
+}
+
+std::array<std::string, kTraceColumns.size()>
+shownFieldsOf(const TraceRow& row, const std::function<std::string(const Phrase&)>& effect) {
+    return fieldsOf(shownRow(row), effect);
 }

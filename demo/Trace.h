@@ -131,6 +131,10 @@ std::array<std::string, kTraceColumns.size()> traceColumnNames();
 std::array<std::string, kTraceColumns.size()>
 fieldsOf(const TraceRow& row, const std::function<std::string(const Phrase&)>& effect = {});
 
+// The row as people read it in a table: writeln says that it starts a new line, and prints that
+// one line break, though the screen may gain two for it.
+TraceRow shownRow(const TraceRow& row);
+
 // The same fields as people read them in a table: writeln says that it starts a new line, and
 // prints that one line break, though the screen, as the memo it follows, may gain two for it. The
 // CSV keeps the screen's own text.

@@ -1,18 +1,11 @@
 #include "TraceExport.h"
 
+#include "Lesson.h"
+
 #include <sstream>
 
 std::string CsvWriter::field(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    quoted += '"';
-    return quoted;
+    return lesson::csvField(text);
 }
 
 bool CsvWriter::write(std::ostream& out, const std::vector<TraceRow>& rows) {

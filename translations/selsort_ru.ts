@@ -864,6 +864,42 @@
         <source>Arrange windows: the open windows side by side; again: back where they were</source>
         <translation>Расставить окна: открытые окна рядом друг с другом; ещё раз — обратно, где они были</translation>
     </message>
+    <message>
+        <source>Run to the next value stored in a cell of an array</source>
+        <translation>Выполнять до следующего значения, записанного в ячейку массива</translation>
+    </message>
+    <message>
+        <source>Say the whole state: the current statement, every variable and cell, and the screen (for screen readers)</source>
+        <translation>Произнести всё состояние: текущий оператор, каждую переменную и ячейку и экран (для программ чтения с экрана)</translation>
+    </message>
+    <message>
+        <source>Edit the program; F5 in the editor runs it</source>
+        <translation>Редактировать программу; F5 в редакторе запускает её</translation>
+    </message>
+    <message>
+        <source>Save the program (in the editor)</source>
+        <translation>Сохранить программу (в редакторе)</translation>
+    </message>
+    <message>
+        <source>Open a program</source>
+        <translation>Открыть программу</translation>
+    </message>
+    <message>
+        <source>A new program</source>
+        <translation>Новая программа</translation>
+    </message>
+    <message>
+        <source>The window runs a Pascal program statement by statement. On the left is its listing with line numbers; the line it executes is highlighted, and turns red when the run stops with an error. On the right is a box for each variable and each cell of its arrays, the line Input, where read and readln take their numbers from, and the program&apos;s screen.</source>
+        <translation>Окно выполняет программу на Паскале оператор за оператором. Слева — её листинг с номерами строк; выполняемая строка выделена и становится красной, когда прогон останавливается с ошибкой. Справа — поле для каждой переменной и каждой ячейки её массивов, строка «Ввод», откуда read и readln берут числа, и экран программы.</translation>
+    </message>
+    <message>
+        <source>Every run draws new random numbers; the input is read at Start.</source>
+        <translation>Каждый прогон выбирает новые случайные числа; ввод читается при запуске (Start).</translation>
+    </message>
+    <message>
+        <source>Every command is also in the window&apos;s menus.</source>
+        <translation>Все команды есть и в меню окна.</translation>
+    </message>
 </context>
 <context>
     <name>ListingScroll</name>
@@ -1485,48 +1521,6 @@ Open them with the text as it was typed?</source>
     </message>
 </context>
 <context>
-    <name>ProgramTraceModel</name>
-    <message>
-        <source>error: %1</source>
-        <translation>ошибка: %1</translation>
-    </message>
-    <message>
-        <source>the statement shown</source>
-        <translation>показанный оператор</translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <translation>Шаг</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Строка</translation>
-    </message>
-    <message>
-        <source>Statement</source>
-        <translation>Оператор</translation>
-    </message>
-    <message>
-        <source>What it did</source>
-        <translation>Что сделал</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Вывод</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramTraceWindow</name>
-    <message>
-        <source>Trace table: %1</source>
-        <translation>Таблица трассировки: %1</translation>
-    </message>
-    <message>
-        <source>Trace table</source>
-        <translation>Таблица трассировки</translation>
-    </message>
-</context>
-<context>
     <name>ProgramWindow</name>
     <message>
         <source>Menu</source>
@@ -1641,10 +1635,6 @@ Open them with the text as it was typed?</source>
         <translation>Произнести всё состояние</translation>
     </message>
     <message>
-        <source>Trace table</source>
-        <translation>Таблица трассировки</translation>
-    </message>
-    <message>
         <source>just assigned</source>
         <translation>только что присвоено</translation>
     </message>
@@ -1687,6 +1677,81 @@ Open them with the text as it was typed?</source>
     <message>
         <source>On the screen: %1</source>
         <translation>На экране: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>true</source>
+        <translation>истина</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>ложь</translation>
+    </message>
+    <message>
+        <source>%1: true or false?</source>
+        <translation>%1: истина или ложь?</translation>
+    </message>
+    <message>
+        <source>%1, that is %2: true or false?</source>
+        <translation>%1, то есть %2: истина или ложь?</translation>
+    </message>
+    <message>
+        <source>%1 is true, so line %2 is next.</source>
+        <translation>%1 — истина, поэтому следующей выполняется строка %2.</translation>
+    </message>
+    <message>
+        <source>%1 is true, so the program ends.</source>
+        <translation>%1 — истина, поэтому программа завершается.</translation>
+    </message>
+    <message>
+        <source>%1 is false, so line %2 is next.</source>
+        <translation>%1 — ложь, поэтому следующей выполняется строка %2.</translation>
+    </message>
+    <message>
+        <source>%1 is false, so the program ends.</source>
+        <translation>%1 — ложь, поэтому программа завершается.</translation>
+    </message>
+    <message>
+        <source>Which line runs after %1?</source>
+        <translation>Какая строка выполнится после %1?</translation>
+    </message>
+    <message>
+        <source>line %1 (%2)</source>
+        <translation>строка %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 becomes %2, within the loop&apos;s bounds, so line %3 is next.</source>
+        <translation>%1 становится равным %2, в границах цикла, поэтому следующей выполняется строка %3.</translation>
+    </message>
+    <message>
+        <source>The loop variable has passed its bound, so the loop ends and line %1 is next.</source>
+        <translation>Переменная цикла вышла за границу, поэтому цикл заканчивается и следующей выполняется строка %1.</translation>
+    </message>
+    <message>
+        <source>What value will %1 give %2?</source>
+        <translation>Какое значение %1 даст %2?</translation>
+    </message>
+    <message>
+        <source>%1 gives %2 the value %3.</source>
+        <translation>%1 даёт %2 значение %3.</translation>
+    </message>
+    <message>
+        <source>What number will %1 put on the screen?</source>
+        <translation>Какое число %1 выведет на экран?</translation>
+    </message>
+    <message>
+        <source>%1 puts %2 on the screen.</source>
+        <translation>%1 выводит на экран %2.</translation>
     </message>
 </context>
 <context>
@@ -2003,6 +2068,10 @@ Open them with the text as it was typed?</source>
         <source>selsort trace</source>
         <translation>Трассировка selsort</translation>
     </message>
+    <message>
+        <source>error: %1</source>
+        <translation>ошибка: %1</translation>
+    </message>
 </context>
 <context>
     <name>TraceView</name>
@@ -2093,6 +2162,10 @@ Open them with the text as it was typed?</source>
         <source>The worksheet could not be saved to %1: %2.</source>
         <translation>Не удалось сохранить рабочий лист в %1: %2.</translation>
     </message>
+    <message>
+        <source>The run took %1, %2 and %3</source>
+        <translation>Прогон занял %1, %2 и %3</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -2123,6 +2196,10 @@ Open them with the text as it was typed?</source>
     <message>
         <source>Answers</source>
         <translation>Ответы</translation>
+    </message>
+    <message>
+        <source>The input: %1</source>
+        <translation>Ввод: %1</translation>
     </message>
     <message numerus="yes">
         <source>Fill in the variables after each of the %n statement(s).</source>

@@ -10,13 +10,16 @@ class HelpWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit HelpWindow(QWidget* parent = nullptr);
+    // The built-in program's window, or the window of any program.
+    enum class Subject { BuiltIn, Program };
+
+    explicit HelpWindow(QWidget* parent = nullptr, Subject subject = Subject::BuiltIn);
 
     // Placed beside the main window when first shown.
     void setVisible(bool visible) override;
 
     // The help as HTML, also for tests and for printing.
-    static QString html();
+    static QString html(Subject subject = Subject::BuiltIn);
 
 private:
     bool m_placed = false;

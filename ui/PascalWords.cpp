@@ -5,10 +5,17 @@
 #include <string>
 #include <vector>
 
+QString textOf(const lesson::Words& words) {
+    if (words.empty())
+        return {};
+    std::vector<std::string> args = words.args;
+    if (words.translateArgs)
+        for (std::string& arg : args)
+            arg = language::translate(words.context, arg.c_str()).toStdString();
+    const QString pattern = language::translate(words.context, words.pattern);
+    return QString::fromStdString(lesson::Words::fill(pattern.toStdString(), args));
+}
+
 QString wordsOf(const pascal::Message& message) {
-    std::vector<std::string> args;
-    for (const std::string& arg : message.args)
-        args.push_back(language::translate("Pascal", arg.c_str()).toStdString());
-    const QString pattern = language::translate("Pascal", pascal::patternOf(message.code));
-    return QString::fromStdString(pascal::Message::fill(pattern.toStdString(), args));
+    return textOf({"Pascal", pascal::patternOf(message.code), message.args, true});
 }

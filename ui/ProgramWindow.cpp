@@ -4,15 +4,17 @@
 #include "Demonstration.h"
 #include "ErrorReport.h"
 #include "FlowBox.h"
+#include "HelpWindow.h"
 #include "Look.h"
 #include "MarkColours.h"
 #include "Narrator.h"
 #include "PascalWords.h"
 #include "ProgramController.h"
 #include "ProgramListing.h"
-#include "ProgramTraceWindow.h"
+#include "QuestionsWindow.h"
 #include "RunActions.h"
 #include "SelsortStyle.h"
+#include "TraceWindow.h"
 #include "WindowAction.h"
 
 #include <QAction>
@@ -363,6 +365,7 @@ void ProgramWindow::buildMenus() {
         addWindowAction(*this, this, "aClose", tr("Close"), {QKeySequence(Qt::CTRL | Qt::Key_W)});
     connect(close, &QAction::triggered, this, &QWidget::close);
     m_programMenu->addAction(close);
+    buildHelpMenu();
     if (!m_controller)
         return;
 
@@ -412,20 +415,35 @@ void ProgramWindow::buildMenus() {
     m_sayState = addWindowAction(*this, this, "aSayState", tr("Say the whole state"),
                                  {QKeySequence(Qt::CTRL | Qt::Key_Space)});
     connect(m_sayState, &QAction::triggered, this, &ProgramWindow::sayState);
-    QAction* trace = addWindowAction(*this, this, "aProgramTrace", tr("Trace table"),
-                                     {QKeySequence(Qt::CTRL | Qt::Key_T)});
-    connect(trace, &QAction::triggered, this, &ProgramWindow::showTrace);
-    viewMenu->addAction(trace);
+    m_trace = new TraceView(*m_controller, *this);
+    m_questions = new QuestionsView(*m_controller, *this, [this] { return announcement(); });
+    viewMenu->addAction(m_trace->action());
+    viewMenu->addAction(m_questions->action());
     viewMenu->addAction(m_copy);
     viewMenu->addAction(m_sayState);
 }
 
+void ProgramWindow::buildHelpMenu() {
+    QMenu* helpMenu = m_menuBar->addMenu(tr("&Help"));
+    helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    QAction* help = addWindowAction(*this, this, "aHelp", tr("Help"), {QKeySequence(Qt::Key_F1)});
+    connect(help, &QAction::triggered, this, [this] {
+        if (!m_help)
+            m_help = new HelpWindow(this, HelpWindow::Subject::Program);
+        m_help->show();
+        m_help->raise();
+        m_help->activateWindow();
+    });
+    helpMenu->addAction(help);
+}
+
+TraceWindow* ProgramWindow::trace() const {
+    return m_trace ? m_trace->window() : nullptr;
+}
+
 void ProgramWindow::showTrace() {
-    if (!m_trace)
-        m_trace = new ProgramTraceWindow(*m_controller, QFileInfo(m_file).fileName(), this);
-    m_trace->show();
-    m_trace->raise();
-    m_trace->activateWindow();
+    if (m_trace)
+        m_trace->open();
 }
 
 int ProgramWindow::addEditPage(QWidget* page) {

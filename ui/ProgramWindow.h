@@ -11,10 +11,13 @@
 #include <vector>
 
 class FlowBox;
+class HelpWindow;
 class Narrator;
 class ProgramController;
 class ProgramListing;
-class ProgramTraceWindow;
+class QuestionsView;
+class TraceView;
+class TraceWindow;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -70,8 +73,10 @@ public:
     QLabel* valueBox(const QString& name) const;
     ProgramListing* listing() const { return m_listing; }
     // The trace table's window, made when first asked for.
-    ProgramTraceWindow* trace() const { return m_trace; }
+    TraceWindow* trace() const;
     void showTrace();
+    // The Questions window's action (F9); null for a program with errors.
+    QuestionsView* questions() const { return m_questions; }
 
 private:
     struct Shown {
@@ -87,6 +92,7 @@ private:
     void buildErrorPage(const pascal::Checking& checking);
     void buildButtons(QWidget* panel);
     void buildMenus();
+    void buildHelpMenu();
     void paint();
     void follow();
     void copyListing();
@@ -111,7 +117,9 @@ private:
     QListWidget* m_errors = nullptr;
     std::vector<QPushButton*> m_buttons;
     std::vector<Shown> m_shown;
-    ProgramTraceWindow* m_trace = nullptr;
+    TraceView* m_trace = nullptr;
+    QuestionsView* m_questions = nullptr;
+    HelpWindow* m_help = nullptr;
     QAction* m_copy = nullptr;
     QAction* m_sayState = nullptr;
     QString m_painted;

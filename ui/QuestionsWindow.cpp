@@ -1,11 +1,9 @@
 #include "QuestionsWindow.h"
 
 #include "ErrorReport.h"
-#include "Listing.h"
+#include "PascalWords.h"
 #include "Placement.h"
-#include "RunActions.h"
-#include "Session.h"
-#include "SessionController.h"
+#include "RunControl.h"
 #include "WindowAction.h"
 
 #include <QAction>
@@ -22,19 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-QString statementOf(int line) {
-    QString text = QString::fromUtf8(listing()[line].text.data(),
-                                     static_cast<qsizetype>(listing()[line].text.size()))
-                       .trimmed();
-    while (text.endsWith(QLatin1Char(';')))
-        text.chop(1);
-    return text;
-}
-
-QString variableName(StoreTarget v) {
-    return v == StoreTarget::Y ? QStringLiteral("y") : QStringLiteral("x");
-}
 
 QLabel* makeLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
@@ -104,8 +89,9 @@ private:
 
 } // namespace
 
-QuestionsWindow::QuestionsWindow(SessionController& controller, QWidget& main)
-    : QWidget(&main, Qt::Window), m_controller(controller), m_main(main) {
+QuestionsWindow::QuestionsWindow(RunControl& controller, QWidget& main, Announcement announcement)
+    : QWidget(&main, Qt::Window), m_controller(controller), m_main(main),
+      m_announcement(std::move(announcement)) {
     setObjectName(QStringLiteral("QuestionsWindow"));
     setWindowTitle(tr("Questions"));
     setAccessibleName(tr("Questions"));
@@ -133,7 +119,7 @@ QuestionsWindow::QuestionsWindow(SessionController& controller, QWidget& main)
         tr("Automatic stepping pauses before each question until it is answered."));
     // Ticked during automatic stepping, it waits at once for the question shown.
     connect(m_wait, &QCheckBox::toggled, this, [this] { m_controller.applyHolds(); });
-    m_controller.addHold(this, [this](const Session& session) { return holdsAt(session); });
+    m_controller.addHold(this, [this] { return holdsHere(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);
@@ -154,9 +140,8 @@ void QuestionsWindow::open() {
     if (m_shown == kNeverShown) {
         // Sized by the texts it will show, so that it is placed by its real size; following it
         // then says the question as ever.
-        const Session& session = m_controller.session();
-        m_shown = {session.run(), session.position() + 1, session.ended()};
-        showQuestion(promptOf(session));
+        m_shown = now();
+        showQuestion(m_controller.lesson().prompt());
         updateScore();
         fitToContent();
         placeSideWindow(*this, m_main);
@@ -201,24 +186,28 @@ void QuestionsWindow::fitToContent() {
         keepOnScreen(*this);
 }
 
+QuestionsWindow::Shown QuestionsWindow::now() const {
+    const lesson::Run& run = m_controller.lesson();
+    return {run.run(), run.position() + 1, run.ended()};
+}
+
 void QuestionsWindow::follow() {
     if (!isVisible())
         return;
-    const Session& session = m_controller.session();
-    m_score.follow(session.run());
-    const Shown now{session.run(), session.position() + 1, session.ended()};
+    const lesson::Run& run = m_controller.lesson();
+    m_score.follow(run.run());
+    const Shown now = this->now();
     if (now != m_shown) {
-        const bool ran = m_question && session.lastMove() == Session::Move::Step &&
-                         now.run == m_shown.run && session.position() == m_shown.statement;
+        const bool ran = m_question && m_controller.stepped() && now.run == m_shown.run &&
+                         run.position() == m_shown.statement;
         if (ran)
             revealRun(*m_question, m_shown.statement);
         else
             m_previous->clear();
         m_shown = now;
-        const Prompt prompt = promptOf(session);
-        showQuestion(prompt);
+        showQuestion(run.prompt());
         // What the step did comes first, as without this window; then the answer and the question.
-        QString said = RunActions::announcement(session);
+        QString said = m_announcement ? m_announcement() : QString();
         if (ran)
             said = tr("%1. %2").arg(said, m_previous->text());
         if (m_question)
@@ -230,20 +219,21 @@ void QuestionsWindow::follow() {
     fitToContent();
 }
 
-bool QuestionsWindow::holdsAt(const Session& session) {
-    if (!isVisible() || !m_wait->isChecked() || !session.demonstration().isAuto())
+bool QuestionsWindow::holdsHere() {
+    if (!isVisible() || !m_wait->isChecked() || !m_controller.isAuto())
         return false;
-    const Shown now{session.run(), session.position() + 1, session.ended()};
-    if (m_waitedFor == now || !promptOf(session).question)
+    const lesson::Run& run = m_controller.lesson();
+    const Shown now = this->now();
+    if (m_waitedFor == now || !run.prompt().question)
         return false;
-    m_score.follow(session.run());
+    m_score.follow(run.run());
     if (m_score.answerAt(now.statement))
         return false;
     m_waitedFor = now;
     return true;
 }
 
-void QuestionsWindow::showQuestion(const Prompt& prompt) {
+void QuestionsWindow::showQuestion(const lesson::Prompt& prompt) {
     m_question = prompt.question;
     m_verdict->clear();
     if (!m_question) {
@@ -253,11 +243,11 @@ void QuestionsWindow::showQuestion(const Prompt& prompt) {
             button->hide();
         return;
     }
-    const Question& q = *m_question;
+    const lesson::Question& q = *m_question;
     m_heading->setText(tr("Statement %1, line %2: %3")
                            .arg(m_shown.statement)
                            .arg(q.line)
-                           .arg(statementOf(q.line)));
+                           .arg(QString::fromStdString(q.text)));
     m_text->setText(questionText(q));
     for (int i = 0; i < kMostAnswers; ++i) {
         QPushButton* button = m_answers[std::size_t(i)];
@@ -276,14 +266,14 @@ void QuestionsWindow::showQuestion(const Prompt& prompt) {
 }
 
 void QuestionsWindow::showAnswered() {
-    const Question& q = *m_question;
+    const lesson::Question& q = *m_question;
     const QuestionScore::Answer given = *m_score.answerAt(m_shown.statement);
     for (int i = 0; i < int(q.answers.size()); ++i)
         m_answers[std::size_t(i)]->setEnabled(false);
     m_verdict->setText(verdictText(q, given.right));
 }
 
-QString QuestionsWindow::verdictText(const Question& q, bool right) {
+QString QuestionsWindow::verdictText(const lesson::Question& q, bool right) {
     return right ? tr("Right. %1").arg(whyText(q))
                  : tr("Not quite: the answer is %1. %2").arg(answerText(q, q.right), whyText(q));
 }
@@ -301,16 +291,14 @@ void QuestionsWindow::answer(int index) {
 }
 
 void QuestionsWindow::resumeIfWaiting() {
-    const Session& session = m_controller.session();
-    const Demonstration& demo = session.demonstration();
     // Only a pause of ours, still in place at the same statement, is lifted.
-    if (m_waitedFor != m_shown || demo.isAuto() || session.ended() ||
-        !demo.display().buttons.bbPauseAuto)
+    if (m_waitedFor != m_shown || m_controller.isAuto() || m_controller.lesson().ended() ||
+        !m_controller.enabled().pause)
         return;
     m_controller.pauseAuto();
 }
 
-void QuestionsWindow::revealRun(const Question& q, int statement) {
+void QuestionsWindow::revealRun(const lesson::Question& q, long statement) {
     m_previous->setText(tr("Statement %1 ran: the answer was %2. %3")
                             .arg(statement)
                             .arg(answerText(q, q.right), whyText(q)));
@@ -322,93 +310,19 @@ void QuestionsWindow::updateScore() {
         tr("Score: %1 right out of %n answered", nullptr, answered).arg(m_score.right()));
 }
 
-QString QuestionsWindow::questionText(const Question& q) {
-    switch (q.kind) {
-    case QuestionKind::LoopAgain:
-        return tr("%1 = %2 now. Will the loop run again?")
-            .arg(variableName(q.target))
-            .arg(q.target == StoreTarget::Y ? q.y : q.x);
-    case QuestionKind::NextLine:
-        return tr("%1 = %2 now. Which line runs after this loop header?")
-            .arg(variableName(q.target))
-            .arg(q.target == StoreTarget::Y ? q.y : q.x);
-    case QuestionKind::Comparison:
-        return tr("m[%1] > m[%2]: %3 > %4, true or false?")
-            .arg(q.x)
-            .arg(q.y)
-            .arg(q.cellX)
-            .arg(q.cellY);
-    case QuestionKind::StoredValue:
-        return tr("x = %1, y = %2. What value will %3 store?")
-            .arg(q.x)
-            .arg(q.y)
-            .arg(statementOf(q.line));
-    case QuestionKind::Written:
-        return tr("x = %1. What number will write(m[x]:5) put on the screen?").arg(q.x);
-    }
-    return {};
+QString QuestionsWindow::questionText(const lesson::Question& q) {
+    return textOf(q.question);
 }
 
-QString QuestionsWindow::answerText(const Question& q, int index) {
-    const int value = q.answers.at(std::size_t(index));
-    switch (q.kind) {
-    case QuestionKind::LoopAgain:
-        return value ? tr("yes") : tr("no");
-    case QuestionKind::Comparison:
-        return value ? tr("true") : tr("false");
-    case QuestionKind::NextLine:
-        return tr("line %1 (%2)").arg(value).arg(statementOf(value));
-    case QuestionKind::StoredValue:
-    case QuestionKind::Written:
-        return QString::number(value);
-    }
-    return {};
+QString QuestionsWindow::answerText(const lesson::Question& q, int index) {
+    return textOf(q.answers.at(static_cast<std::size_t>(index)));
 }
 
-QString QuestionsWindow::whyText(const Question& q) {
-    switch (q.kind) {
-    case QuestionKind::LoopAgain:
-    case QuestionKind::NextLine:
-        return q.value <= q.last
-                   ? tr("%1 becomes %2, not more than %3, so the loop runs again and line %4 is "
-                        "next.")
-                         .arg(variableName(q.target))
-                         .arg(q.value)
-                         .arg(q.last)
-                         .arg(q.nextLine)
-                   : tr("%1 becomes %2, more than %3, so the loop ends and line %4 is next.")
-                         .arg(variableName(q.target))
-                         .arg(q.value)
-                         .arg(q.last)
-                         .arg(q.nextLine);
-    case QuestionKind::Comparison:
-        return q.cellX > q.cellY
-                   ? tr("m[%1] = %2 is greater than m[%3] = %4, so the two are exchanged.")
-                         .arg(q.x)
-                         .arg(q.cellX)
-                         .arg(q.y)
-                         .arg(q.cellY)
-                   : tr("m[%1] = %2 is not greater than m[%3] = %4, so the exchange is skipped.")
-                         .arg(q.x)
-                         .arg(q.cellX)
-                         .arg(q.y)
-                         .arg(q.cellY);
-    case QuestionKind::StoredValue:
-        switch (q.target) {
-        case StoreTarget::Temp:
-            return tr("temp := m[%1] copies m[%1], which is %2.").arg(q.x).arg(q.value);
-        case StoreTarget::CellX:
-            return tr("m[%1] := m[%2] copies m[%2], which is %3.").arg(q.x).arg(q.y).arg(q.value);
-        default:
-            return tr("m[%1] := temp copies temp, which is %2.").arg(q.y).arg(q.value);
-        }
-    case QuestionKind::Written:
-        return tr("m[%1] = %2, so %2 appears, right-aligned in five places.").arg(q.x).arg(q.value);
-    }
-    return {};
+QString QuestionsWindow::whyText(const lesson::Question& q) {
+    return textOf(q.why);
 }
 
-QString QuestionsWindow::noQuestionText(NoQuestion reason) {
+QString QuestionsWindow::noQuestionText(lesson::NoQuestion reason) {
     switch (reason) {
     case NoQuestion::NoRun:
         return tr("Start a run to be asked about each statement.");
@@ -420,17 +334,19 @@ QString QuestionsWindow::noQuestionText(NoQuestion reason) {
     return {};
 }
 
-QuestionsView::QuestionsView(SessionController& controller, QWidget& main)
-    : QObject(&main), m_controller(controller), m_main(main) {
+QuestionsView::QuestionsView(RunControl& controller, QWidget& main,
+                             QuestionsWindow::Announcement announcement)
+    : QObject(&main), m_controller(controller), m_main(main),
+      m_announcement(std::move(announcement)) {
     setObjectName(QStringLiteral("QuestionsView"));
     m_action =
         addWindowAction(main, &main, "aQuestions", tr("Questions"), {QKeySequence(Qt::Key_F9)});
     connect(m_action, &QAction::triggered, this, [this] {
         if (!m_window)
-            m_window = new QuestionsWindow(m_controller, m_main);
+            m_window = new QuestionsWindow(m_controller, m_main, m_announcement);
         m_window->open();
     });
-    connect(&controller, &SessionController::changed, this, [this] {
+    controller.whenChanged(this, [this] {
         if (m_window)
             guarded([this] { m_window->follow(); });
     });

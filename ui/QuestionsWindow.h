@@ -7,18 +7,18 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QAction;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class Session;
-class SessionController;
+class RunControl;
 
-// The Questions window: before each statement of a run it asks what the statement will do. An
-// answer is judged at once without executing anything; the ordinary Next, or the timer, then runs
-// the statement and the window reveals what it did.
+// The Questions window, for any program's run: before each statement it asks what the statement
+// will do. An answer is judged at once without executing anything; the ordinary Next, or the
+// timer, then runs the statement and the window reveals what it did.
 class QuestionsWindow final : public QWidget {
     Q_OBJECT
 
@@ -27,8 +27,11 @@ public:
     // Its width where the screen has room for it; the texts wrap to it.
     static constexpr int kWidth = 420;
 
+    // What the main window says of its last step, before the question is said.
+    using Announcement = std::function<QString()>;
+
     // Beside `main`, the window whose run it asks about; the run's keys work here too.
-    QuestionsWindow(SessionController& controller, QWidget& main);
+    QuestionsWindow(RunControl& controller, QWidget& main, Announcement announcement);
 
     // Shows the window beside the main one, or raises it.
     void open();
@@ -37,35 +40,37 @@ public:
     void answer(int index);
     const QuestionScore& score() const { return m_score; }
 
-    static QString questionText(const Question& q);
-    static QString answerText(const Question& q, int index);
-    static QString whyText(const Question& q);
-    static QString verdictText(const Question& q, bool right);
-    static QString noQuestionText(NoQuestion reason);
+    static QString questionText(const lesson::Question& q);
+    static QString answerText(const lesson::Question& q, int index);
+    static QString whyText(const lesson::Question& q);
+    static QString verdictText(const lesson::Question& q, bool right);
+    static QString noQuestionText(lesson::NoQuestion reason);
 
 private:
     struct Shown {
         std::uint64_t run = 0;
-        int statement = 0;
+        long statement = 0;
         bool ended = false;
         friend bool operator==(const Shown&, const Shown&) = default;
     };
     static constexpr Shown kNeverShown{~std::uint64_t(0), -1, false};
 
-    void showQuestion(const Prompt& prompt);
+    Shown now() const;
+    void showQuestion(const lesson::Prompt& prompt);
     void showAnswered();
-    void revealRun(const Question& q, int statement);
+    void revealRun(const lesson::Question& q, long statement);
     void updateScore();
     void resumeIfWaiting();
     // Whether automatic stepping is to wait here for an answer: once for each question.
-    bool holdsAt(const Session& session);
+    bool holdsHere();
     // As tall as its texts at its width, and on the screen.
     void fitToContent();
 
-    SessionController& m_controller;
+    RunControl& m_controller;
     QWidget& m_main;
+    Announcement m_announcement;
     QuestionScore m_score;
-    std::optional<Question> m_question;
+    std::optional<lesson::Question> m_question;
     Shown m_shown;
     // The question automatic stepping was paused for, so that it pauses once for each.
     std::optional<Shown> m_waitedFor;
@@ -85,13 +90,15 @@ class QuestionsView final : public QObject {
     Q_OBJECT
 
 public:
-    QuestionsView(SessionController& controller, QWidget& main);
+    QuestionsView(RunControl& controller, QWidget& main,
+                  QuestionsWindow::Announcement announcement);
     QAction* action() const { return m_action; }
     QuestionsWindow* window() const { return m_window; }
 
 private:
-    SessionController& m_controller;
+    RunControl& m_controller;
     QWidget& m_main;
+    QuestionsWindow::Announcement m_announcement;
     QAction* m_action = nullptr;
     QuestionsWindow* m_window = nullptr;
 };

@@ -2,17 +2,12 @@
 
 #include "MarkColours.h"
 #include "Narration.h"
-#include "Session.h"
+#include "PascalWords.h"
 
 #include <QColor>
 #include <QFont>
 
 namespace {
-
-// An effect as the window shows it, in the user's language.
-std::string effectInWords(const Phrase& effect) {
-    return Narration::phrase(effect).toStdString();
-}
 
 QColor qtColour(Colour c) {
     return QColor(c.red(), c.green(), c.blue());
@@ -20,58 +15,66 @@ QColor qtColour(Colour c) {
 
 const QColor kCurrentRowColour(0xCD, 0xE3, 0xF7);
 
-int variableOf(int column) {
-    return column - TraceModel::X;
-}
-
-bool isVariable(int column) {
-    return column >= TraceModel::X && column <= TraceModel::M5;
-}
-
 } // namespace
 
-TraceModel::TraceModel(QObject* parent) : QAbstractTableModel(parent) {}
+TraceModel::TraceModel(const lesson::Run& run, QObject* parent)
+    : QAbstractTableModel(parent), m_run(run), m_places(run.places()) {}
 
-void TraceModel::follow(const Session& session) {
-    const RunRecord& record = session.record();
-    switch (m_table.pending(record, session.run())) {
-    case TraceTable::Change::None:
+void TraceModel::follow() {
+    switch (m_trace.pending(m_run)) {
+    case lesson::Trace::Change::None:
         break;
-    case TraceTable::Change::Grew:
-        beginInsertRows({}, m_table.size(), record.size() - 1);
-        m_table.follow(record, session.run());
+    case lesson::Trace::Change::Grew:
+        beginInsertRows({}, m_trace.size(), static_cast<int>(m_run.reached()) - 1);
+        m_trace.follow(m_run);
         endInsertRows();
         break;
-    case TraceTable::Change::Replaced:
+    case lesson::Trace::Change::Replaced:
         beginResetModel();
-        m_table.follow(record, session.run());
+        m_trace.follow(m_run);
         endResetModel();
         break;
     }
-    if (session.position() != m_current) {
+    const int position = static_cast<int>(m_run.position());
+    if (position != m_current) {
         const int before = currentRow();
-        m_current = session.position();
+        m_current = position;
         for (int row : {before, currentRow()})
             if (row >= 0 && row < rowCount())
-                Q_EMIT dataChanged(index(row, 0), index(row, Columns - 1));
+                Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
         Q_EMIT currentRowChanged(currentRow());
     }
 }
 
 int TraceModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_table.size();
+    return parent.isValid() ? 0 : m_trace.size();
 }
 
 int TraceModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : Columns;
+    return parent.isValid() ? 0 : outputColumn() + 1;
 }
 
 QString TraceModel::text(int row, int column) const {
-    const auto fields = shownFieldsOf(m_table.row(row + 1), effectInWords);
-    QString shown = QString::fromStdString(fields.at(static_cast<std::size_t>(column)));
-    if (column == Output)
+    const lesson::Step& step = m_trace.row(row + 1);
+    switch (column) {
+    case Step:
+        return QString::number(step.number);
+    case Line:
+        return QString::number(step.line);
+    case Statement:
+        return QString::fromStdString(step.statement);
+    case Effect:
+        return step.error ? tr("error: %1").arg(textOf(*step.error)) : textOf(step.effect);
+    default:
+        break;
+    }
+    if (column == outputColumn()) {
+        QString shown = QString::fromStdString(step.written);
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("⏎"));
-    return shown;
+        shown.replace(u'\n', QStringLiteral("⏎"));
+        return shown;
+    }
+    return QString::fromStdString(step.values.at(static_cast<std::size_t>(column - Places)));
 }
 
 QString TraceModel::markText(Mark mark) const {
@@ -89,10 +92,10 @@ QString TraceModel::markText(Mark mark) const {
 QVariant TraceModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const TraceRow& row = m_table.row(index.row() + 1);
+    const lesson::Step& row = m_trace.row(index.row() + 1);
     const int column = index.column();
     const Mark mark =
-        isVariable(column) ? row.marks[static_cast<std::size_t>(variableOf(column))] : Mark::None;
+        isPlace(column) ? row.marks.at(static_cast<std::size_t>(column - Places)) : Mark::None;
     switch (role) {
     case Qt::DisplayRole:
         return text(index.row(), column);
@@ -115,7 +118,7 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const {
         }
         return {};
     case Qt::TextAlignmentRole:
-        if (column == Step || column == Line || isVariable(column))
+        if (column == Step || column == Line || isPlace(column))
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     case Qt::AccessibleDescriptionRole: {
@@ -136,34 +139,47 @@ QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int ro
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    if (section < 0 || section >= Columns)
-        return {};
-    const TraceColumnInfo& column = kTraceColumns[static_cast<std::size_t>(section)];
-    return column.words ? tr(column.heading) : QString::fromLatin1(column.heading);
+    switch (section) {
+    case Step:
+        return tr("Step");
+    case Line:
+        return tr("Line");
+    case Statement:
+        return tr("Statement");
+    case Effect:
+        return tr("What it did");
+    default:
+        break;
+    }
+    if (section == outputColumn())
+        return tr("Printed");
+    if (isPlace(section))
+        return QString::fromStdString(m_places[static_cast<std::size_t>(section - Places)].name);
+    return {};
 }
 
 HtmlWriter::Words TraceModel::htmlWords() const {
     HtmlWriter::Words words;
     words.language = Narration::languageCode().toStdString();
     words.title = tr("selsort trace").toStdString();
-    for (int c = 0; c < Columns; ++c)
+    for (int c = 0; c < Columns && c < columnCount(); ++c)
         words.headers.at(static_cast<std::size_t>(c)) =
             headerData(c, Qt::Horizontal).toString().toStdString();
     words.assigned = markText(Mark::Assigned).toStdString();
     words.read = markText(Mark::Read).toStdString();
-    words.effect = effectInWords;
+    words.effect = [](const Phrase& effect) { return Narration::phrase(effect).toStdString(); };
     return words;
 }
 
 QString TraceModel::tabSeparated() const {
     QStringList lines;
     QStringList header;
-    for (int c = 0; c < Columns; ++c)
+    for (int c = 0; c < columnCount(); ++c)
         header << headerData(c, Qt::Horizontal).toString();
     lines << header.join(u'\t');
     for (int r = 0; r < rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < Columns; ++c)
+        for (int c = 0; c < columnCount(); ++c)
             cells << text(r, c);
         lines << cells.join(u'\t');
     }

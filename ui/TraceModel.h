@@ -1,38 +1,42 @@
 #pragma once
 
+#include "Lesson.h"
 #include "Trace.h"
 #include "TraceExport.h"
 
 #include <QAbstractTableModel>
 
-class Session;
-
-// The trace table of the session's run for item views. The rows are the core's, held once here;
-// the model grows with the record and is reset only when a new run starts.
+// The trace table of a run for item views, whichever program runs: the step, its line, the
+// statement and what it did, a column for each place of the state, and what it printed. The rows
+// are held once here; the model grows with the run and is reset only when a new run starts.
 class TraceModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    // The trace's columns (kTraceColumns), as item views number them.
     enum Column {
-        Step = int(TraceColumn::Step),
-        Line = int(TraceColumn::Line),
-        Statement = int(TraceColumn::Statement),
-        Effect = int(TraceColumn::Effect),
-        X = int(TraceColumn::X),
+        Step,
+        Line,
+        Statement,
+        Effect,
+        // The places' columns start here.
+        Places,
+        // The built-in program's, its places being x, y, temp and m[1] to m[5].
+        X = Places,
         M1 = int(TraceColumn::M1),
         M5 = int(TraceColumn::M5),
         Output = int(TraceColumn::Output),
         Columns = int(kTraceColumns.size()),
     };
 
-    explicit TraceModel(QObject* parent = nullptr);
+    explicit TraceModel(const lesson::Run& run, QObject* parent = nullptr);
 
-    // Brings the rows and the current row up to the session.
-    void follow(const Session& session);
-    const TraceTable& table() const { return m_table; }
+    // Brings the rows and the current row up to the run.
+    void follow();
+    const lesson::Trace& trace() const { return m_trace; }
     // The row of the statement shown, -1 when none.
     int currentRow() const { return m_current - 1; }
+    // The column of what the statement printed.
+    int outputColumn() const { return Places + placeCount(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -42,7 +46,8 @@ public:
 
     // A cell as shown; line breaks in the output become a visible sign.
     QString text(int row, int column) const;
-    // The words of the table's HTML page: its headers, marks and effects as shown here.
+    QString markText(Mark mark) const;
+    // The words of the built-in run's HTML page: its headers, marks and effects as shown here.
     HtmlWriter::Words htmlWords() const;
     // The table as tab-separated text with a header line, for a spreadsheet.
     QString tabSeparated() const;
@@ -51,8 +56,12 @@ Q_SIGNALS:
     void currentRowChanged(int row);
 
 private:
-    QString markText(Mark mark) const;
+    int placeCount() const { return static_cast<int>(m_places.size()); }
+    bool isPlace(int column) const { return column >= Places && column < outputColumn(); }
 
-    TraceTable m_table;
+    const lesson::Run& m_run;
+    // Kept, as the rows are: views may ask for the headers while the run's owner is going away.
+    std::vector<lesson::Place> m_places;
+    lesson::Trace m_trace;
     int m_current = 0;
 };

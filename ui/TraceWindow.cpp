@@ -3,9 +3,11 @@
 #include "Clipboard.h"
 #include "ErrorReport.h"
 #include "Narration.h"
+#include "PascalWords.h"
 #include "Placement.h"
+#include "RunControl.h"
 #include "SafeWrite.h"
-#include "SessionController.h"
+#include "SessionLesson.h"
 #include "TraceExport.h"
 #include "TraceModel.h"
 #include "Worksheet.h"
@@ -33,7 +35,7 @@
 
 namespace {
 
-QString countsText(const TraceCounts& counts) {
+QString countsText(const lesson::Counts& counts) {
     return QCoreApplication::translate("TraceWindow",
                                        "Statements: %1   Comparisons: %2   Exchanges: %3")
         .arg(counts.statements)
@@ -69,11 +71,11 @@ bool printIntoFile(QPrinter& printer, QTextDocument& document, const QString& ta
 
 } // namespace
 
-TraceWindow::TraceWindow(SessionController& controller, QWidget& main)
+TraceWindow::TraceWindow(RunControl& controller, QWidget& main)
     : QWidget(&main, Qt::Window), m_controller(controller) {
     setObjectName(QStringLiteral("TraceWindow"));
     setWindowTitle(tr("Trace table"));
-    m_model = new TraceModel(this);
+    m_model = new TraceModel(controller.lesson(), this);
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("traceView"));
     m_view->setModel(m_model);
@@ -149,32 +151,43 @@ void TraceWindow::sizeColumns() {
     };
     widest(TraceModel::Step, {"99"});
     widest(TraceModel::Line, {"22"});
-    widest(TraceModel::Statement, {"m[x] := random(4)+2;", "for y := x+1 to 5 do"});
+    QStringList statements{"m[x] := random(4)+2;", "for y := x+1 to 5 do"};
+    if (!builtIn())
+        for (const std::string& line : m_controller.lesson().listing())
+            if (line.size() <= 48)
+                statements << QString::fromStdString(line).trimmed();
+    widest(TraceModel::Statement, statements);
     const std::vector<std::string> compared{"m[1]", "m[2]", "5", "4"};
     widest(TraceModel::Effect,
            {Narration::phrase({QT_TRANSLATE_NOOP("Phrase", "%1 > %2: %3 > %4 is true"), compared}),
             Narration::phrase({QT_TRANSLATE_NOOP("Phrase", "%1 > %2: %3 > %4 is false"), compared}),
             Narration::phrase({QT_TRANSLATE_NOOP("Phrase", "%1 := %2, loop ends"), {"x", "6"}}),
             QString::fromUtf8(kEndMessage.data(), kEndMessage.size())});
-    for (int c = TraceModel::X; c <= TraceModel::M5; ++c)
-        widest(c, {"99"});
+    // Any program's values may be longer than the built-in one's digits.
+    const QString value = builtIn() ? QStringLiteral("99") : QStringLiteral("-9999");
+    for (int c = TraceModel::Places; c < m_model->outputColumn(); ++c)
+        widest(c, {value});
+}
+
+const BuiltInLesson* TraceWindow::builtIn() const {
+    return dynamic_cast<const BuiltInLesson*>(&m_controller.lesson());
 }
 
 void TraceWindow::follow() {
-    const Session& session = m_controller.session();
-    m_model->follow(session);
-    const TraceTable& table = m_model->table();
-    const TraceCounts counts = table.counts(session.position());
+    const lesson::Run& run = m_controller.lesson();
+    m_model->follow();
+    const lesson::Counts counts = run.counts(run.position());
     m_counts->setText(countsText(counts));
     m_counts->setAccessibleName(m_counts->text());
-    // The counts are told once when the sort reaches its end.
-    const bool atEnd =
-        session.ended() && session.record().complete() && session.position() == table.size();
+    // The counts are told once when the run reaches its end.
+    const bool atEnd = run.ended() && run.position() > 0 && run.position() == run.reached() &&
+                       (!builtIn() || builtIn()->complete());
     if (atEnd && !m_announcedEnd)
-        m_controller.announce(tr("The sort took %1, %2 and %3")
-                                  .arg(Narration::statements(counts.statements),
-                                       Narration::comparisons(counts.comparisons),
-                                       Narration::exchanges(counts.exchanges)));
+        m_controller.announce(
+            (builtIn() ? tr("The sort took %1, %2 and %3") : tr("The run took %1, %2 and %3"))
+                .arg(Narration::statements(static_cast<int>(counts.statements)),
+                     Narration::comparisons(static_cast<int>(counts.comparisons)),
+                     Narration::exchanges(static_cast<int>(counts.exchanges))));
     m_announcedEnd = atEnd;
 }
 
@@ -188,20 +201,23 @@ void TraceWindow::showCurrentRow(int row) {
 
 void TraceWindow::goTo(int row) {
     const int statement = row + 1;
-    if (statement == m_controller.session().position())
+    if (statement == m_controller.position())
         return;
     m_controller.goTo(statement);
 }
 
 bool TraceWindow::saveCsv(const QString& path, QString* error) const {
-    return writeFileWhole(path, CsvWriter::toString(m_model->table().rows()), error);
+    const lesson::Run& run = m_controller.lesson();
+    const std::string csv = builtIn() ? CsvWriter::toString(builtIn()->table().rows())
+                                      : lesson::csvOf(run.places(), m_model->trace().rows());
+    return writeFileWhole(path, csv, error);
 }
 
 bool TraceWindow::save(const QString& path, QString* error) const {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == u"html" || suffix == u"htm")
+    if ((suffix == u"html" || suffix == u"htm") && builtIn())
         return writeFileWhole(
-            path, HtmlWriter::toString(m_model->table().rows(), m_model->htmlWords()), error);
+            path, HtmlWriter::toString(builtIn()->table().rows(), m_model->htmlWords()), error);
     return saveCsv(path, error);
 }
 
@@ -217,7 +233,8 @@ void TraceWindow::copy() {
 void TraceWindow::saveAs() {
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Save the trace table"), tr("trace.csv"),
-        tr("CSV files (*.csv)") + QStringLiteral(";;") + tr("HTML pages (*.html *.htm)"));
+        builtIn() ? tr("CSV files (*.csv)") + QStringLiteral(";;") + tr("HTML pages (*.html *.htm)")
+                  : tr("CSV files (*.csv)"));
     if (!path.isEmpty())
         saveTo(path);
 }
@@ -235,7 +252,7 @@ bool TraceWindow::saveTo(const QString& path) {
 
 bool TraceWindow::printWorksheet(QPrinter& printer) const {
     QTextDocument document;
-    buildWorksheet(document, m_controller.session().record(), m_answers->isChecked());
+    buildWorksheet(document, m_controller.lesson(), m_answers->isChecked());
     const QString target = printer.outputFileName();
     if (target.isEmpty()) {
         document.print(&printer);
@@ -252,7 +269,7 @@ bool TraceWindow::printWorksheet(QPrinter& printer) const {
 }
 
 void TraceWindow::askToPrint() {
-    if (m_controller.session().record().empty()) {
+    if (m_controller.lesson().reached() == 0) {
         m_status->setText(tr("There is no run to print yet."));
         return;
     }
@@ -263,7 +280,7 @@ void TraceWindow::askToPrint() {
         printWorksheet(printer);
 }
 
-TraceView::TraceView(SessionController& controller, QWidget& main)
+TraceView::TraceView(RunControl& controller, QWidget& main)
     : QObject(&main), m_controller(controller), m_main(main) {
     setObjectName(QStringLiteral("TraceView"));
     m_action = new QAction(tr("Trace table"), &main);
@@ -272,7 +289,7 @@ TraceView::TraceView(SessionController& controller, QWidget& main)
     m_action->setShortcutContext(Qt::WindowShortcut);
     main.addAction(m_action);
     connect(m_action, &QAction::triggered, this, &TraceView::open);
-    connect(&controller, &SessionController::changed, this, [this] {
+    controller.whenChanged(this, [this] {
         if (m_window)
             guarded([this] { m_window->follow(); });
     });

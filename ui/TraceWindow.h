@@ -8,24 +8,25 @@ class QCheckBox;
 class QLabel;
 class QPrinter;
 class QTableView;
-class SessionController;
+class BuiltInLesson;
+class RunControl;
 class TraceModel;
 
-// The trace table beside the main window: every statement of the run so far, following the run,
-// with the counts below. A click on a row goes to that statement.
+// The trace table beside the main window, whichever program runs: every statement of the run so
+// far, following the run, with the counts below. A click on a row goes to that statement.
 class TraceWindow final : public QWidget {
     Q_OBJECT
 
 public:
     // Beside `main`, the window whose run it follows.
-    TraceWindow(SessionController& controller, QWidget& main);
+    TraceWindow(RunControl& controller, QWidget& main);
 
     TraceModel* model() const { return m_model; }
     // Brings the table up to the run shown in the main window; done on every change of the run.
     void follow();
     // Writes the CSV as writeFileWhole does; false and a reason on failure.
     bool saveCsv(const QString& path, QString* error) const;
-    // HTML when the name ends in .html or .htm, CSV otherwise.
+    // HTML when the name ends in .html or .htm (the built-in run's only), CSV otherwise.
     bool save(const QString& path, QString* error) const;
     void copy();
     // Asks for a name, then saves to it.
@@ -41,8 +42,10 @@ private:
     void sizeColumns();
     void showCurrentRow(int row);
     void goTo(int row);
+    // The built-in program's run, which keeps its own CSV and adds an HTML page; null for others.
+    const BuiltInLesson* builtIn() const;
 
-    SessionController& m_controller;
+    RunControl& m_controller;
     TraceModel* m_model = nullptr;
     QTableView* m_view = nullptr;
     QLabel* m_counts = nullptr;
@@ -56,14 +59,14 @@ class TraceView final : public QObject {
     Q_OBJECT
 
 public:
-    TraceView(SessionController& controller, QWidget& main);
+    TraceView(RunControl& controller, QWidget& main);
 
     QAction* action() const { return m_action; }
     TraceWindow* window() const { return m_window; }
     void open();
 
 private:
-    SessionController& m_controller;
+    RunControl& m_controller;
     QWidget& m_main;
     QAction* m_action = nullptr;
     TraceWindow* m_window = nullptr;

@@ -311,7 +311,9 @@ void TForm1::buildActions() {
                                 {QKeySequence(Qt::CTRL | Qt::Key_Space)});
     connect(aSayState, &QAction::triggered, this, &TForm1::aSayStateExecute);
     m_menu = new ContextMenu(*m_controller, *m_actions, *this, ACopyCode);
-    m_menu->addViewAction((new QuestionsView(*m_controller, *this))->action());
+    m_menu->addViewAction((new QuestionsView(*m_controller, *this, [this] {
+                              return RunActions::announcement(m_controller->session());
+                          }))->action());
     m_menu->addViewAction((new TraceView(*m_controller, *this))->action());
     m_menu->addViewAction(m_listingScroll->followAction());
     m_menu->addViewAction(aSayState);

@@ -1,8 +1,8 @@
 #include "Worksheet.h"
 
-#include "Listing.h"
+#include "PascalWords.h"
 #include "SafeWrite.h"
-#include "Trace.h"
+#include "SessionLesson.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -16,31 +16,30 @@ QString escaped(const std::string& text) {
     return QString::fromStdString(text).toHtmlEscaped();
 }
 
-QString table(const TraceTable& trace, bool filled) {
+QString table(const lesson::Run& run, const std::vector<lesson::Step>& rows, bool filled) {
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
                                   "width=\"100%\"><tr>");
-    const QString headers[] = {QCoreApplication::translate("Worksheet", "Step"),
-                               QCoreApplication::translate("Worksheet", "Line"),
-                               QCoreApplication::translate("Worksheet", "Statement"),
-                               QStringLiteral("x"),
-                               QStringLiteral("y"),
-                               QStringLiteral("temp"),
-                               QStringLiteral("m[1]"),
-                               QStringLiteral("m[2]"),
-                               QStringLiteral("m[3]"),
-                               QStringLiteral("m[4]"),
-                               QStringLiteral("m[5]"),
-                               QCoreApplication::translate("Worksheet", "Printed")};
+    QStringList headers{QCoreApplication::translate("Worksheet", "Step"),
+                        QCoreApplication::translate("Worksheet", "Line"),
+                        QCoreApplication::translate("Worksheet", "Statement")};
+    for (const lesson::Place& place : run.places())
+        headers << QString::fromStdString(place.name);
+    headers << QCoreApplication::translate("Worksheet", "Printed");
     for (const QString& header : headers)
         html += QStringLiteral("<th>%1</th>").arg(header.toHtmlEscaped());
     html += QStringLiteral("</tr>");
-    for (const TraceRow& row : trace.rows()) {
-        const auto fields = shownFieldsOf(row);
-        html += QStringLiteral("<tr><td>%1</td>").arg(row.step);
+    for (const lesson::Step& row : rows) {
+        html += QStringLiteral("<tr><td>%1</td>").arg(row.number);
+        QStringList fields{QString::number(row.line), escaped(row.statement)};
+        for (const std::string& value : row.values)
+            fields << escaped(value);
+        fields << escaped(row.written);
         // The step number only on the empty sheet: the class fills in the rest.
-        for (std::size_t i : {1U, 2U, 4U, 5U, 6U, 7U, 8U, 9U, 10U, 11U, 12U}) {
-            QString text = filled ? escaped(fields.at(i)) : QString();
+        for (QString& text : fields) {
+            if (!filled)
+                text.clear();
             text.replace(QStringLiteral("\r\n"), QStringLiteral("⏎"));
+            text.replace(u'\n', QStringLiteral("⏎"));
             html +=
                 QStringLiteral("<td>%1</td>").arg(text.isEmpty() ? QStringLiteral("&nbsp;") : text);
         }
@@ -51,39 +50,42 @@ QString table(const TraceTable& trace, bool filled) {
 
 } // namespace
 
-void buildWorksheet(QTextDocument& document, const RunRecord& record, bool answers) {
-    const TraceTable trace = traceOf(record);
-    QStringList dealt;
-    for (int v : record.dealt)
-        dealt << QString::number(v);
+void buildWorksheet(QTextDocument& document, const lesson::Run& run, bool answers) {
+    const std::vector<lesson::Step> rows = lesson::stepsOf(run);
     QString listingText;
-    for (int i = 1; i <= kListingLines; ++i)
-        listingText +=
-            QStringLiteral("%1  %2\n")
-                .arg(i, 2)
-                .arg(QString::fromUtf8(listing()[i].text.data(),
-                                       static_cast<qsizetype>(listing()[i].text.size())));
-    QString html =
-        QStringLiteral("<h2>%1</h2><pre>%2</pre><p>%3</p><p>%4</p>")
-            .arg(QCoreApplication::translate("Worksheet", "Trace table worksheet"),
-                 listingText.toHtmlEscaped(),
-                 QCoreApplication::translate("Worksheet", "The array dealt: %1")
-                     .arg(dealt.join(QStringLiteral(", "))),
-                 QCoreApplication::translate(
-                     "Worksheet", "Fill in the variables after each of the %n statement(s).",
-                     nullptr, trace.size()));
-    html += table(trace, false);
+    const std::vector<std::string>& listing = run.listing();
+    const int width = listing.size() >= 100 ? 3 : 2;
+    for (std::size_t i = 0; i < listing.size(); ++i)
+        listingText += QStringLiteral("%1  %2\n")
+                           .arg(static_cast<int>(i + 1), width)
+                           .arg(QString::fromStdString(listing[i]));
+    const QString start = textOf(run.start());
+    QString html = QStringLiteral("<h2>%1</h2><pre>%2</pre>")
+                       .arg(QCoreApplication::translate("Worksheet", "Trace table worksheet"),
+                            listingText.toHtmlEscaped());
+    if (!start.isEmpty())
+        html += QStringLiteral("<p>%1</p>").arg(start.toHtmlEscaped());
+    const int statements = static_cast<int>(rows.size());
+    html += QStringLiteral("<p>%1</p>")
+                .arg(QCoreApplication::translate(
+                    "Worksheet", "Fill in the variables after each of the %n statement(s).",
+                    nullptr, statements));
+    html += table(run, rows, false);
     if (answers)
         html += QStringLiteral("<h2 style=\"page-break-before: always\">%1</h2>")
                     .arg(QCoreApplication::translate("Worksheet", "Answers").toHtmlEscaped()) +
-                table(trace, true);
+                table(run, rows, true);
     // Laid out on A4 from the start, so that its pages are those printed.
     document.setPageSize(QPageSize(QPageSize::A4).size(QPageSize::Point));
     document.setDefaultStyleSheet(QStringLiteral("td, th { font-size: 7pt; }"));
     document.setHtml(html);
 }
 
-bool writeWorksheetPdf(const QString& path, const RunRecord& record, bool answers, QString* error) {
+void buildWorksheet(QTextDocument& document, const RunRecord& record, bool answers) {
+    buildWorksheet(document, RecordLesson(record), answers);
+}
+
+bool writeWorksheetPdf(const QString& path, const lesson::Run& run, bool answers, QString* error) {
     // Made whole in memory first: the file is then written by the one writer that checks it all.
     QByteArray pdf;
     {
@@ -93,8 +95,12 @@ bool writeWorksheetPdf(const QString& path, const RunRecord& record, bool answer
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setTitle(QCoreApplication::translate("Worksheet", "Trace table worksheet"));
         QTextDocument document;
-        buildWorksheet(document, record, answers);
+        buildWorksheet(document, run, answers);
         document.print(&writer);
     }
     return writeFileWhole(path, pdf, error);
+}
+
+bool writeWorksheetPdf(const QString& path, const RunRecord& record, bool answers, QString* error) {
+    return writeWorksheetPdf(path, RecordLesson(record), answers, error);
 }

@@ -193,7 +193,7 @@ void TestController::viewsFollowWithNoMainWindow() {
 void TestController::waitingForAnAnswerIsAHold() {
     m_first->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_first.get()));
-    auto* view = new QuestionsView(*m_controller, *m_first);
+    auto* view = new QuestionsView(*m_controller, *m_first, {});
     view->action()->trigger();
     QuestionsWindow* window = view->window();
     QVERIFY(window);

@@ -2,6 +2,7 @@
 #include "IdleTimer.h"
 #include "Language.h"
 #include "Session.h"
+#include "SessionLesson.h"
 #include "Trace.h"
 #include "TraceExport.h"
 #include "TraceModel.h"
@@ -103,8 +104,9 @@ void TestNewLine::traceTable() {
     QFETCH(Language, lang);
     QFETCH(QString, newLine);
     language::load(lang);
-    TraceModel model;
-    model.follow(*m_session);
+    const SessionLesson lesson(*m_session);
+    TraceModel model(lesson);
+    model.follow();
     for (int step : writelnSteps()) {
         const int row = step - 1;
         QCOMPARE(model.index(row, TraceModel::Statement).data().toString(), QString("writeln;"));
@@ -137,10 +139,11 @@ void TestNewLine::worksheet() {
 }
 
 void TestNewLine::htmlPage() {
-    TraceModel model;
-    model.follow(*m_session);
+    const SessionLesson lesson(*m_session);
+    TraceModel model(lesson);
+    model.follow();
     const QString page =
-        QString::fromStdString(HtmlWriter::toString(model.table().rows(), model.htmlWords()));
+        QString::fromStdString(HtmlWriter::toString(lesson.table().rows(), model.htmlWords()));
     QVERIFY(page.contains("<td>writeln;</td><td>new line</td>"));
     QVERIFY(!page.contains("⏎⏎"));
 }

@@ -3,9 +3,10 @@
 #include "MarkColours.h"
 #include "ProgramController.h"
 #include "ProgramListing.h"
-#include "ProgramTraceWindow.h"
 #include "ProgramWindow.h"
 #include "RunActions.h"
+#include "TraceModel.h"
+#include "TraceWindow.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -390,28 +391,28 @@ void TestProgramWindow::anEditPageCanBeAdded() {
 void TestProgramWindow::traceTableFollowsTheRun() {
     open(QStringLiteral("three.pas"));
     key(Qt::Key_T, Qt::ControlModifier);
-    ProgramTraceWindow* trace = m_window->trace();
+    TraceWindow* trace = m_window->trace();
     QVERIFY(trace && trace->isVisible());
-    ProgramTraceModel* model = trace->model();
+    TraceModel* model = trace->model();
     QCOMPARE(model->rowCount(), 0);
     QStringList headers;
     for (int c = 0; c < model->columnCount(); ++c)
         headers << model->headerData(c, Qt::Horizontal).toString();
     QCOMPARE(headers, (QStringList{"Step", "Line", "Statement", "What it did", "a[1]", "a[2]",
-                                   "a[3]", "Output"}));
+                                   "a[3]", "Printed"}));
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     key(Qt::Key_F5);
     key(Qt::Key_F8);
     key(Qt::Key_F8);
     QCOMPARE(model->rowCount(), 3);
-    QCOMPARE(model->text(1, ProgramTraceModel::Values + 1), QStringLiteral("5"));
-    QCOMPARE(model->text(1, ProgramTraceModel::Values), QStringLiteral("4"));
-    QCOMPARE(model->text(0, ProgramTraceModel::Values + 1), QString());
-    QCOMPARE(model->data(model->index(1, ProgramTraceModel::Values + 1), Qt::BackgroundRole)
-                 .value<QColor>(),
-             colourOf(Mark::Assigned));
-    QVERIFY(model->text(2, ProgramTraceModel::Effect).startsWith(QStringLiteral("error: ")));
+    QCOMPARE(model->text(1, TraceModel::Places + 1), QStringLiteral("5"));
+    QCOMPARE(model->text(1, TraceModel::Places), QStringLiteral("4"));
+    QCOMPARE(model->text(0, TraceModel::Places + 1), QString());
+    QCOMPARE(
+        model->data(model->index(1, TraceModel::Places + 1), Qt::BackgroundRole).value<QColor>(),
+        colourOf(Mark::Assigned));
+    QVERIFY(model->text(2, TraceModel::Effect).startsWith(QStringLiteral("error: ")));
     QCOMPARE(model->currentRow(), 2);
     key(Qt::Key_Backspace);
     QCOMPARE(model->rowCount(), 3);

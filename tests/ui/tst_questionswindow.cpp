@@ -239,7 +239,7 @@ void TestQuestionsWindow::reasons() {
     q.cellY = cellY;
     q.target = StoreTarget::CellX;
     q.value = cellY;
-    QCOMPARE(QuestionsWindow::whyText(q), why);
+    QCOMPARE(QuestionsWindow::whyText(lessonQuestion(q)), why);
 }
 
 QTEST_MAIN(TestQuestionsWindow)

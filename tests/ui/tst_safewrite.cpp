@@ -2,6 +2,7 @@
 #include "ErrorReport.h"
 #include "Look.h"
 #include "SafeWrite.h"
+#include "SessionController.h"
 #include "Trace.h"
 #include "TraceExport.h"
 #include "TraceModel.h"
@@ -373,7 +374,7 @@ QString TestSafeWrite::expectedFailure(Writer writer, const QString& target,
 }
 
 bool TestSafeWrite::rightContents(Writer writer, const QByteArray& bytes) const {
-    const auto& rows = window()->model()->table().rows();
+    const auto& rows = m_form->controller().builtIn().table().rows();
     switch (writer) {
     case Writer::Csv:
         return bytes == QByteArray::fromStdString(CsvWriter::toString(rows));

@@ -291,7 +291,9 @@ void TestTraceWindow::saveCsv() {
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray csv = saved.readAll();
-    QCOMPARE(QByteArray::fromStdString(CsvWriter::toString(model()->table().rows())), csv);
+    QCOMPARE(QByteArray::fromStdString(
+                 CsvWriter::toString(m_form->controller().builtIn().table().rows())),
+             csv);
     QVERIFY(csv.startsWith("step,line,statement,effect,x,y,temp,m1,m2,m3,m4,m5,output\r\n"));
     QCOMPARE(csv.count("\r\n"), 13);
     QVERIFY(csv.endsWith("12,7,for x := 1 to 5 do,\"x := 6, loop ends\",6,,,5,4,3,2,2,\r\n"));
@@ -309,10 +311,11 @@ void TestTraceWindow::saveChoosesTheFormatByName() {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
     };
-    const QByteArray rows = QByteArray::fromStdString(CsvWriter::toString(model()->table().rows()));
+    const QByteArray rows = QByteArray::fromStdString(
+        CsvWriter::toString(m_form->controller().builtIn().table().rows()));
     // The page is for people: it has the window's headers, in the window's words.
     const QByteArray page = QByteArray::fromStdString(
-        HtmlWriter::toString(model()->table().rows(), model()->htmlWords()));
+        HtmlWriter::toString(m_form->controller().builtIn().table().rows(), model()->htmlWords()));
     QVERIFY(page.contains("<th>Step</th><th>Line</th><th>Statement</th><th>What it did</th>"));
     QCOMPARE(saved("trace.csv"), rows);
     QCOMPARE(saved("trace"), rows);

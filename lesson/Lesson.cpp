@@ -1,0 +1,108 @@
+#include "Lesson.h"
+
+#include <algorithm>
+
+namespace lesson {
+
+std::string Words::fill(std::string_view pattern, const std::vector<std::string>& args) {
+    std::string text;
+    text.reserve(pattern.size() + 16);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto place = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (place < args.size()) {
+                text += args[place];
+                ++i;
+                continue;
+            }
+        }
+        text += c;
+    }
+    return text;
+}
+
+void QuestionScore::follow(std::uint64_t run) {
+    if (run == m_run)
+        return;
+    m_run = run;
+    m_answers.clear();
+}
+
+bool QuestionScore::answer(long statement, int chosen, bool right) {
+    return m_answers.try_emplace(statement, Answer{chosen, right}).second;
+}
+
+std::optional<QuestionScore::Answer> QuestionScore::answerAt(long statement) const {
+    const auto found = m_answers.find(statement);
+    if (found == m_answers.end())
+        return std::nullopt;
+    return found->second;
+}
+
+int QuestionScore::right() const {
+    return static_cast<int>(std::count_if(m_answers.begin(), m_answers.end(),
+                                          [](const auto& a) { return a.second.right; }));
+}
+
+Trace::Change Trace::pending(const Run& run) const {
+    if (!m_any || run.run() != m_run || run.reached() < size())
+        return Change::Replaced;
+    return run.reached() > size() ? Change::Grew : Change::None;
+}
+
+Trace::Change Trace::follow(const Run& run) {
+    const Change change = pending(run);
+    if (change == Change::Replaced) {
+        m_rows.clear();
+        m_run = run.run();
+        m_any = true;
+    }
+    for (long n = size() + 1; n <= run.reached(); ++n)
+        m_rows.push_back(run.step(n));
+    return change;
+}
+
+std::vector<Step> stepsOf(const Run& run) {
+    Trace trace;
+    trace.follow(run);
+    return trace.rows();
+}
+
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+std::string csvOf(const std::vector<Place>& places, const std::vector<Step>& steps) {
+    std::string csv;
+    const auto record = [&csv](const std::vector<std::string>& fields) {
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            csv += (i ? "," : "") + csvField(fields[i]);
+        csv += "\r\n";
+    };
+    std::vector<std::string> header{"step", "line", "statement", "effect"};
+    for (const Place& place : places)
+        header.push_back(place.field);
+    header.push_back("output");
+    record(header);
+    for (const Step& step : steps) {
+        std::vector<std::string> fields{std::to_string(step.number), std::to_string(step.line),
+                                        step.statement,
+                                        step.error ? step.error->english() : step.effect.english()};
+        fields.insert(fields.end(), step.values.begin(), step.values.end());
+        fields.push_back(step.written);
+        record(fields);
+    }
+    return csv;
+}
+
+} // namespace lesson
