@@ -1,5 +1,5 @@
 // The window of any program, offscreen, with a lesson's program of about 300 lines (two arrays,
-// eight scalars, sorts, searches and sums, about 4,000 statements a run).
+// eight scalars, sorts, searches and sums, 5,529 statements a run).
 //   bench_program firstPaint  opening the file the way Ctrl+O does (ProgramOpener::open: reading,
 //                             the check, the window, its editor page, show) until the window's
 //                             first paint has been drawn and flushed; a fresh window each run
