@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every measurement in bench/README.md against a build and keeps the output.
 #   bash bench/run_all.sh BUILD [OUT]      OUT defaults to BUILD/bench-results
-# Takes about seven minutes, most of it the automatic run of the real program (rhythm).
+# Takes about five minutes, most of it the automatic run of the real program (rhythm), and
+# bench_program 1.5–3 minutes more (its runs with the trace table open).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=$(cd "${1:?usage: bash bench/run_all.sh BUILD [OUT]}" && pwd)
