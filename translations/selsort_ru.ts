@@ -2093,6 +2093,14 @@ Open them with the text as it was typed?</source>
         <source>The worksheet could not be saved to %1: %2.</source>
         <translation>Не удалось сохранить рабочий лист в %1: %2.</translation>
     </message>
+    <message>
+        <source>Not printed: %1</source>
+        <translation>Не напечатано: %1</translation>
+    </message>
+    <message>
+        <source>The worksheet cannot be printed: %1.</source>
+        <translation>Рабочий лист нельзя напечатать: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
