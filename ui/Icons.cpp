@@ -98,7 +98,10 @@ public:
     }
 
     QIconEngine* clone() const override { return new ButtonPictureEngine(*this); }
+    // Asked at every paint of a button: the BMP, when there is one, answers without the headers.
     bool isNull() override {
+        if (!m_pictures.empty() && m_pictures.front().size.isValid())
+            return false;
         readSizes();
         return m_pictures.empty();
     }
