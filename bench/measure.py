@@ -11,7 +11,9 @@ Every X measurement runs on a private Xvfb started here (and openbox where said)
 draws. Programs are run interleaved, round after round, so that a change in the machine's load
 touches them all alike; figures are medians. --program NAME=COMMAND adds another program (a patched
 selsort, say, or `env VAR=1 PATH`) to startup-x; --first-paint NAME=COMMAND adds another
-bench_first_paint to startup-offscreen, run in its selsort mode.
+bench_first_paint to startup-offscreen (and callgrind), run in its selsort mode. callgrind also
+counts the shipped binaries, app/selsort beside bench_same_controls, each ended at its first frame
+by bench_first_frame_exit.so; --program NAME=COMMAND adds another program there.
 """
 
 import argparse
@@ -334,6 +336,12 @@ def callgrind(args):
     extra = named_commands(args.first_paint)
     modes = [("selsort", [first_paint, "selsort"]), ("same_controls", [first_paint, "same"]),
              ("bare", [first_paint, "bare"])] + [(n, [*c, "selsort"]) for n, c in extra]
+    # The binaries as shipped, each with the libraries it links (bench_first_paint links the
+    # program's and the baselines' in one), ended at their first frame by a preloaded library.
+    exit_shim = os.path.abspath(os.path.join(args.build, "bench", "bench_first_frame_exit.so"))
+    programs = [("selsort", [os.path.join(args.build, "app", "selsort")]),
+                ("same_controls", [os.path.join(args.build, "bench", "bench_same_controls")])]
+    programs += named_commands(args.program)
     display = Display()
     try:
         platforms = (("offscreen", dict(os.environ, QT_QPA_PLATFORM="offscreen")),
@@ -349,6 +357,15 @@ def callgrind(args):
                 if name not in ("same_controls", "bare"):
                     print(f"  {name}/same_controls {counts[name] / counts['same_controls']:.3f}, "
                           f"{name}/bare {counts[name] / counts['bare']:.3f}")
+            counts = {}
+            for name, command in programs:
+                out_file = os.path.join(args.out, f"callgrind.{platform}.program.{name}")
+                counts[name] = instructions(command, dict(env, LD_PRELOAD=exit_shim), out_file)
+            print(f"  the programs themselves to their first frame: " +
+                  ", ".join(f"{name} {count:,}" for name, count in counts.items()))
+            for name in counts:
+                if name != "same_controls":
+                    print(f"  {name}/same_controls {counts[name] / counts['same_controls']:.3f}")
     finally:
         display.close()
     print(f"profiles in {args.out}: callgrind_annotate --inclusive=yes FILE")
@@ -380,6 +397,7 @@ def main():
     command = commands.add_parser("callgrind")
     command.add_argument("--out", default="callgrind", help="folder for the profiles")
     command.add_argument("--first-paint", action="append", metavar="NAME=COMMAND")
+    command.add_argument("--program", action="append", metavar="NAME=COMMAND")
     command.set_defaults(run=callgrind)
     args = parser.parse_args()
     args.run(args)

@@ -2166,6 +2166,14 @@ Open them with the text as it was typed?</source>
         <source>The run took %1, %2 and %3</source>
         <translation>Прогон занял %1, %2 и %3</translation>
     </message>
+    <message>
+        <source>Not printed: %1</source>
+        <translation>Не напечатано: %1</translation>
+    </message>
+    <message>
+        <source>The worksheet cannot be printed: %1.</source>
+        <translation>Рабочий лист нельзя напечатать: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QStringList>
 #include <QWidget>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,17 +39,18 @@ void writeU32(QByteArray& data, qsizetype at, quint32 value) {
     writeU16(data, at + 2, quint16(value & 0xffff));
 }
 
-// A TrueType checksum: the sum of big-endian 32-bit words, the last one padded with zeros. Word
-// by word: start-up sums a whole font file with it.
+// A TrueType checksum: the sum of big-endian 32-bit words, the last one padded with zeros.
+// Start-up sums two whole font files with it: the whole words in a loop without branches, which
+// the compiler turns into vector byte swaps and additions.
 quint32 checksum(const QByteArray& data, qsizetype offset, qsizetype length) {
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const qsizetype end = offset + length;
+    const qsizetype whole =
+        offset + std::max<qsizetype>(0, std::min(end, data.size()) - offset) / 4 * 4;
     quint32 sum = 0;
-    for (qsizetype at = offset; at < offset + length; at += 4) {
-        if (at + 4 <= data.size()) {
-            sum += (quint32(bytes[at]) << 24) | (quint32(bytes[at + 1]) << 16) |
-                   (quint32(bytes[at + 2]) << 8) | quint32(bytes[at + 3]);
-            continue;
-        }
+    for (qsizetype at = offset; at < whole; at += 4)
+        sum += qFromBigEndian<quint32>(bytes + at);
+    for (qsizetype at = whole; at < end; at += 4) {
         quint32 word = 0;
         for (qsizetype i = 0; i < 4; ++i)
             word = (word << 8) | (at + i < data.size() ? bytes[at + i] : 0u);

@@ -1,15 +1,16 @@
 #include "Icons.h"
 
 #include <QApplication>
-#include <QBitmap>
 #include <QIcon>
 #include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
+#include <QtEndian>
 #include <QtMath>
 
 #include <algorithm>
@@ -25,6 +26,54 @@ QImage readPicture(const QString& file, const char* format) {
     return reader.read();
 }
 
+// The button pictures are 24-bit BMPs without compression: read straight from the resource's
+// bytes, not through Qt's reader and its device, which start-up would pay for five times over.
+// Any other kind of BMP goes to Qt's reader.
+QImage readButtonBmp(const QString& file) {
+    const QResource resource(file);
+    const QByteArray data = resource.uncompressedData();
+    const auto u16 = [&data](qsizetype at) {
+        return qFromLittleEndian<quint16>(data.constData() + at);
+    };
+    const auto u32 = [&data](qsizetype at) {
+        return qFromLittleEndian<quint32>(data.constData() + at);
+    };
+    if (data.size() < 54 || !data.startsWith("BM") || u32(14) != 40 || u16(26) != 1 ||
+        u16(28) != 24 || u32(30) != 0)
+        return readPicture(file, "bmp");
+    const qint32 width = qint32(u32(18));
+    const qint32 rows = qint32(u32(22));
+    const qint32 height = rows < 0 ? -rows : rows;
+    const qsizetype stride = (qsizetype(width) * 3 + 3) / 4 * 4;
+    const qsizetype start = u32(10);
+    if (width <= 0 || width > 1024 || height == 0 || height > 1024 ||
+        start + stride * height > data.size())
+        return readPicture(file, "bmp");
+    QImage image(width, height, QImage::Format_RGB32);
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    for (qint32 y = 0; y < height; ++y) {
+        // Bottom row first, unless the height is negative.
+        const uchar* from = bytes + start + stride * (rows < 0 ? y : height - 1 - y);
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (qint32 x = 0; x < width; ++x, from += 3)
+            to[x] = qRgb(from[2], from[1], from[0]);
+    }
+    return image;
+}
+
+// What QPixmap's mask from the key colour makes of the picture, without a pixmap: the key's
+// pixels transparent, premultiplied.
+QImage keyedOut(const QImage& picture, QRgb key) {
+    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x)
+            if ((line[x] | 0xff000000u) == (key | 0xff000000u))
+                line[x] = 0;
+    }
+    return keyed;
+}
+
 QSize pictureSize(const QString& file, const char* format) {
     QImageReader reader(file, format);
     reader.setAutoDetectImageFormat(false);
@@ -37,29 +86,30 @@ QSize pictureSize(const QString& file, const char* format) {
 class ButtonPictureEngine final : public QIconEngine {
 public:
     explicit ButtonPictureEngine(const QString& name) {
-        const QImage keyed = readPicture(QStringLiteral(":/images/%1.bmp").arg(name), "bmp");
-        if (!keyed.isNull()) {
-            QPixmap pixmap = QPixmap::fromImage(keyed);
-            pixmap.setMask(pixmap.createMaskFromColor(keyed.pixelColor(0, keyed.height() - 1),
-                                                      Qt::MaskInColor));
-            m_pictures.push_back({QString(), keyed.size(), pixmap.toImage()});
-        }
-        for (const char* scale : {"@2x", "@3x"}) {
-            // Only the header for now: at scale 1 the sharper pictures are never drawn.
-            const QString file =
-                QStringLiteral(":/images/%1%2.png").arg(name, QLatin1String(scale));
-            const QSize size = pictureSize(file, "png");
-            if (size.isValid())
-                m_pictures.push_back({file, size, QImage()});
-        }
+        const QImage keyed = readButtonBmp(QStringLiteral(":/images/%1.bmp").arg(name));
+        if (!keyed.isNull())
+            m_pictures.push_back(
+                {QString(), keyed.size(), keyedOut(keyed, keyed.pixel(0, keyed.height() - 1))});
+        // Not even their headers for now: at scale 1 the sharper pictures are never drawn.
+        for (const char* scale : {"@2x", "@3x"})
+            m_pictures.push_back(
+                {QStringLiteral(":/images/%1%2.png").arg(name, QLatin1String(scale)), QSize(),
+                 QImage()});
     }
 
     QIconEngine* clone() const override { return new ButtonPictureEngine(*this); }
-    bool isNull() override { return m_pictures.empty(); }
+    // Asked at every paint of a button: the BMP, when there is one, answers without the headers.
+    bool isNull() override {
+        if (!m_pictures.empty() && m_pictures.front().size.isValid())
+            return false;
+        readSizes();
+        return m_pictures.empty();
+    }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        readSizes();
         QList<QSize> sizes;
         for (const Picture& picture : m_pictures)
             sizes << picture.size;
@@ -72,15 +122,22 @@ public:
 
     // size is in device pixels.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
-        if (m_pictures.empty() || size.isEmpty())
+        if (size.isEmpty())
             return {};
         // Buttons repaint whenever a step enables or disables them: draw each variant once.
         for (const Drawn& drawn : m_drawn)
             if (drawn.size == size && drawn.mode == mode && drawn.scale == scale)
                 return drawn.pixmap;
+        const auto fits = [&size](const Picture& picture) {
+            return picture.size.width() >= size.width() && picture.size.height() >= size.height();
+        };
+        if (m_pictures.empty() || !m_pictures.front().size.isValid() || !fits(m_pictures.front()))
+            readSizes();
+        if (m_pictures.empty())
+            return {};
         Picture* chosen = &m_pictures.back();
         for (Picture& picture : m_pictures)
-            if (picture.size.width() >= size.width() && picture.size.height() >= size.height()) {
+            if (fits(picture)) {
                 chosen = &picture;
                 break;
             }
@@ -122,6 +179,18 @@ private:
             return decoded;
         }
     };
+    // The sharper pictures' sizes from their headers, once; one that cannot be read is dropped.
+    void readSizes() {
+        if (m_sizesRead)
+            return;
+        m_sizesRead = true;
+        std::erase_if(m_pictures, [](Picture& picture) {
+            if (!picture.size.isValid())
+                picture.size = pictureSize(picture.file, "png");
+            return !picture.size.isValid();
+        });
+    }
+
     struct Drawn {
         QSize size;
         QIcon::Mode mode;
@@ -129,6 +198,7 @@ private:
         QPixmap pixmap;
     };
     std::vector<Picture> m_pictures; // smallest first
+    bool m_sizesRead = false;
     std::vector<Drawn> m_drawn;
 };
 

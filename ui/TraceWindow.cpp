@@ -5,6 +5,7 @@
 #include "Narration.h"
 #include "PascalWords.h"
 #include "Placement.h"
+#include "Printing.h"
 #include "RunControl.h"
 #include "SafeWrite.h"
 #include "SessionLesson.h"
@@ -24,8 +25,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
@@ -45,17 +44,17 @@ QString countsText(const lesson::Counts& counts) {
 
 // Qt's PDF printer writes its file itself and says nothing of a failed write: it prints into a
 // file of ours, and the whole file then goes to the target through the writer.
-bool printIntoFile(QPrinter& printer, QTextDocument& document, const QString& target,
-                   QString* error) {
+bool printIntoFile(const Printing& printing, QPrinter& printer, QTextDocument& document,
+                   const QString& target, QString* error) {
     const QTemporaryDir folder;
     if (!folder.isValid()) {
         *error = QCoreApplication::translate("TraceWindow", "cannot make a temporary folder: %1")
                      .arg(folder.errorString());
         return false;
     }
-    printer.setOutputFileName(folder.filePath(QStringLiteral("worksheet.pdf")));
-    document.print(&printer);
-    printer.setOutputFileName(target);
+    printing.setOutputFileName(printer, folder.filePath(QStringLiteral("worksheet.pdf")));
+    printing.print(document, printer);
+    printing.setOutputFileName(printer, target);
     QFile printed(folder.filePath(QStringLiteral("worksheet.pdf")));
     const QByteArray pdf = printed.open(QIODevice::ReadOnly) ? printed.readAll() : QByteArray();
     // A PDF always ends so; one cut short was not all written.
@@ -67,6 +66,13 @@ bool printIntoFile(QPrinter& printer, QTextDocument& document, const QString& ta
         return false;
     }
     return writeFileWhole(target, pdf, error);
+}
+
+// Without the library that holds Qt Print Support (not installed, or broken), nothing is printed.
+void sayNotPrinted(QLabel& status, const QString& error) {
+    status.setText(QCoreApplication::translate("TraceWindow", "Not printed: %1").arg(error));
+    reportError(QCoreApplication::translate("TraceWindow", "The worksheet cannot be printed: %1.")
+                    .arg(error));
 }
 
 } // namespace
@@ -251,15 +257,20 @@ bool TraceWindow::saveTo(const QString& path) {
 }
 
 bool TraceWindow::printWorksheet(QPrinter& printer) const {
+    QString error;
+    const Printing* printing = loadPrinting(&error);
+    if (!printing) {
+        sayNotPrinted(*m_status, error);
+        return false;
+    }
     QTextDocument document;
     buildWorksheet(document, m_controller.lesson(), m_answers->isChecked());
-    const QString target = printer.outputFileName();
+    const QString target = printing->outputFileName(printer);
     if (target.isEmpty()) {
-        document.print(&printer);
+        printing->print(document, printer);
         return true;
     }
-    QString error;
-    if (printIntoFile(printer, document, target, &error)) {
+    if (printIntoFile(*printing, printer, document, target, &error)) {
         m_status->setText(tr("Saved to %1.").arg(target));
         return true;
     }
@@ -273,11 +284,15 @@ void TraceWindow::askToPrint() {
         m_status->setText(tr("There is no run to print yet."));
         return;
     }
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(tr("Print worksheet"));
-    if (dialog.exec() == QDialog::Accepted)
-        printWorksheet(printer);
+    // Qt Print Support is loaded only now, with the library that holds the print dialog.
+    QString error;
+    const Printing* printing = loadPrinting(&error);
+    if (!printing) {
+        sayNotPrinted(*m_status, error);
+        return;
+    }
+    printing->askAndPrint(this, tr("Print worksheet"),
+                          [this](QPrinter& printer) { printWorksheet(printer); });
 }
 
 TraceView::TraceView(RunControl& controller, QWidget& main)

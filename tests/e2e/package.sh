@@ -39,6 +39,7 @@ Depends          (^|, )libqt6widgets6( |,|\$)
 Depends          (^|, )libqt6gui6( |,|\$)
 Depends          (^|, )libqt6core6( |,|\$)
 Depends          (^|, )libqt6charts6( |,|\$)
+Depends          (^|, )libqt6printsupport6( |,|\$)
 Depends          (^|, )qt6-qpa-plugins( |,|\$)
 Depends          (^|, )fonts-wine( |,|\$)
 Depends          (^|, )libgcc-s1( |,|\$)
@@ -62,6 +63,7 @@ dpkg-deb -x "$deb" "$work/root"
 files="
 /usr/bin/selsort                                               -rwxr-xr-x   -
 /usr/lib/selsort/plugins/libselsort_chart.so                   -rw-r--r--   -
+/usr/lib/selsort/plugins/libselsort_print.so                   -rw-r--r--   -
 /usr/share/applications/io.github.selsort.desktop              -rw-r--r--   resources/io.github.selsort.desktop
 /usr/share/metainfo/io.github.selsort.metainfo.xml             -rw-r--r--   resources/io.github.selsort.metainfo.xml
 /usr/share/icons/hicolor/scalable/apps/io.github.selsort.svg   -rw-r--r--   resources/icons/hicolor/scalable/apps/io.github.selsort.svg
@@ -94,6 +96,16 @@ done 3<<<"$files"
     fail "/usr/bin/selsort is not an ELF executable"
 missing=$(ldd "$work/root/usr/bin/selsort" | grep 'not found' || true)
 [ -z "$missing" ] || fail "/usr/bin/selsort needs libraries not found: $missing"
+# Qt Charts and Qt Print Support come only with the libraries loaded when first used, each of
+# which finds what it needs here too.
+ldd "$work/root/usr/bin/selsort" >"$work/ldd"
+for module in Charts PrintSupport; do
+    ! grep -q "libQt6$module" "$work/ldd" || fail "/usr/bin/selsort links libQt6$module itself"
+done
+for plugin in "$work"/root/usr/lib/selsort/plugins/*.so; do
+    missing=$(ldd "$plugin" | grep 'not found' || true)
+    [ -z "$missing" ] || fail "$plugin needs libraries not found: $missing"
+done
 # The manual pages read without a single warning from groff: the English one as typeset and
 # both as man shows them on a terminal, the Russian one read as UTF-8.
 warnings=$(groff -man -ww -z "$source_dir/resources/selsort.1" 2>&1)

@@ -60,7 +60,8 @@ done
 # X11 platform plugin's library and a Tahoma font.
 rpm -qp --requires "$package" >"$work/requires"
 for need in 'libQt6Widgets.so.6()(64bit)' 'libQt6Gui.so.6()(64bit)' 'libQt6Core.so.6()(64bit)' \
-    'libQt6XcbQpa.so.6()(64bit)' 'font(tahoma)' 'libQt6Charts.so.6()(64bit)'; do
+    'libQt6XcbQpa.so.6()(64bit)' 'font(tahoma)' 'libQt6Charts.so.6()(64bit)' \
+    'libQt6PrintSupport.so.6()(64bit)'; do
     grep -Fxq -- "$need" "$work/requires" || fail "does not require $need: $(tr '\n' ' ' <"$work/requires")"
 done
 # Every library it requires is one this build links or loads: the names are real sonames. The

@@ -3,8 +3,10 @@
 #include "WindowFixture.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QFile>
 #include <QFontInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -318,6 +320,14 @@ void TestLook::buttonImages() {
     QVERIFY(disabled != normal);
     // The window's icon comes from the same pictures as the one built here.
     QCOMPARE(buttonIcon(image).pixmap(QSize(24, 24)).toImage(), normal);
+    // Pixel for pixel what Qt's own reader and a pixmap's mask of the key colour make of it.
+    const QImage bmp = QImageReader(":/images/" + image + ".bmp", "bmp").read();
+    QCOMPARE(bmp.size(), QSize(24, 24));
+    QPixmap keyed = QPixmap::fromImage(bmp);
+    keyed.setMask(keyed.createMaskFromColor(bmp.pixelColor(0, 23), Qt::MaskInColor));
+    const QImage expected = keyed.toImage();
+    QCOMPARE(normal.format(), expected.format());
+    QCOMPARE(normal, expected);
 }
 
 void TestLook::noKeyColourOnScreen() {

@@ -18,6 +18,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <memory>
 
@@ -52,6 +54,9 @@ private Q_SLOTS:
     void saveIntoAMissingFolderFails();
     void printWorksheet_data();
     void printWorksheet();
+    void printAsksWithTheDialog();
+    void printSaysWhenItsLibraryIsMissing_data();
+    void printSaysWhenItsLibraryIsMissing();
 
 private:
     QAction* traceAction() const { return m_form->findChild<QAction*>("aTraceTable"); }
@@ -360,6 +365,62 @@ void TestTraceWindow::printWorksheet() {
     // A run of 12 statements so far: the sheet fits one page, the answers start another.
     QCOMPARE(bytes.count("/Type /Page\n"), qsizetype(answers ? 2 : 1));
     QCOMPARE(expected.pageCount(), answers ? 2 : 1);
+}
+
+// The button opens Qt's print dialog, which the printing library brings; cancelled, it prints
+// nothing and says nothing.
+void TestTraceWindow::printAsksWithTheDialog() {
+    stepTo(12);
+    open();
+    QString title;
+    bool wasPrintDialog = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        QWidget* dialog = QApplication::activeModalWidget();
+        wasPrintDialog = qobject_cast<QPrintDialog*>(dialog) != nullptr;
+        title = dialog->windowTitle();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    window()->findChild<QPushButton*>("tracePrint")->click();
+    QVERIFY(wasPrintDialog);
+    QCOMPARE(title, QString("Print worksheet"));
+    QCOMPARE(window()->findChild<QLabel*>("traceStatus")->text(), QString());
+}
+
+void TestTraceWindow::printSaysWhenItsLibraryIsMissing_data() {
+    QTest::addColumn<bool>("toFile");
+    QTest::newRow("the print button") << false;
+    QTest::newRow("printing into a file") << true;
+}
+
+// Without the library that holds Qt Print Support, printing says why instead of printing.
+void TestTraceWindow::printSaysWhenItsLibraryIsMissing() {
+    QFETCH(bool, toFile);
+    stepTo(12);
+    open();
+    QStringList reported;
+    setErrorReporter([&](const QString& text, const QString&) { reported << text; });
+    qputenv("SELSORT_PRINT_LIBRARY", "/nonexistent/libselsort_print.so");
+    QTemporaryDir dir;
+    if (toFile) {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("sheet.pdf"));
+        QVERIFY(!window()->printWorksheet(printer));
+    } else {
+        window()->findChild<QPushButton*>("tracePrint")->click();
+    }
+    qunsetenv("SELSORT_PRINT_LIBRARY");
+    failOnErrors();
+    QVERIFY(QDir(dir.path()).isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported.front().contains("/nonexistent/libselsort_print.so"),
+             qPrintable(reported.front()));
+    const QString status = window()->findChild<QLabel*>("traceStatus")->text();
+    QVERIFY2(status.startsWith("Not printed: ") &&
+                 status.contains("/nonexistent/libselsort_print.so"),
+             qPrintable(status));
 }
 
 QTEST_MAIN(TestTraceWindow)
