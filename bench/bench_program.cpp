@@ -17,7 +17,7 @@
 #include "ProgramController.h"
 #include "ProgramListing.h"
 #include "ProgramOpener.h"
-#include "ProgramTraceWindow.h"
+#include "TraceWindow.h"
 #include "ProgramWindow.h"
 #include "RunActions.h"
 
@@ -205,7 +205,7 @@ protected:
         if (!m_armed || event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
         QWidget* window = static_cast<QWidget*>(watched)->window();
-        if (!qobject_cast<ProgramWindow*>(window) && !qobject_cast<ProgramTraceWindow*>(window))
+        if (!qobject_cast<ProgramWindow*>(window) && !qobject_cast<TraceWindow*>(window))
             return false;
         m_armed = false;
         m_window = window;
