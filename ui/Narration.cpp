@@ -22,13 +22,15 @@ QString Narration::phrase(const Phrase& phrase) {
 }
 
 QString Narration::announcement(const Announcement& announcement) {
-    const QString effect = phrase(announcement.effect);
-    if (announcement.statement.empty())
+    return Narration::announcement(announcement.statement, phrase(announcement.effect));
+}
+
+QString Narration::announcement(const std::string& statement, const QString& effect) {
+    if (statement.empty())
         return effect;
-    const QString statement = toQt(announcement.statement);
     if (effect.isEmpty())
-        return statement;
-    return tr("%1: %2").arg(statement, effect);
+        return toQt(statement);
+    return tr("%1: %2").arg(toQt(statement), effect);
 }
 
 QString Narration::statements(int n) {
@@ -51,7 +53,10 @@ int Narration::currentLine(const DisplayState& display) {
 }
 
 QString Narration::step(const DisplayState& display, const QString& announcement) {
-    const int line = currentLine(display);
+    return step(currentLine(display), announcement);
+}
+
+QString Narration::step(int line, const QString& announcement) {
     if (line == 0)
         return announcement;
     return tr("Line %1, %2").arg(line).arg(announcement);

@@ -7,6 +7,7 @@
 #include "HelpWindow.h"
 #include "Look.h"
 #include "MarkColours.h"
+#include "Narration.h"
 #include "Narrator.h"
 #include "PascalWords.h"
 #include "ProgramController.h"
@@ -524,8 +525,9 @@ QString ProgramWindow::announcement() const {
     const pascal::Step* step = run.step();
     if (!step)
         return {};
-    QString what =
-        tr("Line %1, %2: %3").arg(step->line).arg(toQt(step->statement), wordsOf(step->effect));
+    // In the words the built-in program's steps are said in.
+    QString what = Narration::step(step->line,
+                                   Narration::announcement(step->statement, wordsOf(step->effect)));
     if (step->error)
         what =
             tr("Run-time error on line %1: %2").arg(step->error->line).arg(wordsOf(*step->error));
