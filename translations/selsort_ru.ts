@@ -1422,6 +1422,10 @@
         <source>Error: %1</source>
         <translation>Ошибка: %1</translation>
     </message>
+    <message>
+        <source>Errors: %1; their list is under the text, %2</source>
+        <translation>Ошибок: %1; их список под текстом, %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgramOpener</name>
