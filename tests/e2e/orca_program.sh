@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Any program's window and its editor with the real screen reader, Orca (set up as in orca.sh,
-# shared in orca_lib.sh): the steps of `selsort FILE.pas` and the run-time error that ends its
-# run, said with their lines; a program that does not check opening in the editor, the number of
-# errors said with the text, each entry of the error list said as the keys move through it, and
-# an entry taking the cursor to its place, read back over AT-SPI; then the same in Russian
-# (--lang ru). What Orca says is read from the "SPEECH OUTPUT" lines of its debug log.
+# shared in orca_lib.sh): the window's controls as Tab reaches them, the steps of
+# `selsort FILE.pas` and the run-time error that ends its run, said with their lines; a program
+# that does not check opening in the editor, the number of errors said with the text, each entry
+# of the error list said as the keys move through it, and an entry taking the cursor to its
+# place, read back over AT-SPI; then the same in Russian (--lang ru). What Orca says is read from
+# the "SPEECH OUTPUT" lines of its debug log.
 source "$(dirname "$0")/lib.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/orca_lib.sh"
@@ -68,7 +69,7 @@ open_program() {
         sleep 0.1
     done
     [ -n "$app_window" ] || fail "no window $name appeared"
-    hear "$(literal "$name")( frame)?\\."
+    hear_text "$name frame."
 }
 
 close_program() {
@@ -125,9 +126,23 @@ caret_at() {
 
 line_of() { sed -n "${1}p" "$2"; }
 
-# ---- A step and a run-time error ----
+# ---- The window's controls, then a step and a run-time error ----
 
 open_program "$e2e_tmp/steps.pas"
+hear_text "Screen read only text."
+# Tab from the screen to each enabled control: its name and role, then its key or what it is for.
+tab_to() {
+    mark
+    press Tab
+    hear_text "$1."
+    hear_text "$2."
+}
+tab_to "Start push button" F5
+tab_to "Auto push button" F7
+tab_to "Input: text" "what read and readln read, from the next Start"
+mark
+press Tab
+hear_text "Screen read only text."
 run_hearing "Line 5, i := 2: i := 2" "Line 6, a[i] := 5: a[2] := 5" "Line 7, d := 0: d := 0" \
     "Run-time error on line 8: division by zero"
 shot "$e2e_tmp/error.png"
