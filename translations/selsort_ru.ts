@@ -1458,6 +1458,10 @@
         <source>Error: %1</source>
         <translation>Ошибка: %1</translation>
     </message>
+    <message>
+        <source>Errors: %1; their list is under the text, %2</source>
+        <translation>Ошибок: %1; их список под текстом, %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgramOpener</name>
@@ -1649,10 +1653,6 @@ Open them with the text as it was typed?</source>
     <message>
         <source>Stopped at statement %1</source>
         <translation>Остановлено на операторе %1</translation>
-    </message>
-    <message>
-        <source>Line %1, %2: %3</source>
-        <translation>Строка %1, %2: %3</translation>
     </message>
     <message>
         <source>Back to statement %1: %2</source>

@@ -12,7 +12,9 @@ QAccessibleInterface* formFactory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    if (className == QLatin1String("TForm1"))
+    // Any program's window too: Orca says nothing of the focus in what it does not take for an
+    // active window.
+    if (className == QLatin1String("TForm1") || className == QLatin1String("ProgramWindow"))
         return new QAccessibleWidget(widget, QAccessible::Window);
     // Only the form's own panels: other frames (the scroll box, the memo) have richer interfaces.
     if (className == QLatin1String("QFrame") &&

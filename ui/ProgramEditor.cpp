@@ -5,6 +5,7 @@
 #include "PascalWords.h"
 #include "ProgramDocument.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -212,11 +213,13 @@ ProgramEditor::ProgramEditor(QWidget* parent)
     m_edit->setObjectName(QStringLiteral("ProgramText"));
     m_edit->setAccessibleName(tr("Program text"));
     m_edit->viewport()->installEventFilter(this);
+    m_errors->installEventFilter(this);
     m_errors->setObjectName(QStringLiteral("ProgramErrors"));
     m_errors->setAccessibleName(tr("Errors"));
     m_errors->setMaximumHeight(m_errors->fontMetrics().height() * 6);
     auto* heading = new QLabel(tr("&Errors:"), this);
     heading->setBuddy(m_errors);
+    m_listKey = QKeySequence::mnemonic(heading->text()).toString(QKeySequence::NativeText);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_edit, 1);
@@ -338,6 +341,16 @@ void ProgramEditor::mark() {
         m_markMessages.push_back(wordsOf(error));
     }
     m_edit->setExtraSelections(selections);
+    // Current but not selected: the focus arriving in the list has an entry to tell.
+    if (m_errors->count() > 0)
+        m_errors->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    // Told with the text's focus, which is where the editor opens: the list is out of sight
+    // for whoever does not see it.
+    m_edit->setAccessibleDescription(m_checking.errors.empty()
+                                         ? QString()
+                                         : tr("Errors: %1; their list is under the text, %2")
+                                               .arg(m_checking.errors.size())
+                                               .arg(m_listKey));
 }
 
 QString ProgramEditor::errorAt(int position) const {
@@ -360,6 +373,20 @@ bool ProgramEditor::eventFilter(QObject* watched, QEvent* event) {
             QToolTip::showText(help->globalPos(), message, m_edit->viewport());
         return true;
     }
+    if (watched == m_errors && event->type() == QEvent::FocusIn) {
+        // Qt tells screen readers of the list's focus after this, and of its entries only when
+        // the current one changes: Orca would name the list and leave its entry unread.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_errors->hasFocus() || m_errors->currentRow() < 0)
+                    return;
+                QAccessibleEvent focus(m_errors, QAccessible::Focus);
+                focus.setChild(m_errors->currentRow());
+                QAccessible::updateAccessibility(&focus);
+            },
+            Qt::QueuedConnection);
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -367,11 +394,13 @@ void ProgramEditor::goTo(int line, int column) {
     const int position = positionOf(line, column);
     if (position < 0)
         return;
+    // The focus before the cursor: Orca, told of the caret first, takes the text for the focus
+    // already and says nothing of its arrival there.
+    m_edit->setFocus(Qt::OtherFocusReason);
     QTextCursor cursor = m_edit->textCursor();
     cursor.setPosition(position);
     m_edit->setTextCursor(cursor);
     m_edit->ensureCursorVisible();
-    m_edit->setFocus(Qt::OtherFocusReason);
 }
 
 void ProgramEditor::jump(QListWidgetItem* item) {

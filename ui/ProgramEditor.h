@@ -107,6 +107,8 @@ private:
     pascal::Checking m_checking;
     // The message of each underline, in the order of the text's extra selections.
     QStringList m_markMessages;
+    // The key that takes the focus to the list, as the user's keyboard names it.
+    QString m_listKey;
     QTimer m_checkTimer;
     QAction* m_save;
     QAction* m_saveAs;

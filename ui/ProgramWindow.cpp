@@ -4,6 +4,7 @@
 #include "Demonstration.h"
 #include "ErrorReport.h"
 #include "FlowBox.h"
+#include "FormAccessible.h"
 #include "HelpWindow.h"
 #include "Look.h"
 #include "MarkColours.h"
@@ -112,6 +113,8 @@ ProgramWindow::ProgramWindow(const QString& file, const pascal::Checking& checki
                              QWidget* parent, std::unique_ptr<Clipboard> clipboard)
     : QWidget(parent), m_file(file),
       m_clipboard(clipboard ? std::move(clipboard) : std::make_unique<SystemClipboard>()) {
+    // Before the title: its change makes the window's accessible interface, which then stays.
+    installFormAccessibility();
     setObjectName(QStringLiteral("ProgramWindow"));
     setWindowFlag(Qt::Window);
     setWindowTitle(QFileInfo(file).fileName());

@@ -75,6 +75,8 @@ private Q_SLOTS:
     void unsavedChangesQuestion();
     void saveKeys();
     void accessibleNames();
+    void entryGivesTheFocusBeforeTheCursor_data();
+    void entryGivesTheFocusBeforeTheCursor();
 
 private:
     void show(ProgramEditor& editor);
@@ -425,6 +427,47 @@ void TestProgramEditor::accessibleNames() {
             name.startsWith(QStringLiteral("Error: Line %1, column 3: unknown name").arg(i + 2)),
             qPrintable(name));
     }
+    // The text tells how many errors there are and the key to their list; clean, nothing.
+    QCOMPARE(text->text(QAccessible::Description),
+             QStringLiteral("Errors: 2; their list is under the text, Alt+E"));
+    editor.textEdit()->setPlainText(
+        QStringLiteral("var x, y: integer;\nbegin\n  x := 1;\n  y := 2\nend.\n"));
+    editor.checkNow();
+    QVERIFY(editor.checking().ok());
+    QCOMPARE(text->text(QAccessible::Description), QString());
+}
+
+void TestProgramEditor::entryGivesTheFocusBeforeTheCursor_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("line");
+    QTest::newRow("first") << 0 << 2;
+    QTest::newRow("second") << 1 << 3;
+}
+
+void TestProgramEditor::entryGivesTheFocusBeforeTheCursor() {
+    QFETCH(int, entry);
+    QFETCH(int, line);
+    ProgramDocument document;
+    document.setText(QStringLiteral("begin\n  x := 1;\n  y := 2\nend.\n"));
+    ProgramEditor editor;
+    editor.setDocument(&document);
+    show(editor);
+    QListWidget* list = editor.errorList();
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    list->setCurrentRow(entry);
+    // A screen reader told of the caret before the focus takes the text for focused already
+    // and never says that the focus went there.
+    QList<bool> focusedAtMove;
+    const QMetaObject::Connection moved =
+        connect(editor.textEdit(), &QPlainTextEdit::cursorPositionChanged, this,
+                [&] { focusedAtMove << editor.textEdit()->hasFocus(); });
+    QTest::keyClick(list, Qt::Key_Return);
+    disconnect(moved);
+    QTRY_VERIFY(editor.textEdit()->hasFocus());
+    QCOMPARE(editor.textEdit()->textCursor().blockNumber(), line - 1);
+    QVERIFY(!focusedAtMove.isEmpty());
+    QVERIFY(!focusedAtMove.contains(false));
 }
 
 QTEST_MAIN(TestProgramEditor)

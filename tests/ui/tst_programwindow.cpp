@@ -9,6 +9,7 @@
 #include "TraceWindow.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void checkErrorsAreListed();
     void anEditPageCanBeAdded();
     void traceTableFollowsTheRun();
+    void aWindowToScreenReaders_data();
+    void aWindowToScreenReaders();
 
 private:
     void open(const QString& name);
@@ -421,6 +424,31 @@ void TestProgramWindow::traceTableFollowsTheRun() {
     key(Qt::Key_F5);
     QCOMPARE(model->rowCount(), 1);
     QCOMPARE(model->currentRow(), 0);
+}
+
+void TestProgramWindow::aWindowToScreenReaders_data() {
+    QTest::addColumn<QString>("program");
+    QTest::newRow("it runs") << "three.pas";
+    QTest::newRow("it has errors") << "broken.pas";
+}
+
+// Orca says nothing of the focus in what it does not take for an active window, and speaks the
+// announcements as notifications.
+void TestProgramWindow::aWindowToScreenReaders() {
+    QFETCH(QString, program);
+    open(program);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(m_window.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), program);
+    const QList<QWidget*> notifications =
+        m_window->findChildren<QWidget*>(QStringLiteral("Announcement"));
+    QVERIFY(!notifications.isEmpty());
+    for (QWidget* notification : notifications) {
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(notification);
+        QVERIFY(told);
+        QCOMPARE(told->role(), QAccessible::Notification);
+    }
 }
 
 QTEST_MAIN(TestProgramWindow)
