@@ -369,9 +369,10 @@ void ProgramWindow::buildMenus() {
         addWindowAction(*this, this, "aClose", tr("Close"), {QKeySequence(Qt::CTRL | Qt::Key_W)});
     connect(close, &QAction::triggered, this, &QWidget::close);
     m_programMenu->addAction(close);
-    buildHelpMenu();
-    if (!m_controller)
+    if (!m_controller) {
+        buildHelpMenu();
         return;
+    }
 
     QMenu* runMenu = m_menuBar->addMenu(tr("&Run"));
     runMenu->setObjectName(QStringLiteral("runMenu"));
@@ -425,6 +426,7 @@ void ProgramWindow::buildMenus() {
     viewMenu->addAction(m_questions->action());
     viewMenu->addAction(m_copy);
     viewMenu->addAction(m_sayState);
+    buildHelpMenu();
 }
 
 void ProgramWindow::buildHelpMenu() {

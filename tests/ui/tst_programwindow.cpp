@@ -1,9 +1,11 @@
 #include "ErrorReport.h"
+#include "HelpWindow.h"
 #include "Look.h"
 #include "MarkColours.h"
 #include "ProgramController.h"
 #include "ProgramListing.h"
 #include "ProgramWindow.h"
+#include "QuestionsWindow.h"
 #include "RunActions.h"
 #include "TraceModel.h"
 #include "TraceWindow.h"
@@ -12,6 +14,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -24,6 +27,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <memory>
@@ -81,6 +85,9 @@ private Q_SLOTS:
     void checkErrorsAreListed();
     void anEditPageCanBeAdded();
     void traceTableFollowsTheRun();
+    void questionsAskAboutTheProgram();
+    void waitingForAnAnswerHoldsAutomaticStepping();
+    void helpTellsThisWindowsKeys();
     void aWindowToScreenReaders_data();
     void aWindowToScreenReaders();
 
@@ -424,6 +431,78 @@ void TestProgramWindow::traceTableFollowsTheRun() {
     key(Qt::Key_F5);
     QCOMPARE(model->rowCount(), 1);
     QCOMPARE(model->currentRow(), 0);
+}
+
+void TestProgramWindow::questionsAskAboutTheProgram() {
+    open(QStringLiteral("three.pas"));
+    key(Qt::Key_F5);
+    key(Qt::Key_F9);
+    auto* questions = m_window->findChild<QuestionsWindow*>();
+    QVERIFY(questions && questions->isVisible());
+    const auto label = [questions](const char* name) {
+        return questions->findChild<QLabel*>(QLatin1String(name))->text();
+    };
+    const auto answer = [questions](int n) {
+        return questions->findChild<QPushButton*>(QStringLiteral("answer%1").arg(n));
+    };
+    // Before a[2] := a[1] + 1: the value it stores, beside the value it reads and one more.
+    QCOMPARE(label("questionHeading"), QStringLiteral("Statement 2, line 5: a[2] := a[1] + 1"));
+    QCOMPARE(label("questionText"), QStringLiteral("What value will a[2] := a[1] + 1 give a[2]?"));
+    QCOMPARE(answer(1)->text(), QStringLiteral("1: 4"));
+    QCOMPARE(answer(2)->text(), QStringLiteral("2: 5"));
+    QCOMPARE(answer(3)->text(), QStringLiteral("3: 6"));
+    QVERIFY(!answer(4)->isVisible());
+    answer(2)->click();
+    QCOMPARE(label("verdict"), QStringLiteral("Right. a[2] := a[1] + 1 gives a[2] the value 5."));
+    QCOMPARE(label("score"), QStringLiteral("Score: 1 right out of 1 answered"));
+    QCOMPARE(position(), 1);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    key(Qt::Key_F8);
+    QCOMPARE(label("previous"),
+             QStringLiteral("Statement 2 ran: the answer was 5. a[2] := a[1] + 1 gives a[2] the "
+                            "value 5."));
+    // The next statement divides by zero: nothing to predict but the error the run shows.
+    QCOMPARE(label("questionText"),
+             QuestionsWindow::noQuestionText(lesson::NoQuestion::NothingToPredict));
+    key(Qt::Key_F6);
+    QCOMPARE(label("questionText"), QuestionsWindow::noQuestionText(lesson::NoQuestion::NoRun));
+}
+
+void TestProgramWindow::waitingForAnAnswerHoldsAutomaticStepping() {
+    open(QStringLiteral("three.pas"));
+    key(Qt::Key_F9);
+    auto* questions = m_window->findChild<QuestionsWindow*>();
+    QVERIFY(questions);
+    questions->findChild<QCheckBox*>(QStringLiteral("waitForAnswer"))->setChecked(true);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    ProgramController* controller = m_window->controller();
+    key(Qt::Key_F7);
+    // Auto executes the first statement at once, then waits at the question before the second.
+    QCOMPARE(position(), 1);
+    QVERIFY(!controller->isAuto());
+    QVERIFY(!controller->timer()->isActive());
+    questions->answer(0);
+    QVERIFY(controller->isAuto());
+    QVERIFY(controller->timer()->isActive());
+    QCOMPARE(position(), 1);
+    controller->tick();
+    QCOMPARE(position(), 2);
+    QVERIFY(controller->isAuto());
+}
+
+void TestProgramWindow::helpTellsThisWindowsKeys() {
+    open(QStringLiteral("three.pas"));
+    key(Qt::Key_F1);
+    auto* help = m_window->findChild<HelpWindow*>();
+    QVERIFY(help && help->isVisible());
+    const QString text = help->findChild<QTextBrowser*>()->toPlainText();
+    QVERIFY(text.contains(QStringLiteral("Edit the program")));
+    QVERIFY(text.contains(QStringLiteral("Run to the next value stored in a cell of an array")));
+    // Not the built-in program's: it has no array to choose.
+    QVERIFY(!text.contains(QStringLiteral("Choose the array")));
+    QVERIFY(HelpWindow::html().contains(QStringLiteral("Choose the array")));
 }
 
 void TestProgramWindow::aWindowToScreenReaders_data() {
