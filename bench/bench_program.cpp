@@ -12,14 +12,15 @@
 #include "ErrorReport.h"
 #include "Look.h"
 #include "Machine.h"
+#include "PaintCounter.h"
 #include "Ports.h"
 #include "Program.h"
 #include "ProgramController.h"
 #include "ProgramListing.h"
 #include "ProgramOpener.h"
-#include "TraceWindow.h"
 #include "ProgramWindow.h"
 #include "RunActions.h"
+#include "TraceWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -219,26 +220,6 @@ private:
     QWidget* m_window = nullptr;
     double m_painted = -1;
     bool m_armed = false;
-};
-
-class PaintCounter final : public QObject {
-public:
-    long paints = 0;
-    // The widgets painted while recording, by object name (class name when unnamed).
-    QStringList painted;
-    bool recording = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            if (recording)
-                painted << (watched->objectName().isEmpty()
-                                ? QString::fromLatin1(watched->metaObject()->className())
-                                : watched->objectName());
-        }
-        return false;
-    }
 };
 
 struct Timing {

@@ -11,6 +11,7 @@
 
 #include "Dealer.h"
 #include "Look.h"
+#include "PaintCounter.h"
 #include "Session.h"
 #include "Unit1.h"
 
@@ -27,26 +28,6 @@
 namespace {
 
 constexpr int kStepsOfRun = 92;
-
-class PaintCounter final : public QObject {
-public:
-    long paints = 0;
-    // The widgets painted since the last clear, by object name (class name when unnamed).
-    QStringList painted;
-    bool recording = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            if (recording)
-                painted << (watched->objectName().isEmpty()
-                                ? QString::fromLatin1(watched->metaObject()->className())
-                                : watched->objectName());
-        }
-        return false;
-    }
-};
 
 double median(std::vector<double> v) {
     if (v.empty())

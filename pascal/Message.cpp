@@ -1,5 +1,7 @@
 #include "Message.h"
 
+#include "Lesson.h"
+
 namespace pascal {
 
 const char* patternOf(Code code) {
@@ -200,21 +202,7 @@ const char* patternOf(Code code) {
 }
 
 std::string Message::fill(const std::string& pattern, const std::vector<std::string>& args) {
-    std::string text;
-    text.reserve(pattern.size() + 16);
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char c = pattern[i];
-        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
-            const auto place = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (place < args.size()) {
-                text += args[place];
-                ++i;
-                continue;
-            }
-        }
-        text += c;
-    }
-    return text;
+    return lesson::Words::fill(pattern, args);
 }
 
 } // namespace pascal
