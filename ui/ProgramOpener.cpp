@@ -11,6 +11,7 @@
 #include "WindowAction.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -131,6 +132,21 @@ bool ProgramOpener::eventFilter(QObject* watched, QEvent* event) {
 }
 
 ProgramWindow* ProgramOpener::open(const QString& path, QWidget* from) {
+    // A file already open is shown where it is: two windows on one file would each keep their own
+    // typing, and their recovery copies and saves would overwrite each other's.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* shown = qobject_cast<ProgramWindow*>(widget);
+        if (shown && !canonical.isEmpty() &&
+            QFileInfo(shown->file()).canonicalFilePath() == canonical) {
+            remember(canonical);
+            shown->show();
+            shown->raise();
+            shown->activateWindow();
+            Q_EMIT opened(shown);
+            return shown;
+        }
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_report(from,

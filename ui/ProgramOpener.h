@@ -20,7 +20,8 @@ class Random;
 
 // Opens programs in windows of their own: from a path (the command line, a file dropped on a
 // window, the recent programs) or the file dialog. A file that cannot be read is a message; a
-// program with errors still opens, with its errors shown. The last files opened are kept.
+// program with errors still opens, with its errors shown; a file already open raises its window.
+// The last files opened are kept.
 class ProgramOpener final : public QObject {
     Q_OBJECT
 

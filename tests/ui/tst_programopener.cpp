@@ -51,6 +51,7 @@ private Q_SLOTS:
     void aDroppedProgramOpens();
     void theBuiltInWindowComesBackAndOffersOpen();
     void anExampleIsNamedByItsTitle();
+    void aFileAlreadyOpenIsShownNotOpenedTwice();
 
 private:
     QString write(const QString& name, const QByteArray& bytes) {
@@ -200,6 +201,26 @@ void TestProgramOpener::theBuiltInWindowComesBackAndOffersOpen() {
     QCOMPARE(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     auto* menu = form.findChild<ContextMenu*>()->menu();
     QVERIFY(menu->actions().contains(open));
+}
+
+void TestProgramOpener::aFileAlreadyOpenIsShownNotOpenedTwice() {
+    const QString path = write(QStringLiteral("once.pas"), kGood);
+    const QString other = write(QStringLiteral("other.pas"), kGood);
+    ProgramWindow* first = m_opener->open(path);
+    QVERIFY(first);
+    QVERIFY(m_opener->open(other) != first);
+    // The same file by another spelling of its path.
+    QCOMPARE(m_opener->open(m_dir.path() + QStringLiteral("/./once.pas")), first);
+    int windows = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        windows += qobject_cast<ProgramWindow*>(window) != nullptr;
+    QCOMPARE(windows, 2);
+    QCOMPARE(m_opener->recent().front(), QFileInfo(path).canonicalFilePath());
+    QVERIFY(m_messages.isEmpty());
+    // Once its window is gone, it opens anew.
+    delete first;
+    ProgramWindow* again = m_opener->open(path);
+    QVERIFY(again);
 }
 
 void TestProgramOpener::anExampleIsNamedByItsTitle() {
