@@ -9,6 +9,7 @@
 #include "RunActions.h"
 #include "TraceModel.h"
 #include "TraceWindow.h"
+#include "Worksheet.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -25,9 +26,11 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <memory>
@@ -85,6 +88,7 @@ private Q_SLOTS:
     void checkErrorsAreListed();
     void anEditPageCanBeAdded();
     void traceTableFollowsTheRun();
+    void traceSavesCountsAndPrintsAWorksheet();
     void questionsAskAboutTheProgram();
     void waitingForAnAnswerHoldsAutomaticStepping();
     void helpTellsThisWindowsKeys();
@@ -431,6 +435,58 @@ void TestProgramWindow::traceTableFollowsTheRun() {
     key(Qt::Key_F5);
     QCOMPARE(model->rowCount(), 1);
     QCOMPARE(model->currentRow(), 0);
+}
+
+void TestProgramWindow::traceSavesCountsAndPrintsAWorksheet() {
+    open(QStringLiteral("ten.pas"));
+    key(Qt::Key_T, Qt::ControlModifier);
+    TraceWindow* trace = m_window->trace();
+    QVERIFY(trace);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    key(Qt::Key_F5);
+    // The loop's ten headers and ten bodies, the header that ends it, writeln and the end.
+    while (!m_window->controller()->run().ended())
+        key(Qt::Key_F8);
+    QCOMPARE(position(), 23);
+    QCOMPARE(trace->findChild<QLabel*>(QStringLiteral("traceCounts"))->text(),
+             QStringLiteral("Statements: 23   Comparisons: 0   Exchanges: 0"));
+    auto* announcer = m_window->findChild<QStatusBar*>(QStringLiteral("Announcer"));
+    QStringList said;
+    for (QWidget* notification : announcer->findChildren<QWidget*>(QStringLiteral("Announcement")))
+        said << notification->accessibleName();
+    QVERIFY2(said.contains(QStringLiteral("The run took 23 statements, 0 comparisons and 0 "
+                                          "exchanges")),
+             qPrintable(said.join(u'|')));
+
+    QTemporaryDir dir;
+    QString error;
+    const QString path = dir.filePath(QStringLiteral("ten.csv"));
+    QVERIFY2(trace->saveCsv(path, &error), qPrintable(error));
+    QFile csv(path);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> records = csv.readAll().split('\n');
+    QCOMPARE(records.at(0), QByteArray("step,line,statement,effect,m1,m2,m3,m4,m5,m6,m7,m8,m9,m10,"
+                                       "i,output\r"));
+    QCOMPARE(records.at(2), QByteArray("2,6,m[i] := i * i,m[1] := 1,1,,,,,,,,,,1,\r"));
+    // The output's line break is quoted, so the record goes on on the next line.
+    QCOMPARE(records.at(22), QByteArray("22,7,writeln(m[10]),write 100 and end the line,1,4,9,16,"
+                                        "25,36,49,64,81,100,11,\"100"));
+    QCOMPARE(records.at(23), QByteArray("\"\r"));
+    // An HTML page is the built-in program's only: any other name is CSV.
+    QVERIFY(trace->save(dir.filePath(QStringLiteral("ten.html")), &error));
+    QFile page(dir.filePath(QStringLiteral("ten.html")));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.readAll().startsWith("step,line,"));
+
+    QTextDocument sheet;
+    buildWorksheet(sheet, m_window->controller()->lesson(), true);
+    const QString text = sheet.toPlainText();
+    QVERIFY(text.contains(QStringLiteral(" 6      m[i] := i * i;")));
+    QVERIFY(
+        text.contains(QStringLiteral("Fill in the variables after each of the 23 statements.")));
+    // No input to start from: the sheet says nothing of it.
+    QVERIFY(!text.contains(QStringLiteral("The input")));
 }
 
 void TestProgramWindow::questionsAskAboutTheProgram() {
