@@ -91,15 +91,19 @@ test)
     release_status=0
     ctest --test-dir "$build" --output-on-failure --timeout 600 -j "$(nproc)" -LE rhythm ||
         release_status=$?
+    # The tests that time the steps, alone, once their neighbours have finished; the sanitizer
+    # build may go on at the lowest priority, since a look at the window is one X request
+    # (tests/e2e/helpers/window_pixels), no longer ImageMagick's start-up, which it slowed
+    # past the 500 ms pace.
+    ctest --test-dir "$build" --output-on-failure --timeout 600 -L rhythm -LE speech ||
+        release_status=$?
     sanitize_status=0
     wait "$sanitize_build" || sanitize_status=$?
     trap - EXIT
     cat "$sanitize_log"
     [ "$sanitize_status" -eq 0 ] || exit "$sanitize_status"
-    # The tests that time the steps or the speech, alone, once their neighbours have finished,
-    # the sanitizer build among them: at the lowest priority it still took the cores from the
-    # 500 ms pace.
-    ctest --test-dir "$build" --output-on-failure --timeout 600 -L rhythm || release_status=$?
+    # Those that time Orca's speech once the sanitizer build has finished as well.
+    ctest --test-dir "$build" --output-on-failure --timeout 600 -L speech || release_status=$?
     # Again under the sanitizers, what can show a fault in memory or undefined behaviour: the
     # in-process tests and the end-to-end tests that reach code they do not (label sanitize).
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0

@@ -20,6 +20,8 @@ std::vector<Snapshot> referenceRun(const Array& array) {
     Demonstration demo(timer, random);
     demo.formCreate();
     std::vector<Snapshot> states;
+    // A run has at most 92 statements; growing by copies is most of this test's time otherwise.
+    states.reserve(96);
     demo.startClick();
     states.push_back(demo.snapshot());
     while (demo.nextStep() != 0) {
@@ -58,9 +60,16 @@ QString describe(const Snapshot& s) {
         .arg(QString::fromStdString(s.announcement.english()));
 }
 
+// Qt 6.4's QVERIFY2 builds its message even when the check passes: only a failure describes.
 #define COMPARE_STATE(actual, expected)                                                            \
-    QVERIFY2((actual) == (expected),                                                               \
-             qPrintable(describe(actual) + QStringLiteral("\n   expected ") + describe(expected)))
+    do {                                                                                           \
+        const Snapshot& actual_ = (actual);                                                        \
+        const Snapshot& expected_ = (expected);                                                    \
+        const bool same_ = actual_ == expected_;                                                   \
+        QVERIFY2(same_, same_ ? ""                                                                 \
+                              : qPrintable(describe(actual_) + QStringLiteral("\n   expected ") +  \
+                                           describe(expected_)));                                  \
+    } while (false)
 
 } // namespace
 

@@ -8,26 +8,25 @@ start_window_manager
 start_program
 park_pointer
 
-# A full screenshot once the window has changed from $1 (a region hash) and then held still.
-shot_after_change() {
-    local before=$1 file=$2 start
+# The whole window's picture (a window_hash) once it has changed from $1 and then held still.
+hash_after_change() {
+    local before=$1 start
     start=$(now)
     while :; do
-        settled_shot "$file"
-        [ "$(region_hash 802x634+0+0 "$file")" != "$before" ] && return 0
-        awk -v t="$(since "$start")" 'BEGIN { exit !(t < 10) }' || fail "$3 changed nothing"
+        settled_hash
+        [ "$settled" != "$before" ] && return 0
+        awk -v t="$(since "$start")" 'BEGIN { exit !(t < 10) }' || fail "$2 changed nothing"
         sleep 0.1
     done
 }
 
 declare -a seen=()
-settled_shot "$e2e_tmp/idle.png"
-current=$(region_hash 802x634+0+0 "$e2e_tmp/idle.png")
+settled_hash
+current=$settled
 step_key() {
-    local key=$1 file=$e2e_tmp/now.png
-    press "$key"
-    shot_after_change "$current" "$file" "$key"
-    current=$(region_hash 802x634+0+0 "$file")
+    press "$1"
+    hash_after_change "$current" "$1"
+    current=$settled
 }
 
 # Forward by hand to statement 16, keeping each statement's picture.

@@ -7,6 +7,9 @@ set -euo pipefail
 # The program's texts follow the locale; the scripts expect English unless they choose otherwise.
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8
+# ImageMagick starts a thread for each processor at every call, for images of a few hundred
+# pixels; one is quicker, and leaves the processors to the program being looked at.
+export MAGICK_THREAD_LIMIT=1
 
 e2e_pids=()
 e2e_tmp=$(mktemp -d "${TMPDIR:-/tmp}/selsort-e2e.XXXXXX")
@@ -192,6 +195,7 @@ highlighted_line() {
 
 # The column of the client area that holds every sampled row of the listing, as a crop geometry.
 listing_column() { echo "1x$((listing_sample_rows[-1] + 1))+$listing_sample_x+0"; }
+e2e_listing_column=$(listing_column)
 
 # Reads that column as ImageMagick's txt: format and prints what highlighted_line prints.
 highlighted_in_column() {
@@ -209,10 +213,29 @@ highlighted_in_column() {
 # Sets observed to the line highlighted on screen now. Grabs only the listing's column, which
 # costs half a full screenshot: on a busy machine looks must stay well apart from the steps.
 observe() {
-    local column
-    column=$(import -window "$app_window" -crop "$(listing_column)" -depth 8 txt:- 2>/dev/null) ||
+    observed=$(window_txt "$e2e_listing_column" | highlighted_in_column) ||
         fail "could not look at the window"
-    observed=$(highlighted_in_column <<<"$column")
+}
+
+# The pixels of region $1 (WxH+X+Y) of the window as it is now, in ImageMagick's txt: format.
+# window_pixels (helpers/) reads them in one request, import only after starting up for a third
+# of a second of processor time; import where the helper is not built.
+window_txt() {
+    if [ -n "${WINDOW_PIXELS:-}" ]; then
+        "$WINDOW_PIXELS" "$app_window" txt "$1" 2>/dev/null
+    else
+        import -window "$app_window" -crop "$1" -depth 8 txt:- 2>/dev/null
+    fi
+}
+
+# A hash of the pixels of region $1 (WxH+X+Y) of the window as it is now; comparable only with
+# others of this function.
+window_hash() {
+    if [ -n "${WINDOW_PIXELS:-}" ]; then
+        "$WINDOW_PIXELS" "$app_window" hash "$1" 2>/dev/null
+    else
+        import -window "$app_window" -crop "$1" +repage -format '%#' info: 2>/dev/null
+    fi
 }
 
 # Waits up to $2 seconds (default 5) until the highlighted line differs from $1 and stays so on a
@@ -340,6 +363,20 @@ settled_shot() {
         after=$(region_hash 802x634+0+0 "$1")
         [ "$after" = "$before" ] && return 0
         before=$after
+        awk -v t="$(since "$start")" 'BEGIN { exit !(t < 10) }' || fail "the window never held still"
+        sleep 0.2
+    done
+}
+
+# As settled_shot, with no file: looks at the whole window until two looks in a row are alike,
+# and sets settled to the hash of that picture (window_hash); fails after 10 s.
+settled_hash() {
+    local start before=""
+    start=$(now)
+    while :; do
+        settled=$(window_hash 802x634+0+0) || fail "could not look at the window"
+        [ "$settled" = "$before" ] && return 0
+        before=$settled
         awk -v t="$(since "$start")" 'BEGIN { exit !(t < 10) }' || fail "the window never held still"
         sleep 0.2
     done

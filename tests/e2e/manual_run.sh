@@ -20,11 +20,21 @@ idle_ink=$(ink_fraction "$screen_text" "$screen_background" "$e2e_tmp/idle.png")
 press F5
 wait_change none || fail "F5 highlighted no line"
 observed_lines=("$observed")
-# Stepped by keys only, the window holds still between them: a full screenshot of each step.
+# Stepped by keys only, the window holds still between them: another look at each step, a full
+# screenshot of those whose pictures are read below (the comparisons, writeln, the last loop).
 keep_step() {
-    shot "$e2e_tmp/step$1.png"
-    [ "$(highlighted_line "$e2e_tmp/step$1.png")" = "$observed" ] ||
-        fail "the window changed by itself after step $1"
+    local seen
+    case $observed in
+    11 | 14 | 20)
+        shot "$e2e_tmp/step$1.png"
+        seen=$(highlighted_line "$e2e_tmp/step$1.png")
+        ;;
+    *)
+        seen=$(window_txt "$e2e_listing_column" | highlighted_in_column) ||
+            fail "could not look at the window"
+        ;;
+    esac
+    [ "$seen" = "$observed" ] || fail "the window changed by itself after step $1"
 }
 keep_step 0
 # Idle and running, every button has the other state (idle: Start, Auto on; running: the rest).

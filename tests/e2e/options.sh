@@ -53,17 +53,18 @@ park_pointer
 press F5
 expect_line 6
 exchanges=0
-settled_shot "$e2e_tmp/before.png"
+settled_hash
 for i in $(seq 1 12); do
     # Two exchanges in a row end on the same line: the cells tell them apart.
-    before=$(region_hash 802x634+0+0 "$e2e_tmp/before.png")
+    before=$settled
     press ctrl+F8
     start=$(now)
-    while settled_shot "$e2e_tmp/before.png"; [ "$(region_hash 802x634+0+0 "$e2e_tmp/before.png")" = "$before" ]; do
+    while settled_hash; [ "$settled" = "$before" ]; do
         awk -v t="$(since "$start")" 'BEGIN { exit !(t < 10) }' || fail "Ctrl+F8 press $i changed nothing"
         sleep 0.1
     done
-    observed=$(highlighted_line "$e2e_tmp/before.png")
+    # The window holds still now: a look at its listing sees the settled picture's line.
+    observe
     case $observed in
     18) exchanges=$((exchanges + 1)) ;;
     12) break ;;
@@ -86,9 +87,12 @@ cells_with_seed() {
     xdotool type 12
     xdotool key Return
     expect_line 7 10
-    settled_shot "$e2e_tmp/seed.png"
+    settled_hash
     dealt=""
-    for box in "${cell_boxes[@]}"; do dealt+=$(region_hash "$box" "$e2e_tmp/seed.png"); done
+    for box in "${cell_boxes[@]}"; do
+        hash=$(window_hash "$box") || fail "could not look at the window"
+        dealt+=$hash
+    done
     kill "$app_pid"
     wait_exit "$app_pid" 5
 }
