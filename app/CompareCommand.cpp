@@ -14,10 +14,6 @@
 
 namespace {
 
-std::string local(const QString& text) {
-    return text.toLocal8Bit().toStdString();
-}
-
 pascal::Contender::Order orderOf(examples::Case c) {
     switch (c) {
     case examples::Case::None:
@@ -83,23 +79,25 @@ int runCompareCommand(const StartOptions& options, std::ostream& out, std::ostre
             contender.best = orderOf(example->best);
             contender.worst = orderOf(example->worst);
         }
-        contender.name = local(QFileInfo(given).completeBaseName());
+        contender.name = inLocalEncoding(QFileInfo(given).completeBaseName());
         QFile input(file);
         if (file.isEmpty() || !input.open(QIODevice::ReadOnly)) {
-            errors << local(language::translate("CompareCommand", "selsort: cannot read %1: %2")
-                                .arg(given, file.isEmpty()
-                                                ? language::translate(
-                                                      "CompareCommand",
-                                                      "the example programs are not installed")
-                                                : input.errorString()))
+            errors << inLocalEncoding(
+                          language::translate("CompareCommand", "selsort: cannot read %1: %2")
+                              .arg(given, file.isEmpty()
+                                              ? language::translate(
+                                                    "CompareCommand",
+                                                    "the example programs are not installed")
+                                              : input.errorString()))
                    << '\n';
             return 1;
         }
         const pascal::SourceReading reading = pascal::readSource(
             input.read(static_cast<qint64>(pascal::kMostBytes) + 1).toStdString());
         if (!reading.ok()) {
-            errors << local(language::translate("CompareCommand", "selsort: %1: error: %2")
-                                .arg(given, wordsOf(*reading.error)))
+            errors << inLocalEncoding(
+                          language::translate("CompareCommand", "selsort: %1: error: %2")
+                              .arg(given, wordsOf(*reading.error)))
                    << '\n';
             return 1;
         }
@@ -119,7 +117,7 @@ int runCompareCommand(const StartOptions& options, std::ostream& out, std::ostre
             });
     }
     if (comparison.failure) {
-        errors << local(problemText(*comparison.failure)) << '\n';
+        errors << inLocalEncoding(problemText(*comparison.failure)) << '\n';
         return 1;
     }
     out << pascal::comparisonCsv(comparison.rows);

@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kTracedCells = 20;
 
-std::string local(const QString& text) {
-    return text.toLocal8Bit().toStdString();
-}
-
 // At most one byte more than the reader takes, so that a huge file or stream is refused
 // without being read whole.
 bool readAll(const QString& name, std::istream& in, std::string& bytes, QString& reason) {
@@ -91,7 +87,7 @@ void writeTrace(pascal::Machine& machine, std::ostream& out) {
             const QString range = QString::fromStdString(var.name) +
                                   QStringLiteral("[%1..%2]").arg(var.low + shown).arg(var.high);
             header.push_back(
-                local(language::translate("ProgramCommand", "%1: not shown").arg(range)));
+                inLocalEncoding(language::translate("ProgramCommand", "%1: not shown").arg(range)));
             slots.push_back(-1);
             boolean.push_back(false);
         }
@@ -127,14 +123,15 @@ int runProgramCommand(const StartOptions& options, std::istream& in, std::ostrea
     std::string bytes;
     QString reason;
     if (!readAll(options.program, in, bytes, reason)) {
-        errors << local(language::translate("ProgramCommand", "selsort: cannot read %1: %2")
-                            .arg(file, reason))
+        errors << inLocalEncoding(
+                      language::translate("ProgramCommand", "selsort: cannot read %1: %2")
+                          .arg(file, reason))
                << '\n';
         return 1;
     }
     const pascal::Checking checking = pascal::check(bytes);
     for (const pascal::Message& error : checking.errors)
-        errors << local(placed(file, error, "error")) << '\n';
+        errors << inLocalEncoding(placed(file, error, "error")) << '\n';
     if (!checking.ok())
         return 1;
     if (options.check)
@@ -155,8 +152,12 @@ int runProgramCommand(const StartOptions& options, std::istream& in, std::ostrea
     }
     out.flush();
     if (const auto& error = machine.error()) {
-        errors << local(placed(file, *error, "run-time error")) << '\n';
+        errors << inLocalEncoding(placed(file, *error, "run-time error")) << '\n';
         return 1;
     }
     return 0;
+}
+
+std::string inLocalEncoding(const QString& text) {
+    return text.toLocal8Bit().toStdString();
 }

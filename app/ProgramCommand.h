@@ -7,9 +7,13 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
 
 // selsort --check, --run, --trace with a Pascal program's FILE ("-": `in`), with no application
 // object and no display. Returns the exit status: 1 for a check or run-time error, or a file that
 // cannot be read.
 int runProgramCommand(const StartOptions& options, std::istream& in, std::ostream& out,
                       std::ostream& errors);
+
+// Text for the terminal, in its encoding.
+std::string inLocalEncoding(const QString& text);

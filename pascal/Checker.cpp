@@ -10,9 +10,6 @@ namespace pascal {
 
 namespace {
 
-constexpr std::int64_t kLeast = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
-
 const char* const kProcedures[] = {"write", "writeln", "read", "readln", "randomize",
                                    "inc",   "dec",     "exit", "break",  "continue"};
 const char* const kFunctions[] = {"abs", "sqr", "odd", "random"};

@@ -8,9 +8,6 @@ namespace pascal {
 
 namespace {
 
-constexpr std::int64_t kLeast = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
-
 struct Failure {
     Code code;
     std::vector<std::string> args;

@@ -5,12 +5,17 @@
 #include "Syntax.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace pascal {
+
+// The range of integer: 32 bits, as in Free Pascal's objfpc mode.
+constexpr std::int64_t kLeast = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
 
 constexpr int kMostCells = 1000;
 
