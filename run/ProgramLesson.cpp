@@ -140,20 +140,15 @@ lesson::Counts ProgramLesson::counts(long statements) const {
     if (!record)
         return {};
     statements = std::clamp(statements, 0L, record->size());
-    if (m_countedRun != m_run.run()) {
+    if (m_countedRun != m_run.run() || !m_counter) {
         m_countedRun = m_run.run();
+        m_counter.emplace(m_run.program());
         m_counts.clear();
     }
-    if (static_cast<long>(m_counts.size()) < statements) {
-        // Counted again from the start: a counter goes forward only.
-        pascal::Counter counter(m_run.program());
-        m_counts.clear();
-        for (long n = 1; n <= statements; ++n) {
-            const pascal::Step s = record->step(n);
-            counter.add(s, record->stateAfter(n).values);
-            const pascal::Counts& c = counter.counts();
-            m_counts.push_back({c.statements, c.comparisons, c.exchanges});
-        }
+    for (long n = static_cast<long>(m_counts.size()) + 1; n <= statements; ++n) {
+        m_counter->add(record->step(n), record->stateAfter(n).values);
+        const pascal::Counts& c = m_counter->counts();
+        m_counts.push_back({c.statements, c.comparisons, c.exchanges});
     }
     return statements == 0 ? lesson::Counts{} : m_counts[static_cast<std::size_t>(statements - 1)];
 }

@@ -6,6 +6,7 @@
 #include "ProgramTrace.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace run {
@@ -34,8 +35,10 @@ private:
     // The furthest statement shown in the run: the trace keeps it after Back.
     mutable std::uint64_t m_furthestRun = 0;
     mutable long m_furthest = 0;
-    // Counts of the run's first statements, taken once.
+    // Counts of the run's first statements, taken once: the counter goes on from the last one
+    // counted, so that each step of a long run costs one statement's counting.
     mutable std::uint64_t m_countedRun = 0;
+    mutable std::optional<pascal::Counter> m_counter;
     mutable std::vector<lesson::Counts> m_counts;
 };
 

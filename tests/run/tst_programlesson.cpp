@@ -243,6 +243,11 @@ void TestProgramLesson::countsAreTheInterpretersCounts() {
     }
     QVERIFY(lesson.counts(record.size()).comparisons > 0);
     QCOMPARE(lesson.counts(0), lesson::Counts{});
+    // A new run is counted afresh, not on from the last one.
+    run.start();
+    for (int i = 0; i < 2; ++i)
+        run.next();
+    QCOMPARE(lesson.counts(3).statements, 3L);
 }
 
 QTEST_GUILESS_MAIN(TestProgramLesson)
