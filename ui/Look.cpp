@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QWidget>
 
 QPalette selsortPalette() {
     const QColor face(240, 240, 240);
@@ -36,6 +37,12 @@ void applyLook(QApplication& app) {
     static bool ringInstalled = false;
     if (!std::exchange(ringInstalled, true))
         installFocusRing(app);
+}
+
+void setRole(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::All, role, colour);
+    widget->setPalette(palette);
 }
 
 QColor resolveColour(Colour colour, const QPalette& palette) {

@@ -9,6 +9,7 @@
 #include <QPalette>
 
 class QApplication;
+class QWidget;
 
 // The look does not follow the desktop's theme: Fusion with a fixed palette.
 QPalette selsortPalette();
@@ -16,3 +17,5 @@ void applyLook(QApplication& app);
 
 // System colours resolve to palette roles, the rest to their RGB.
 QColor resolveColour(Colour colour, const QPalette& palette);
+// Gives one role of a widget's palette a colour in every colour group.
+void setRole(QWidget* widget, QPalette::ColorRole role, const QColor& colour);

@@ -45,12 +45,6 @@ QString toQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void setRole(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::All, role, colour);
-    widget->setPalette(palette);
-}
-
 // The window at a factor of its own, for screens smaller than it was made for: Qt 6.4 draws
 // widgets wrongly below a scale factor of 1, so there every position, size and font is multiplied
 // here instead. At 1 every value is exactly the one given.
