@@ -111,6 +111,53 @@ TahomaFiles fontconfigTahoma() {
 }
 #endif
 
+// The layout was made on Windows, which draws a label's text from the font's Windows ascent
+// (usWinAscent), so the internal leading sits above the letters and the listing's 4-5 px overlaps
+// fall into it. Wine's Tahoma sets USE_TYPO_METRICS, and Qt then takes the much smaller
+// typographic ascent: the letters move up under the line drawn above. Without the flag Qt takes
+// the hhea values, equal to the Windows ones in Wine's files (FreeType rounds them up, so the text
+// may sit one pixel lower than on Windows, still inside the leading).
+// Clears that flag, keeping both checksums right; whether it was set.
+bool clearTypoMetrics(QByteArray& font) {
+    // OS/2 fsSelection bit 7: USE_TYPO_METRICS.
+    constexpr quint16 kUseTypoMetrics = 1u << 7;
+    if (font.size() < 12)
+        return false;
+    const int tables = readU16(font, 4);
+    qsizetype os2 = -1;
+    qsizetype head = -1;
+    for (int i = 0; i < tables; ++i) {
+        const qsizetype record = 12 + 16 * qsizetype(i);
+        if (record + 16 > font.size())
+            return false;
+        const QByteArray tag = font.mid(record, 4);
+        if (tag == "OS/2")
+            os2 = record;
+        else if (tag == "head")
+            head = record;
+    }
+    if (os2 < 0)
+        return false;
+    const qsizetype offset = readU32(font, os2 + 8);
+    const qsizetype length = readU32(font, os2 + 12);
+    if (length < 64 || offset + length > font.size())
+        return false;
+    const quint16 selection = readU16(font, offset + 62);
+    if (!(selection & kUseTypoMetrics))
+        return false;
+    writeU16(font, offset + 62, selection & ~kUseTypoMetrics);
+    writeU32(font, os2 + 4, checksum(font, offset, length));
+    // Keep the file's own checksum right too, for any reader that checks it.
+    if (head >= 0) {
+        const qsizetype adjustment = qsizetype(readU32(font, head + 8)) + 8;
+        if (adjustment + 4 <= font.size()) {
+            writeU32(font, adjustment, 0);
+            writeU32(font, adjustment, 0xB1B0AFBAu - checksum(font, 0, font.size()));
+        }
+    }
+    return true;
+}
+
 // Registers one Tahoma file; true if it is now available with the Windows ascent. `known` is
 // fontconfig's file for it, if any.
 bool registerTahoma(bool bold, const QString& known, const QStringList& folders) {
@@ -124,12 +171,13 @@ bool registerTahoma(bool bold, const QString& known, const QStringList& folders)
     QFile font(file);
     if (file.isEmpty() || !font.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray original = font.readAll();
-    const QByteArray fixed = withWindowsAscent(original);
+    // Patched in place: the file's only copy, neither duplicated nor compared with the original.
+    QByteArray data = font.readAll();
+    const bool patched = clearTypoMetrics(data);
     // fontconfig's own file, when it already has the Windows ascent, serves as it is.
-    if (!known.isEmpty() && fixed == original)
+    if (!known.isEmpty() && !patched)
         return true;
-    return QFontDatabase::addApplicationFontFromData(fixed) >= 0;
+    return QFontDatabase::addApplicationFontFromData(data) >= 0;
 }
 
 } // namespace
@@ -139,49 +187,8 @@ QStringList wineFontFolders() {
             QStringLiteral("/opt/wine-stable/share/wine/fonts")};
 }
 
-// The layout was made on Windows, which draws a label's text from the font's Windows ascent
-// (usWinAscent), so the internal leading sits above the letters and the listing's 4-5 px overlaps
-// fall into it. Wine's Tahoma sets USE_TYPO_METRICS, and Qt then takes the much smaller
-// typographic ascent: the letters move up under the line drawn above. Without the flag Qt takes
-// the hhea values, equal to the Windows ones in Wine's files (FreeType rounds them up, so the text
-// may sit one pixel lower than on Windows, still inside the leading).
 QByteArray withWindowsAscent(QByteArray font) {
-    // OS/2 fsSelection bit 7: USE_TYPO_METRICS.
-    constexpr quint16 kUseTypoMetrics = 1u << 7;
-    if (font.size() < 12)
-        return font;
-    const int tables = readU16(font, 4);
-    qsizetype os2 = -1;
-    qsizetype head = -1;
-    for (int i = 0; i < tables; ++i) {
-        const qsizetype record = 12 + 16 * qsizetype(i);
-        if (record + 16 > font.size())
-            return font;
-        const QByteArray tag = font.mid(record, 4);
-        if (tag == "OS/2")
-            os2 = record;
-        else if (tag == "head")
-            head = record;
-    }
-    if (os2 < 0)
-        return font;
-    const qsizetype offset = readU32(font, os2 + 8);
-    const qsizetype length = readU32(font, os2 + 12);
-    if (length < 64 || offset + length > font.size())
-        return font;
-    const quint16 selection = readU16(font, offset + 62);
-    if (!(selection & kUseTypoMetrics))
-        return font;
-    writeU16(font, offset + 62, selection & ~kUseTypoMetrics);
-    writeU32(font, os2 + 4, checksum(font, offset, length));
-    // Keep the file's own checksum right too, for any reader that checks it.
-    if (head >= 0) {
-        const qsizetype adjustment = qsizetype(readU32(font, head + 8)) + 8;
-        if (adjustment + 4 <= font.size()) {
-            writeU32(font, adjustment, 0);
-            writeU32(font, adjustment, 0xB1B0AFBAu - checksum(font, 0, font.size()));
-        }
-    }
+    clearTypoMetrics(font);
     return font;
 }
 

@@ -1,5 +1,6 @@
 #include "ProgramOpener.h"
 
+#include "AfterFirstPaint.h"
 #include "Catalogue.h"
 #include "ExamplesMenu.h"
 #include "PascalWords.h"
@@ -85,23 +86,21 @@ void ProgramOpener::serve(QWidget& window) {
     connect(fresh, &QAction::triggered, this, &ProgramOpener::newProgram);
     window.setAcceptDrops(true);
     window.installEventFilter(this);
-    // After the first paint: the catalogue looks for the examples' folder.
-    QMetaObject::invokeMethod(
-        this,
-        [this, window = QPointer<QWidget>(&window)] {
-            if (!window)
-                return;
-            auto* examples = new ExamplesMenu(window);
-            examples->menuAction()->setObjectName(QStringLiteral("aExamples"));
-            connect(examples, &ExamplesMenu::chosen, this,
-                    [this, window](const QString& path) { this->open(path, window); });
-            window->addAction(examples->menuAction());
-            if (auto* program = qobject_cast<ProgramWindow*>(window.data()))
-                for (QAction* action : program->programMenu()->actions())
-                    if (action->objectName() == QLatin1String("menuBuiltIn"))
-                        program->programMenu()->insertMenu(action, examples);
-        },
-        Qt::QueuedConnection);
+    // After the first frame: the catalogue looks for the examples' folder, and a call merely
+    // queued here would still run before the window is drawn.
+    afterFirstPaint(window, [this, window = QPointer<QWidget>(&window)] {
+        if (!window)
+            return;
+        auto* examples = new ExamplesMenu(window);
+        examples->menuAction()->setObjectName(QStringLiteral("aExamples"));
+        connect(examples, &ExamplesMenu::chosen, this,
+                [this, window](const QString& path) { this->open(path, window); });
+        window->addAction(examples->menuAction());
+        if (auto* program = qobject_cast<ProgramWindow*>(window.data()))
+            for (QAction* action : program->programMenu()->actions())
+                if (action->objectName() == QLatin1String("menuBuiltIn"))
+                    program->programMenu()->insertMenu(action, examples);
+    });
 }
 
 bool ProgramOpener::eventFilter(QObject* watched, QEvent* event) {

@@ -375,7 +375,9 @@ void ProgramWindow::buildMenus() {
         {m_actions->stop(), tr("Stop")},   {m_actions->autoRun(), tr("Auto")},
         {m_actions->pause(), tr("Pause")},
     };
-    for (const auto& [action, text] : entries) {
+    for (const auto& [command, text] : entries) {
+        // Named: Clang 14 cannot capture a structured binding.
+        QAction* action = command;
         QAction* entry = runMenu->addAction(text, action, &QAction::trigger);
         entry->setShortcut(action->shortcut());
         // The key stays the action's own: the entry only shows it.

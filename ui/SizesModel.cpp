@@ -9,7 +9,7 @@
 void SizesModel::setRows(std::vector<pascal::ComparisonRow> rows) {
     beginResetModel();
     m_rows = std::move(rows);
-    index();
+    groupColumns();
     endResetModel();
 }
 
@@ -21,7 +21,7 @@ void SizesModel::setCount(Count count) {
     endResetModel();
 }
 
-void SizesModel::index() {
+void SizesModel::groupColumns() {
     m_columns.clear();
     m_from = 0;
     m_sizes = 0;

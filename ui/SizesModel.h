@@ -51,7 +51,7 @@ private:
         std::vector<const pascal::ComparisonRow*> rows;
     };
 
-    void index();
+    void groupColumns();
     double value(const pascal::ComparisonRow& row) const;
     QString text(int row, int column) const;
 

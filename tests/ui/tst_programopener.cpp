@@ -52,6 +52,7 @@ private Q_SLOTS:
     void theBuiltInWindowComesBackAndOffersOpen();
     void anExampleIsNamedByItsTitle();
     void aFileAlreadyOpenIsShownNotOpenedTwice();
+    void theExamplesComeOnceEachWindowIsDrawn();
 
 private:
     QString write(const QString& name, const QByteArray& bytes) {
@@ -238,6 +239,44 @@ void TestProgramOpener::anExampleIsNamedByItsTitle() {
     ProgramWindow* other = m_opener->open(copy);
     QVERIFY(other);
     QCOMPARE(other->windowTitle(), QStringLiteral("bubble_sort.pas"));
+}
+
+namespace {
+
+QMenu* examplesMenu(const QWidget& window) {
+    for (QAction* action : window.actions())
+        if (action->objectName() == u"aExamples")
+            return action->menu();
+    return nullptr;
+}
+
+} // namespace
+
+// The catalogue is read after a window's first frame, not before it: both windows then have the
+// menu, the context menu and the Program menu list it, and an entry opens its example.
+void TestProgramOpener::theExamplesComeOnceEachWindowIsDrawn() {
+    TForm1 form;
+    m_opener->setBuiltIn(&form);
+    m_opener->serve(form);
+    QCoreApplication::processEvents();
+    QVERIFY(!examplesMenu(form));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(examplesMenu(form));
+    QMenu* menu = examplesMenu(form);
+    QCOMPARE(menu->actions().size(), static_cast<qsizetype>(examples::catalogue().size()));
+    QVERIFY(form.findChild<ContextMenu*>()->menu()->actions().contains(menu->menuAction()));
+
+    ProgramWindow* window = nullptr;
+    connect(m_opener.get(), &ProgramOpener::opened, this,
+            [&window](ProgramWindow* opened) { window = opened; });
+    menu->findChild<QAction*>(QStringLiteral("example_bubble_sort"))->trigger();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), examples::find(QStringLiteral("bubble_sort"))->titleText());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(examplesMenu(*window));
+    QVERIFY(window->programMenu()->actions().contains(examplesMenu(*window)->menuAction()));
+    QVERIFY(m_messages.isEmpty());
 }
 
 QTEST_MAIN(TestProgramOpener)
