@@ -86,11 +86,14 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QS
     label->setGeometry(geometry);
     label->setFont(style.font);
     label->setAlignment(style.alignment);
-    setRole(label, QPalette::WindowText, resolveColour(style.text, label->palette()));
+    // One palette set, not one a role: each setting propagates and repolishes.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::All, QPalette::WindowText, resolveColour(style.text, palette));
     if (style.opaque) {
         label->setAutoFillBackground(true);
-        setRole(label, QPalette::Window, resolveColour(style.background, label->palette()));
+        palette.setColor(QPalette::All, QPalette::Window, resolveColour(style.background, palette));
     }
+    label->setPalette(palette);
     return label;
 }
 
@@ -261,8 +264,10 @@ void TForm1::buildControls() {
     Memo1->setAccessibleName(QStringLiteral("Экран"));
     // The window's own menu, not the editor's, wherever it is asked for.
     Memo1->setContextMenuPolicy(Qt::NoContextMenu);
-    setRole(Memo1, QPalette::Base, resolveColour(clCream, Memo1->palette()));
-    setRole(Memo1, QPalette::Text, resolveColour(clWindowText, Memo1->palette()));
+    QPalette screen = Memo1->palette();
+    screen.setColor(QPalette::All, QPalette::Base, resolveColour(clCream, screen));
+    screen.setColor(QPalette::All, QPalette::Text, resolveColour(clWindowText, screen));
+    Memo1->setPalette(screen);
 
     QFrame* panel6 = makePanel(this, "Panel6", L({0, 581, 802, 53}));
     bbStart = makeButton(L, panel6, "bbStart", {9, 6, 81, 43}, QStringLiteral("Start"),
