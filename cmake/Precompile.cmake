@@ -35,10 +35,6 @@ function(selsort_precompile_test target)
         set(kind core)
         set(headers <QTest> <QCoreApplication> <QString> <QStringList>)
     endif()
-    # A test's moc output is included in its source: the file AUTOMOC adds is empty, and would
-    # only load the header.
-    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     string(MAKE_C_IDENTIFIER "selsort_pch_${kind}_${CMAKE_CURRENT_BINARY_DIR}" key)
     get_property(donor GLOBAL PROPERTY ${key})
     if(donor)
