@@ -64,17 +64,19 @@ case "$mode" in
 run)
     install_missing "${build_packages[@]}"
     configure_and_build "$build" selsort -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-        -DSELSORT_BUILD_BENCHMARKS=OFF
+        -DSELSORT_BUILD_BENCHMARKS=OFF -DCMAKE_UNITY_BUILD=ON
     exec "$build/app/selsort"
     ;;
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     generate_russian_locale
     # Line tables only (-g1), as in the sanitizer build: full debugging information is a third of
-    # the compile time, and no test reads it.
+    # the compile time, and no test reads it. A unity build, as "run" builds the program: 15 %
+    # less processor time (939 s against 1,107 s on 8 cores).
     configure_and_build "$build" all -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
         -DSELSORT_BUILD_BENCHMARKS="${SELSORT_BUILD_BENCHMARKS:-OFF}" -DSELSORT_E2E=ON \
-        -DSELSORT_LINKER=lld "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+        -DSELSORT_LINKER=lld "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+        -DCMAKE_UNITY_BUILD=ON
     # The tests mostly wait for windows and timers: the AddressSanitizer and
     # UndefinedBehaviorSanitizer build meanwhile takes the processor time they leave, at the
     # lowest priority, so that their timing sees no difference.
@@ -82,9 +84,8 @@ test)
     (
         renice -n 19 "$BASHPID" >/dev/null
         # -O1: quicker to run, and hardly slower to compile than -O0; line tables for the reports.
-        # A unity build here only, a sixth less processor time: the release build, the one
-        # shipped, compiles each file on its own. Clang, whose sanitizers these are, compiles
-        # this build in half the processor time GCC takes (760 s against 1,455 s).
+        # Clang, whose sanitizers these are, compiles this build in half the processor time GCC
+        # takes (760 s against 1,455 s).
         configure_and_build "$build-sanitize" selsort_sanitize_tests -DCMAKE_BUILD_TYPE=Debug \
             -DCMAKE_CXX_COMPILER=clang++ \
             -DBUILD_TESTING=ON -DSELSORT_SANITIZE=ON -DSELSORT_BUILD_BENCHMARKS=OFF \
@@ -102,13 +103,14 @@ test)
     # past the 500 ms pace.
     ctest --test-dir "$build" --output-on-failure --timeout 600 -L rhythm -LE speech ||
         release_status=$?
+    # Those that time Orca's speech, beside that build too: they wait on speech more than they
+    # compute, and three rounds of them beside it on the same two cores passed.
+    ctest --test-dir "$build" --output-on-failure --timeout 600 -L speech || release_status=$?
     sanitize_status=0
     wait "$sanitize_build" || sanitize_status=$?
     trap - EXIT
     cat "$sanitize_log"
     [ "$sanitize_status" -eq 0 ] || exit "$sanitize_status"
-    # Those that time Orca's speech once the sanitizer build has finished as well.
-    ctest --test-dir "$build" --output-on-failure --timeout 600 -L speech || release_status=$?
     # Again under the sanitizers, what can show a fault in memory or undefined behaviour: the
     # in-process tests and the end-to-end tests that reach code they do not (label sanitize).
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
