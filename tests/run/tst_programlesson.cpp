@@ -1,3 +1,4 @@
+#include "../demo/Fakes.h"
 #include "Counts.h"
 #include "ProgramLesson.h"
 #include "ProgramRun.h"
@@ -12,13 +13,6 @@
 #include <stdexcept>
 
 namespace {
-
-class FakeTimer final : public Timer {
-public:
-    bool isEnabled() const override { return enabled; }
-    void setEnabled(bool on) override { enabled = on; }
-    bool enabled = false;
-};
 
 class SeededDraws final : public Random {
 public:

@@ -1,3 +1,4 @@
+#include "../demo/Fakes.h"
 #include "ProgramRun.h"
 #include "ProgramTrace.h"
 
@@ -20,13 +21,6 @@ constexpr const char* kProgram = "program T;\n"
                                  "  writeln(m[1]);\n"
                                  "end.\n";
 constexpr long kStatements = 5;
-
-class FakeTimer final : public Timer {
-public:
-    bool isEnabled() const override { return enabled; }
-    void setEnabled(bool on) override { enabled = on; }
-    bool enabled = false;
-};
 
 class ScriptedDraws final : public Random {
 public:
