@@ -1,12 +1,15 @@
 #include "Fonts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QWidget>
 #include <QtEndian>
 
@@ -16,7 +19,10 @@
 #include <vector>
 
 #ifdef SELSORT_HAVE_FONTCONFIG
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -158,16 +164,22 @@ bool clearTypoMetrics(QByteArray& font) {
     return true;
 }
 
-// Registers one Tahoma file; true if it is now available with the Windows ascent. `known` is
-// fontconfig's file for it, if any.
-bool registerTahoma(bool bold, const QString& known, const QStringList& folders) {
-    QString file = known;
-    for (qsizetype i = 0; file.isEmpty() && i < folders.size(); ++i) {
+// A weight's file: fontconfig's own, else the first of the folders that has it; empty if none.
+QString tahomaFile(bool bold, const QString& known, const QStringList& folders) {
+    if (!known.isEmpty())
+        return known;
+    for (const QString& folder : folders) {
         const QString candidate =
-            folders[i] + (bold ? QLatin1String("/tahomabd.ttf") : QLatin1String("/tahoma.ttf"));
+            folder + (bold ? QLatin1String("/tahomabd.ttf") : QLatin1String("/tahoma.ttf"));
         if (QFile::exists(candidate))
-            file = candidate;
+            return candidate;
     }
+    return {};
+}
+
+// Registers one Tahoma file from memory; true if it is now available with the Windows ascent.
+// `known` says whether fontconfig already has the file.
+bool registerTahoma(const QString& file, bool known) {
     QFile font(file);
     if (file.isEmpty() || !font.open(QIODevice::ReadOnly))
         return false;
@@ -175,10 +187,77 @@ bool registerTahoma(bool bold, const QString& known, const QStringList& folders)
     QByteArray data = font.readAll();
     const bool patched = clearTypoMetrics(data);
     // fontconfig's own file, when it already has the Windows ascent, serves as it is.
-    if (!known.isEmpty() && !patched)
+    if (known && !patched)
         return true;
     return QFontDatabase::addApplicationFontFromData(data) >= 0;
 }
+
+#ifdef SELSORT_HAVE_FONTCONFIG
+// The copy of `file` at `copy`, made unless one of the same size and time is already there. Made
+// in `staging` and moved into place whole: fontconfig, reading the folder, never sees half a font.
+bool keepCopy(const QString& file, const QString& copy, const QString& staging) {
+    struct stat original {};
+    struct stat kept {};
+    if (::stat(QFile::encodeName(file).constData(), &original) != 0)
+        return false;
+    const QByteArray copyName = QFile::encodeName(copy);
+    // Whole seconds: not every file system keeps the nanoseconds it was given.
+    if (::stat(copyName.constData(), &kept) == 0 && S_ISREG(kept.st_mode) &&
+        kept.st_size == original.st_size && kept.st_mtim.tv_sec == original.st_mtim.tv_sec)
+        return true;
+    QFile font(file);
+    if (!font.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray data = font.readAll();
+    if (data.size() != original.st_size)
+        return false;
+    clearTypoMetrics(data);
+    QTemporaryFile made(staging + QLatin1String("/font-XXXXXX"));
+    if (!made.open() || made.write(data) != data.size() || !made.flush() ||
+        ::fsync(made.handle()) != 0)
+        return false;
+    // The original's time marks the copy as made from it: a newer Wine's file is copied again.
+    const struct timespec times[2] = {original.st_atim, original.st_mtim};
+    if (::futimens(made.handle(), times) != 0 ||
+        ::rename(QFile::encodeName(made.fileName()).constData(), copyName.constData()) != 0)
+        return false;
+    made.setAutoRemove(false);
+    return true;
+}
+
+// A font added from memory is read whole at every start, its coverage of every language worked
+// out anew. One in a folder is read once: fontconfig keeps what it found in its cache and, while
+// the folder is unchanged, takes it from there. So Wine's files, which fontconfig does not have,
+// are copied with the Windows ascent into a folder of our own, once.
+// Tahoma from those copies; false if that could not be done, the files then to be
+// added from memory. Only when fontconfig has no Tahoma, which would compete with the copies.
+bool addCopies(const QString& regular, const QString& bold) {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty())
+        return false;
+    const QString staging = cache + QLatin1String("/selsort");
+    const QString folder = staging + QLatin1String("/fonts");
+    if (!QDir().mkpath(folder))
+        return false;
+    const QString regularCopy = folder + QLatin1String("/tahoma.ttf");
+    const QString boldCopy = folder + QLatin1String("/tahomabd.ttf");
+    if (!keepCopy(regular, regularCopy, staging))
+        return false;
+    if (bold.isEmpty())
+        QFile::remove(boldCopy);
+    else if (!keepCopy(bold, boldCopy, staging))
+        return false;
+    if (!FcConfigAppFontAddDir(
+            nullptr, reinterpret_cast<const FcChar8*>(QFile::encodeName(folder).constData())))
+        return false;
+    // Qt reads fontconfig's fonts once: if it already had, it does not see the copies.
+    return QFontDatabase::families().contains(QStringLiteral("Tahoma"));
+}
+#else
+bool addCopies(const QString&, const QString&) {
+    return false;
+}
+#endif
 
 } // namespace
 
@@ -198,9 +277,14 @@ bool registerFonts() {
 
 bool registerFonts(const QStringList& folders) {
     const TahomaFiles known = fontconfigTahoma();
-    const bool regular = registerTahoma(false, known.regular, folders);
+    const QString regularFile = tahomaFile(false, known.regular, folders);
+    const QString boldFile = tahomaFile(true, known.bold, folders);
+    const bool copied = known.regular.isEmpty() && known.bold.isEmpty() && !regularFile.isEmpty() &&
+                        addCopies(regularFile, boldFile);
+    const bool regular = copied || registerTahoma(regularFile, !known.regular.isEmpty());
     // Without the bold file Qt emboldens the regular one.
-    registerTahoma(true, known.bold, folders);
+    if (!copied)
+        registerTahoma(boldFile, !known.bold.isEmpty());
     s_tahomaMissing = !regular;
     static bool told = false;
     if (s_tahomaMissing && !told) {

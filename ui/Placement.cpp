@@ -17,12 +17,14 @@
 #include <cstdlib>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 
 #ifdef SELSORT_HAVE_XCB
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QWindow>
+#include <dlfcn.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -104,22 +106,58 @@ private:
 
 #ifdef SELSORT_HAVE_XCB
 
+// libxcb's functions, from the copy the xcb platform has loaded: linked, libxcb and the libraries
+// it needs would be loaded at every start, on other platforms too. Null where it is not loaded.
+struct Xcb {
+    decltype(&xcb_intern_atom) internAtom;
+    decltype(&xcb_intern_atom_reply) internAtomReply;
+    decltype(&xcb_discard_reply) discardReply;
+    decltype(&xcb_get_property) getProperty;
+    decltype(&xcb_get_property_reply) getPropertyReply;
+    decltype(&xcb_get_property_value_length) getPropertyValueLength;
+    decltype(&xcb_get_property_value) getPropertyValue;
+
+    static const Xcb* loaded() {
+        static const std::optional<Xcb> functions = []() -> std::optional<Xcb> {
+            void* library = ::dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+            if (!library)
+                return std::nullopt;
+            const auto find = [library](auto& function, const char* name) {
+                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                    ::dlsym(library, name));
+                return function != nullptr;
+            };
+            Xcb xcb{};
+            if (find(xcb.internAtom, "xcb_intern_atom") &&
+                find(xcb.internAtomReply, "xcb_intern_atom_reply") &&
+                find(xcb.discardReply, "xcb_discard_reply") &&
+                find(xcb.getProperty, "xcb_get_property") &&
+                find(xcb.getPropertyReply, "xcb_get_property_reply") &&
+                find(xcb.getPropertyValueLength, "xcb_get_property_value_length") &&
+                find(xcb.getPropertyValue, "xcb_get_property_value"))
+                return xcb;
+            return std::nullopt;
+        }();
+        return functions ? &*functions : nullptr;
+    }
+};
+
 // Qt 6.4 may learn the window manager's frame too late, or never, when it asks before the frame
 // exists: placed by Qt's idea of the frame, 3 of 50 starts under load with openbox ended 9 px too
 // high. The frame's extents on the window itself (_NET_FRAME_EXTENTS) are what counts; placed by
 // them, none of 50 did.
 class X11FramePlacement final : public QObject, public QAbstractNativeEventFilter {
 public:
-    X11FramePlacement(QWidget* window, xcb_connection_t* connection)
-        : QObject(window), m_window(window), m_connection(connection),
-          m_extentsCookie(xcb_intern_atom(connection, 0,
-                                          static_cast<uint16_t>(std::strlen(kExtents)), kExtents)) {
+    X11FramePlacement(QWidget* window, const Xcb& xcb, xcb_connection_t* connection)
+        : QObject(window), m_window(window), m_xcb(xcb), m_connection(connection),
+          m_extentsCookie(xcb.internAtom(connection, 0,
+                                         static_cast<uint16_t>(std::strlen(kExtents)), kExtents)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
         window->installEventFilter(this);
     }
     ~X11FramePlacement() override {
         if (m_extentsCookie)
-            xcb_discard_reply(m_connection, m_extentsCookie->sequence);
+            m_xcb.discardReply(m_connection, m_extentsCookie->sequence);
         QCoreApplication::instance()->removeNativeEventFilter(this);
     }
 
@@ -157,7 +195,7 @@ private:
     xcb_atom_t extentsAtom() {
         if (m_extentsCookie) {
             std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-                xcb_intern_atom_reply(m_connection, *m_extentsCookie, nullptr), &std::free);
+                m_xcb.internAtomReply(m_connection, *m_extentsCookie, nullptr), &std::free);
             m_extents = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
             m_extentsCookie.reset();
         }
@@ -169,13 +207,13 @@ private:
         if (extentsAtom() == XCB_ATOM_NONE)
             return std::nullopt;
         const xcb_get_property_cookie_t cookie =
-            xcb_get_property(m_connection, 0, static_cast<xcb_window_t>(m_window->winId()),
-                             m_extents, XCB_ATOM_CARDINAL, 0, 4);
+            m_xcb.getProperty(m_connection, 0, static_cast<xcb_window_t>(m_window->winId()),
+                              m_extents, XCB_ATOM_CARDINAL, 0, 4);
         std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-            xcb_get_property_reply(m_connection, cookie, nullptr), &std::free);
-        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+            m_xcb.getPropertyReply(m_connection, cookie, nullptr), &std::free);
+        if (!reply || reply->format != 32 || m_xcb.getPropertyValueLength(reply.get()) != 16)
             return std::nullopt;
-        const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+        const auto* value = static_cast<const uint32_t*>(m_xcb.getPropertyValue(reply.get()));
         return QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
     }
 
@@ -204,6 +242,7 @@ private:
     }
 
     QWidget* m_window;
+    const Xcb& m_xcb;
     xcb_connection_t* m_connection;
     std::optional<xcb_intern_atom_cookie_t> m_extentsCookie;
     xcb_atom_t m_extents = XCB_ATOM_NONE;
@@ -218,8 +257,10 @@ void centreOnFirstShow(QWidget* window) {
 #ifdef SELSORT_HAVE_XCB
     // Other platforms, offscreen among them, may answer for X11 too, without a connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 && x11->connection()) {
-        new X11FramePlacement(window, x11->connection());
+    const Xcb* xcb = Xcb::loaded();
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 && x11->connection() &&
+        xcb) {
+        new X11FramePlacement(window, *xcb, x11->connection());
         return;
     }
 #endif
