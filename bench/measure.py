@@ -347,6 +347,11 @@ def callgrind(args):
         platforms = (("offscreen", dict(os.environ, QT_QPA_PLATFORM="offscreen")),
                      ("xcb", display.env))
         for platform, env in platforms:
+            # Once uncounted: what a first start leaves for later ones (the font copies and
+            # fontconfig's cache of them) is in place, so every count is that of a later start.
+            for _, command in programs:
+                subprocess.run(command, env=dict(env, LD_PRELOAD=exit_shim), timeout=120,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             counts = {}
             for name, command in modes:
                 out_file = os.path.join(args.out, f"callgrind.{platform}.{name}")
