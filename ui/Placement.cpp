@@ -154,6 +154,15 @@ public:
                                          static_cast<uint16_t>(std::strlen(kExtents)), kExtents)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
         window->installEventFilter(this);
+        // Made where it belongs: moved once mapped, the window would have Qt ask the server for
+        // its frame, three round trips, before the first frame. The client's geometry, not
+        // move(), which would place the frame there once there is one.
+        if (!window->testAttribute(Qt::WA_WState_Created)) {
+            const QRect desktop = virtualDesktop(window);
+            if (!desktop.isEmpty())
+                window->setGeometry(
+                    QRect(centredFrameOrigin(desktop, window->size()), window->size()));
+        }
     }
     ~X11FramePlacement() override {
         if (m_extentsCookie)
@@ -178,9 +187,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == m_window && event->type() == QEvent::Show && !m_shown) {
             m_shown = true;
-            // Centred by the client alone until the frame is known.
-            if (!placeByExtents())
-                placeClient({});
+            // Centred by the client alone until the frame is known. Never mapped yet, the window
+            // has no frame, and none can be asked for: its extents come with a PropertyNotify.
+            placeClient({});
             // Without a window manager no frame ever comes.
             QTimer::singleShot(3000, this, [this] { deleteLater(); });
         }
