@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <utility>
 
 #include <fcntl.h>
@@ -44,6 +45,25 @@ private:
     static void setSeconds(const QString& path, qint64 value) {
         const struct timespec times[2] = {{value, 0}, {value, 0}};
         QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
+    // Each original with the name of its copy.
+    std::array<std::pair<QString, const char*>, 2> faces() const {
+        return {std::pair{m_regular, "tahoma.ttf"}, std::pair{m_bold, "tahomabd.ttf"}};
+    }
+    void putCopy(const char* name, const QByteArray& bytes, qint64 time) const {
+        QVERIFY(QDir().mkpath(m_cache.path() + "/selsort/fonts"));
+        QFile file(copy(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        setSeconds(copy(name), time);
+    }
+    // Each copy is its original with the flag cleared, of the original's time.
+    void checkCopies() const {
+        for (const auto& [original, name] : faces()) {
+            QCOMPARE(contents(copy(name)), withWindowsAscent(contents(original)));
+            QCOMPARE(seconds(copy(name)), seconds(original));
+        }
     }
     // What Qt draws Tahoma with, at each weight, has the flag cleared.
     static void checkServed() {
@@ -102,11 +122,7 @@ void TestFontCopies::initTestCase() {
 
 void TestFontCopies::copiesOnceAndServesThem() {
     QVERIFY(registerFonts({m_wine.path()}));
-    for (const auto& [original, name] :
-         {std::pair{m_regular, "tahoma.ttf"}, std::pair{m_bold, "tahomabd.ttf"}}) {
-        QCOMPARE(contents(copy(name)), withWindowsAscent(contents(original)));
-        QCOMPARE(seconds(copy(name)), seconds(original));
-    }
+    checkCopies();
     // From the folder, not from memory: fontconfig names the copies.
     QCOMPARE(fontconfigFiles(), (QStringList{copy("tahoma.ttf"), copy("tahomabd.ttf")}));
     checkServed();
@@ -115,15 +131,8 @@ void TestFontCopies::copiesOnceAndServesThem() {
 }
 
 void TestFontCopies::keepsAGoodCopy() {
-    QVERIFY(QDir().mkpath(m_cache.path() + "/selsort/fonts"));
-    for (const auto& [original, name] :
-         {std::pair{m_regular, "tahoma.ttf"}, std::pair{m_bold, "tahomabd.ttf"}}) {
-        QFile file(copy(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(withWindowsAscent(contents(original)));
-        file.close();
-        setSeconds(copy(name), seconds(original));
-    }
+    for (const auto& [original, name] : faces())
+        putCopy(name, withWindowsAscent(contents(original)), seconds(original));
     const QByteArray kept = contents(copy("tahoma.ttf"));
     // The original's last byte changed, its size and time not: the copy stands for it, so the
     // original is not read again and the copy stays as it is.
@@ -149,22 +158,12 @@ void TestFontCopies::replacesAStaleCopy_data() {
 
 void TestFontCopies::replacesAStaleCopy() {
     QFETCH(bool, sameSize);
-    QVERIFY(QDir().mkpath(m_cache.path() + "/selsort/fonts"));
-    for (const auto& [original, name] :
-         {std::pair{m_regular, "tahoma.ttf"}, std::pair{m_bold, "tahomabd.ttf"}}) {
-        // The unpatched file an hour older, or a file of another size of the same time.
-        QFile file(copy(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(sameSize ? contents(original) : QByteArray(100, 'x'));
-        file.close();
-        setSeconds(copy(name), seconds(original) - (sameSize ? 3600 : 0));
-    }
+    // The unpatched file an hour older, or a file of another size of the same time.
+    for (const auto& [original, name] : faces())
+        putCopy(name, sameSize ? contents(original) : QByteArray(100, 'x'),
+                seconds(original) - (sameSize ? 3600 : 0));
     QVERIFY(registerFonts({m_wine.path()}));
-    for (const auto& [original, name] :
-         {std::pair{m_regular, "tahoma.ttf"}, std::pair{m_bold, "tahomabd.ttf"}}) {
-        QCOMPARE(contents(copy(name)), withWindowsAscent(contents(original)));
-        QCOMPARE(seconds(copy(name)), seconds(original));
-    }
+    checkCopies();
     checkServed();
 }
 
