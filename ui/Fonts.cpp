@@ -229,6 +229,7 @@ bool keepCopy(const QString& file, const QString& copy, const QString& staging) 
 // out anew. One in a folder is read once: fontconfig keeps what it found in its cache and, while
 // the folder is unchanged, takes it from there. So Wine's files, which fontconfig does not have,
 // are copied with the Windows ascent into a folder of our own, once.
+//
 // Tahoma from those copies; false if that could not be done, the files then to be
 // added from memory. Only when fontconfig has no Tahoma, which would compete with the copies.
 bool addCopies(const QString& regular, const QString& bold) {

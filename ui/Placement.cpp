@@ -266,11 +266,11 @@ void centreOnFirstShow(QWidget* window) {
 #ifdef SELSORT_HAVE_XCB
     // Other platforms, offscreen among them, may answer for X11 too, without a connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    const Xcb* xcb = Xcb::loaded();
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 && x11->connection() &&
-        xcb) {
-        new X11FramePlacement(window, *xcb, x11->connection());
-        return;
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 && x11->connection()) {
+        if (const Xcb* xcb = Xcb::loaded()) {
+            new X11FramePlacement(window, *xcb, x11->connection());
+            return;
+        }
     }
 #endif
     new FirstShowPlacement(window);
