@@ -46,8 +46,8 @@ void writeU32(QByteArray& data, qsizetype at, quint32 value) {
 }
 
 // A TrueType checksum: the sum of big-endian 32-bit words, the last one padded with zeros.
-// Start-up sums two whole font files with it: the whole words in a loop without branches, which
-// the compiler turns into vector byte swaps and additions.
+// The whole words in a loop without branches: a whole font file is summed each time a copy of it
+// is made.
 quint32 checksum(const QByteArray& data, qsizetype offset, qsizetype length) {
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
     const qsizetype end = offset + length;
