@@ -81,6 +81,16 @@ void requireDisplay(int argc, char** argv) {
         giveUp(*problem);
 }
 
+void putStartupTokensLast() {
+    for (const char* name : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) {
+        if (!qEnvironmentVariableIsSet(name))
+            continue;
+        const QByteArray value = qgetenv(name);
+        qunsetenv(name);
+        qputenv(name, value);
+    }
+}
+
 QString platformFailure(const QString& platform, const QStringList& warnings,
                         const QString& fatal) {
     const auto said = [&](const char* text) {

@@ -37,6 +37,11 @@ std::optional<QString> missingDisplay(const QString& platform, bool displayArgum
 // Ends the process when no display is named for the platform Qt will use.
 void requireDisplay(int argc, char** argv);
 
+// Qt takes the launcher's start-up token out of the environment as its platform starts, while
+// fontconfig, begun on a thread of its own, reads the environment without Qt's lock. Taking out an
+// entry moves the entries after it: a reader passing by then may miss one. Put last, the tokens
+// move none but each other.
+void putStartupTokensLast();
 // How large the window is drawn. A number from kMinScale to kMaxScale, or fitted to the screen.
 // Qt 6.4 draws widgets wrongly below a scale factor of 1, so a scale below 1 is never given to Qt:
 // the window lays itself out smaller instead (its layout scale).
@@ -109,12 +114,14 @@ template <typename App> struct FittedApplication {
 // Creates the application object; when the window would not fit the screen at the scale it
 // starts with, creates it anew at a scale that fits, or lays the window out smaller where that
 // scale is below 1, and says so once on standard error.
-template <typename App>
+// `beforeRestart` is called before the environment is changed for the new one.
+template <typename App, typename BeforeRestart>
 FittedApplication<App> createFittedApplication(int& argc, char** argv, QSize client,
-                                               const ScaleChoice& choice);
+                                               const ScaleChoice& choice,
+                                               const BeforeRestart& beforeRestart);
 
 // Used by createFittedApplication: the scale to start with, as QT_SCALE_FACTOR (when Qt has to
-// start again) and the layout scale.
+// start again, which is then for the caller to set) and the layout scale.
 struct Refit {
     std::optional<double> qtFactor;
     double layout = 1.0;
@@ -137,14 +144,17 @@ private:
     std::vector<char*> m_copy;
 };
 
-template <typename App>
+template <typename App, typename BeforeRestart>
 FittedApplication<App> createFittedApplication(int& argc, char** argv, QSize client,
-                                               const ScaleChoice& choice) {
+                                               const ScaleChoice& choice,
+                                               const BeforeRestart& beforeRestart) {
     static ArgumentCopy arguments(argc, argv);
     auto app = std::make_unique<App>(argc, argv);
     const Refit refit = refitScale(client, choice);
     if (!refit.qtFactor)
         return {std::move(app), refit.layout};
+    beforeRestart();
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(*refit.qtFactor, 'g', 6));
     app.reset();
     char** again = arguments.restore();
     argc = arguments.count;

@@ -150,7 +150,6 @@ Refit refitScale(QSize client, const ScaleChoice& choice) {
     const double wanted = qtScale / desktop;
     if (std::abs(wanted - environment) < 1e-6)
         return {std::nullopt, layout};
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(wanted, 'g', 6));
     return {wanted, layout};
 }
 

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "CompareCommand.h"
 #include "Environment.h"
+#include "Fonts.h"
 #include "Language.h"
 #include "LatinShortcuts.h"
 #include "Look.h"
@@ -112,12 +113,18 @@ int main(int argc, char* argv[]) {
             options.scale->fit ? QStringLiteral("fit") : QString::number(options.scale->factor);
     const startup::ScaleChoice scale = startup::sanitiseScale(requestedScale);
     startup::StartupGuard guard;
+    // fontconfig's start, a quarter of start-up, runs while Qt connects to the display. It reads
+    // the environment meanwhile, which nothing is to change until it ends: Qt's removal of the
+    // start-up tokens moves nothing else once they are last.
+    startup::putStartupTokensLast();
+    std::future<TahomaFiles> tahoma = findTahomaAhead();
+    const auto beforeRestart = [&tahoma] { tahoma.wait(); };
     auto [app, layoutScale] = startup::createFittedApplication<SelsortApplication>(
-        argc, argv, TForm1::kClientSize, scale);
+        argc, argv, TForm1::kClientSize, scale, beforeRestart);
     startup::quitOnSignals(*app);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.selsort"));
     applyLook(*app);
-    registerFonts();
+    registerFonts(tahoma);
     installLatinShortcuts(*app);
 
     // The run, and the one command for each of its controls, that every window shares.

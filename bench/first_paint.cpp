@@ -5,6 +5,7 @@
 // Prints the phases in milliseconds since main() and exits at once, skipping teardown.
 
 #include "Baselines.h"
+#include "Fonts.h"
 #include "Look.h"
 #include "ProcessRandom.h"
 #include "Unit1.h"
@@ -29,8 +30,11 @@ int main(int argc, char* argv[]) {
     const auto ms = [&clock] { return static_cast<double>(clock.nsecsElapsed()) / 1e6; };
 
     // The same steps as app/main.cpp for selsort; the baselines' own set-up otherwise.
-    if (selsort)
+    std::future<TahomaFiles> tahoma;
+    if (selsort) {
         ProcessRandom::instance().seed(ProcessRandom::clockSeed());
+        tahoma = findTahomaAhead();
+    }
     QApplication application(argc, argv);
     app = ms();
     if (selsort) {
@@ -38,7 +42,7 @@ int main(int argc, char* argv[]) {
         QGuiApplication::setDesktopFileName(QStringLiteral("io.github.selsort"));
         // app/main.cpp sets the window icon only after the first frame.
         applyLook(application);
-        registerFonts();
+        registerFonts(tahoma);
     } else {
         applyBaselineStyle(application);
     }

@@ -67,16 +67,10 @@ quint32 checksum(const QByteArray& data, qsizetype offset, qsizetype length) {
 
 bool s_tahomaMissing = false;
 
-// The files fontconfig has for Tahoma itself, regular and bold; empty where it has none and would
-// only offer a substitute.
-struct TahomaFiles {
-    QString regular;
-    QString bold;
-};
-
 #ifdef SELSORT_HAVE_FONTCONFIG
-// One listing of the family for both weights: a match for each would run fontconfig's
-// substitution twice at start-up. Of each weight, the upright face nearest to it.
+// The files fontconfig has for Tahoma itself, regular and bold; empty where it has none and would
+// only offer a substitute. One listing of the family for both weights: a match for each would run
+// fontconfig's substitution twice at start-up. Of each weight, the upright face nearest to it.
 TahomaFiles fontconfigTahoma() {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Tahoma"));
@@ -232,6 +226,7 @@ bool keepCopy(const QString& file, const QString& copy, const QString& staging) 
 //
 // Tahoma from those copies; false if that could not be done, the files then to be
 // added from memory. Only when fontconfig has no Tahoma, which would compete with the copies.
+// Needs no application object.
 bool addCopies(const QString& regular, const QString& bold) {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (cache.isEmpty())
@@ -248,11 +243,8 @@ bool addCopies(const QString& regular, const QString& bold) {
         QFile::remove(boldCopy);
     else if (!keepCopy(bold, boldCopy, staging))
         return false;
-    if (!FcConfigAppFontAddDir(
-            nullptr, reinterpret_cast<const FcChar8*>(QFile::encodeName(folder).constData())))
-        return false;
-    // Qt reads fontconfig's fonts once: if it already had, it does not see the copies.
-    return QFontDatabase::families().contains(QStringLiteral("Tahoma"));
+    return FcConfigAppFontAddDir(
+        nullptr, reinterpret_cast<const FcChar8*>(QFile::encodeName(folder).constData()));
 }
 #else
 bool addCopies(const QString&, const QString&) {
@@ -272,26 +264,39 @@ QByteArray withWindowsAscent(QByteArray font) {
     return font;
 }
 
-bool registerFonts() {
-    return registerFonts(wineFontFolders());
+TahomaFiles findTahoma(const QStringList& folders) {
+    const TahomaFiles known = fontconfigTahoma();
+    TahomaFiles found;
+    found.folders = folders;
+    found.knownRegular = !known.regular.isEmpty();
+    found.knownBold = !known.bold.isEmpty();
+    found.regular = tahomaFile(false, known.regular, folders);
+    found.bold = tahomaFile(true, known.bold, folders);
+    found.copied = !found.knownRegular && !found.knownBold && !found.regular.isEmpty() &&
+                   addCopies(found.regular, found.bold);
+    return found;
 }
 
-bool registerFonts(const QStringList& folders) {
-    const TahomaFiles known = fontconfigTahoma();
-    const QString regularFile = tahomaFile(false, known.regular, folders);
-    const QString boldFile = tahomaFile(true, known.bold, folders);
-    const bool copied = known.regular.isEmpty() && known.bold.isEmpty() && !regularFile.isEmpty() &&
-                        addCopies(regularFile, boldFile);
-    const bool regular = copied || registerTahoma(regularFile, !known.regular.isEmpty());
+std::future<TahomaFiles> findTahomaAhead(const QStringList& folders) {
+    return std::async(std::launch::async, [folders] { return findTahoma(folders); });
+}
+
+namespace {
+
+bool registerFound(const TahomaFiles& found) {
+    // Qt reads fontconfig's fonts once: if it already had, it does not see the copies.
+    const bool copied =
+        found.copied && QFontDatabase::families().contains(QStringLiteral("Tahoma"));
+    const bool regular = copied || registerTahoma(found.regular, found.knownRegular);
     // Without the bold file Qt emboldens the regular one.
     if (!copied)
-        registerTahoma(boldFile, !known.bold.isEmpty());
+        registerTahoma(found.bold, found.knownBold);
     s_tahomaMissing = !regular;
     static bool told = false;
     if (s_tahomaMissing && !told) {
         told = true;
         const QString family = QFontInfo(tahoma(21)).family();
-        const QString where = folders.join(QLatin1String(", "));
+        const QString where = found.folders.join(QLatin1String(", "));
         // A platform without a font database (minimal) names no family at all.
         const QString message =
             family.isEmpty()
@@ -307,6 +312,20 @@ bool registerFonts(const QStringList& folders) {
         qWarning("%s", qPrintable(message));
     }
     return regular;
+}
+
+} // namespace
+
+bool registerFonts(std::future<TahomaFiles>& found) {
+    return registerFound(found.get());
+}
+
+bool registerFonts(const QStringList& folders) {
+    return registerFound(findTahoma(folders));
+}
+
+bool registerFonts() {
+    return registerFonts(wineFontFolders());
 }
 
 QFont tahoma(int pixelSize, bool bold) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <unistd.h>
+
 using startup::ScaleChoice;
 
 class TestEnvironment : public QObject {
@@ -18,6 +20,7 @@ private Q_SLOTS:
     void fitting();
     void platformFailure_data();
     void platformFailure();
+    void startupTokensLast();
 };
 
 void TestEnvironment::scaleChoice_data() {
@@ -231,6 +234,38 @@ void TestEnvironment::platformFailure() {
     const QString line = startup::platformFailure(platform, warnings, fatal);
     QCOMPARE(line, expected);
     QVERIFY(!line.contains(u'\n'));
+}
+
+// The environment's entries, in order.
+static QList<QByteArray> entries() {
+    QList<QByteArray> all;
+    for (char** entry = environ; *entry; ++entry)
+        all << QByteArray(*entry);
+    return all;
+}
+
+void TestEnvironment::startupTokensLast() {
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    qputenv("DESKTOP_STARTUP_ID", "launcher_TIME42");
+    qputenv("SELSORT_AFTER_THE_TOKEN", "1");
+    QVERIFY(entries().indexOf("DESKTOP_STARTUP_ID=launcher_TIME42") < entries().size() - 1);
+    const QList<QByteArray> before = entries();
+    startup::putStartupTokensLast();
+    const QList<QByteArray> after = entries();
+    QCOMPARE(after.last(), QByteArray("DESKTOP_STARTUP_ID=launcher_TIME42"));
+    // Nothing else lost, doubled or moved about; a token not set is not made.
+    QList<QByteArray> others = before;
+    others.removeOne("DESKTOP_STARTUP_ID=launcher_TIME42");
+    QCOMPARE(after.mid(0, after.size() - 1), others);
+    QVERIFY(!qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
+
+    // Both set: each last but the other.
+    qputenv("XDG_ACTIVATION_TOKEN", "token");
+    qputenv("SELSORT_AFTER_THE_TOKENS", "1");
+    startup::putStartupTokensLast();
+    const QList<QByteArray> both = entries();
+    QCOMPARE(both.mid(both.size() - 2), (QList<QByteArray>{"DESKTOP_STARTUP_ID=launcher_TIME42",
+                                                           "XDG_ACTIVATION_TOKEN=token"}));
 }
 
 QTEST_GUILESS_MAIN(TestEnvironment)

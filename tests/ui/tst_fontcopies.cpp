@@ -1,10 +1,10 @@
 #include "Fonts.h"
+#include "TahomaChecks.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
-#include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,7 +12,6 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 
 // Wine's Tahoma, which fontconfig does not have, served from copies with the Windows ascent kept
@@ -65,37 +64,6 @@ private:
             QCOMPARE(seconds(copy(name)), seconds(original));
         }
     }
-    // What Qt draws Tahoma with, at each weight, has the flag cleared.
-    static void checkServed() {
-        for (bool bold : {false, true}) {
-            const QRawFont raw = QRawFont::fromFont(tahoma(21, bold));
-            QCOMPARE(raw.familyName(), QStringLiteral("Tahoma"));
-            QCOMPARE(raw.weight() >= QFont::Bold, bold);
-            const QByteArray os2 = raw.fontTable("OS/2");
-            QVERIFY(os2.size() >= 64);
-            QCOMPARE(quint8(os2[63]) & 0x80, 0);
-        }
-    }
-    // The files fontconfig has for Tahoma.
-    static QStringList fontconfigFiles() {
-        FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Tahoma"));
-        FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
-        FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
-        QStringList files;
-        for (int i = 0; fonts && i < fonts->nfont; ++i) {
-            FcChar8* file = nullptr;
-            if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
-                files << QString::fromUtf8(reinterpret_cast<const char*>(file));
-        }
-        if (fonts)
-            FcFontSetDestroy(fonts);
-        FcObjectSetDestroy(objects);
-        FcPatternDestroy(pattern);
-        files.sort();
-        return files;
-    }
-
     QTemporaryDir m_cache;
     QTemporaryDir m_wine;
     QString m_regular;
@@ -106,7 +74,7 @@ void TestFontCopies::initTestCase() {
     QVERIFY(m_cache.isValid() && m_wine.isValid());
     // Before fontconfig starts: its own cache goes there too.
     qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
-    if (!fontconfigFiles().isEmpty())
+    if (!fontconfigTahomaFiles().isEmpty())
         QSKIP("fontconfig itself has Tahoma");
     for (const QString& folder : wineFontFolders()) {
         if (QFile::exists(folder + "/tahoma.ttf") && QFile::exists(folder + "/tahomabd.ttf")) {
@@ -124,8 +92,8 @@ void TestFontCopies::copiesOnceAndServesThem() {
     QVERIFY(registerFonts({m_wine.path()}));
     checkCopies();
     // From the folder, not from memory: fontconfig names the copies.
-    QCOMPARE(fontconfigFiles(), (QStringList{copy("tahoma.ttf"), copy("tahomabd.ttf")}));
-    checkServed();
+    QCOMPARE(fontconfigTahomaFiles(), (QStringList{copy("tahoma.ttf"), copy("tahomabd.ttf")}));
+    checkServedWithWindowsAscent();
     // Nothing half made is left beside them.
     QCOMPARE(QDir(m_cache.path() + "/selsort").entryList(QDir::Files), QStringList());
 }
@@ -147,7 +115,7 @@ void TestFontCopies::keepsAGoodCopy() {
     setSeconds(m_regular, time);
     QVERIFY(registerFonts({m_wine.path()}));
     QCOMPARE(contents(copy("tahoma.ttf")), kept);
-    checkServed();
+    checkServedWithWindowsAscent();
 }
 
 void TestFontCopies::replacesAStaleCopy_data() {
@@ -164,7 +132,7 @@ void TestFontCopies::replacesAStaleCopy() {
                 seconds(original) - (sameSize ? 3600 : 0));
     QVERIFY(registerFonts({m_wine.path()}));
     checkCopies();
-    checkServed();
+    checkServedWithWindowsAscent();
 }
 
 void TestFontCopies::addsFromMemoryWhereNoCopyCanBeKept_data() {
@@ -184,7 +152,7 @@ void TestFontCopies::addsFromMemoryWhereNoCopyCanBeKept() {
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     QVERIFY(registerFonts({m_wine.path()}));
-    checkServed();
+    checkServedWithWindowsAscent();
     // Nothing half made is left behind.
     QCOMPARE(QDir(m_cache.path() + "/selsort").entryList(QDir::Files), QStringList());
 }
