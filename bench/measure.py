@@ -316,16 +316,25 @@ def idle(args):
 
 
 def instructions(command, env, out_file):
-    """Instructions executed by a whole run of the command, counted by callgrind."""
-    run = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out_file}",
-                          *command], env=env, capture_output=True, text=True, timeout=600)
+    """Instructions executed by a whole run of the command, counted by callgrind, and those of its
+    main thread alone (work moved to another thread leaves the way to the first frame)."""
+    # One profile a thread (OUT.PID-01 the main thread's), each process its own: a child forked
+    # without exec would otherwise write over its parent's.
+    run = subprocess.run(["valgrind", "--tool=callgrind", "--separate-threads=yes",
+                          f"--callgrind-out-file={out_file}.%p", *command], env=env,
+                         capture_output=True, text=True, timeout=600)
     # Under xcb a child forked without exec is counted too, and may say so first: the count is
     # the one of the process started, the first to speak.
     lines = run.stderr.splitlines()
     first = next((line.split()[0] for line in lines if line.startswith("==")), None)
     for line in lines:
         if "Collected :" in line and line.split()[0] == first:
-            return int(line.split()[-1])
+            main_thread = None
+            with open(f"{out_file}.{first.strip('=')}-01") as profile:
+                for entry in profile:
+                    if entry.startswith("summary:"):
+                        main_thread = int(entry.split()[1])
+            return int(line.split()[-1]), main_thread
     raise SystemExit(f"callgrind failed for {command}: {run.stderr[-500:]}")
 
 
@@ -352,28 +361,33 @@ def callgrind(args):
             for _, command in programs:
                 subprocess.run(command, env=dict(env, LD_PRELOAD=exit_shim), timeout=120,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            counts = {}
+            counts, mains = {}, {}
             for name, command in modes:
                 out_file = os.path.join(args.out, f"callgrind.{platform}.{name}")
-                counts[name] = instructions(command, env, out_file)
+                counts[name], mains[name] = instructions(command, env, out_file)
             print(f"instructions to the first paint, {platform} platform (callgrind Ir): " +
                   ", ".join(f"{name} {count:,}" for name, count in counts.items()))
             for name in counts:
                 if name not in ("same_controls", "bare"):
                     print(f"  {name}/same_controls {counts[name] / counts['same_controls']:.3f}, "
-                          f"{name}/bare {counts[name] / counts['bare']:.3f}")
-            counts = {}
+                          f"{name}/bare {counts[name] / counts['bare']:.3f}; main thread "
+                          f"{mains[name] / mains['same_controls']:.3f}")
+            counts, mains = {}, {}
             for name, command in programs:
                 out_file = os.path.join(args.out, f"callgrind.{platform}.program.{name}")
-                counts[name] = instructions(command, dict(env, LD_PRELOAD=exit_shim), out_file)
+                counts[name], mains[name] = instructions(command, dict(env, LD_PRELOAD=exit_shim),
+                                                         out_file)
             print(f"  the programs themselves to their first frame: " +
                   ", ".join(f"{name} {count:,}" for name, count in counts.items()))
+            print(f"  their main threads: " +
+                  ", ".join(f"{name} {count:,}" for name, count in mains.items()))
             for name in counts:
                 if name != "same_controls":
-                    print(f"  {name}/same_controls {counts[name] / counts['same_controls']:.3f}")
+                    print(f"  {name}/same_controls {counts[name] / counts['same_controls']:.3f}, "
+                          f"main thread {mains[name] / mains['same_controls']:.3f}")
     finally:
         display.close()
-    print(f"profiles in {args.out}: callgrind_annotate --inclusive=yes FILE")
+    print(f"profiles in {args.out}, one a thread: callgrind_annotate --inclusive=yes FILE")
 
 
 def main():
