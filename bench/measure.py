@@ -318,8 +318,8 @@ def idle(args):
 def instructions(command, env, out_file):
     """Instructions executed by a whole run of the command, counted by callgrind, and those of its
     main thread alone (work moved to another thread leaves the way to the first frame)."""
-    # One profile a thread (OUT.PID-01 the main thread's), each process its own: a child forked
-    # without exec would otherwise write over its parent's.
+    # One profile a thread (OUT.PID-01 the main thread's), and each process its own: a child
+    # forked without exec writes one too, under its own number.
     run = subprocess.run(["valgrind", "--tool=callgrind", "--separate-threads=yes",
                           f"--callgrind-out-file={out_file}.%p", *command], env=env,
                          capture_output=True, text=True, timeout=600)
