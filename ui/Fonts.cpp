@@ -67,18 +67,24 @@ quint32 checksum(const QByteArray& data, qsizetype offset, qsizetype length) {
 
 bool s_tahomaMissing = false;
 
-#ifdef SELSORT_HAVE_FONTCONFIG
 // The files fontconfig has for Tahoma itself, regular and bold; empty where it has none and would
-// only offer a substitute. One listing of the family for both weights: a match for each would run
+// only offer a substitute.
+struct FontconfigFiles {
+    QString regular;
+    QString bold;
+};
+
+#ifdef SELSORT_HAVE_FONTCONFIG
+// One listing of the family for both weights: a match for each would run
 // fontconfig's substitution twice at start-up. Of each weight, the upright face nearest to it.
-TahomaFiles fontconfigTahoma() {
+FontconfigFiles fontconfigTahoma() {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Tahoma"));
     FcObjectSet* objects = FcObjectSetBuild(FC_WEIGHT, FC_SLANT, FC_FILE, nullptr);
     FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
     FcObjectSetDestroy(objects);
     FcPatternDestroy(pattern);
-    TahomaFiles files;
+    FontconfigFiles files;
     int regularDistance = 0;
     int boldDistance = 0;
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
@@ -106,7 +112,7 @@ TahomaFiles fontconfigTahoma() {
     return files;
 }
 #else
-TahomaFiles fontconfigTahoma() {
+FontconfigFiles fontconfigTahoma() {
     return {};
 }
 #endif
@@ -265,7 +271,7 @@ QByteArray withWindowsAscent(QByteArray font) {
 }
 
 TahomaFiles findTahoma(const QStringList& folders) {
-    const TahomaFiles known = fontconfigTahoma();
+    const FontconfigFiles known = fontconfigTahoma();
     TahomaFiles found;
     found.folders = folders;
     found.knownRegular = !known.regular.isEmpty();
