@@ -58,9 +58,8 @@ start_program() {
     "$SELSORT" "$@" &
     app_pid=$!
     e2e_pids+=("$app_pid")
-    app_window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" --name 'Сортировка' | head -n 1) ||
-        fail "no window appeared"
-    [ -n "$app_window" ] || fail "no window appeared"
+    # Polled: xdotool's search ends at an X error when a window goes while it walks the tree.
+    wait_for_window "$app_pid" || fail "no window appeared"
 }
 
 # Waits up to $2 seconds for process $1, a child of this shell, to end; sets exit_status
