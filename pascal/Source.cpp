@@ -226,30 +226,30 @@ SourceReading readSource(std::string_view bytes) {
         result.error = Message{Code::FileTooLarge, {std::to_string(kMostBytes)}, 0, 0};
         return result;
     }
+    // A DOS editor's end-of-file mark ends the text; some padded the last record with it, so any
+    // run of them at the end goes, as Turbo and Free Pascal take it.
+    std::size_t end = bytes.size();
+    while (end > 0 && bytes[end - 1] == 0x1A)
+        --end;
     // Control characters mark a binary file; the line is counted as the bytes run, whatever
     // their encoding, since all three keep ASCII as it is.
     int line = 1;
     int column = 1;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
+    for (std::size_t i = 0; i < end; ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b == '\n' || (b == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
+        if (b == '\n' || (b == '\r' && (i + 1 == end || bytes[i + 1] != '\n'))) {
             ++line;
             column = 1;
             continue;
         }
-        // A DOS editor's end-of-file mark ends the text.
-        if (b == 0x1A && i + 1 == bytes.size())
-            break;
         if ((b < 0x20 && b != '\t' && b != '\f' && b != '\r') || b == 0x7F) {
             result.error = Message{Code::BinaryFile, {hexByte(b)}, line, column};
             return result;
         }
         ++column;
     }
-    std::string_view body = bytes;
-    const bool endOfFileMark = !body.empty() && body.back() == 0x1A;
-    if (endOfFileMark)
-        body.remove_suffix(1);
+    std::string_view body = bytes.substr(0, end);
+    const bool endOfFileMark = end < bytes.size();
     std::string text;
     Encoding encoding = Encoding::Utf8;
     if (body.substr(0, 3) == "\xEF\xBB\xBF") {

@@ -23,7 +23,7 @@ struct Source {
     Encoding encoding = Encoding::Utf8;
     // The first line end of the file; whether the last line had one is in the text.
     LineEnd lineEnd = LineEnd::Lf;
-    // A DOS editor's end-of-file mark followed the text.
+    // A DOS editor's end-of-file mark (one or a run of them) followed the text.
     bool endOfFileMark = false;
 
     int lineCount() const { return static_cast<int>(lines.size()); }

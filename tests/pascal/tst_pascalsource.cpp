@@ -60,6 +60,11 @@ void TestPascalSource::lineEnds_data() {
     QTest::newRow("cr") << QByteArray("begin\r\twriteln(1)\rend.\r");
     QTest::newRow("no end of line at the end") << QByteArray("begin\r\n\twriteln(1)\r\nend.");
     QTest::newRow("dos end-of-file mark") << QByteArray("begin\r\n\twriteln(1)\r\nend.\r\n\x1A");
+    QTest::newRow("two end-of-file marks")
+        << QByteArray("begin\r\n\twriteln(1)\r\nend.\r\n\x1A\x1A");
+    // The last 128-byte record of a CP/M-style editor, filled up with the mark.
+    QTest::newRow("a record padded with end-of-file marks")
+        << QByteArray("begin\r\twriteln(1)\rend.\r") + QByteArray(103, '\x1A');
 }
 
 void TestPascalSource::lineEnds() {
@@ -87,6 +92,8 @@ void TestPascalSource::refused_data() {
     QTest::newRow("a zero byte") << QByteArray("begin\r\nend.\0\x01\x02", 14)
                                  << int(Code::BinaryFile) << 2;
     QTest::newRow("an escape") << QByteArray("begin\n\n\x1B[0m") << int(Code::BinaryFile) << 3;
+    QTest::newRow("end-of-file marks before the end")
+        << QByteArray("begin\n\x1A\x1A\nend.") << int(Code::BinaryFile) << 2;
 }
 
 void TestPascalSource::refused() {
