@@ -5,9 +5,9 @@
 #include "Language.h"
 #include "ProcessRandom.h"
 #include "ProgramCommand.h"
+#include "SafeWrite.h"
 #include "Source.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <random>
@@ -80,20 +80,21 @@ int runCompareCommand(const StartOptions& options, std::ostream& out, std::ostre
             contender.worst = orderOf(example->worst);
         }
         contender.name = inLocalEncoding(QFileInfo(given).completeBaseName());
-        QFile input(file);
-        if (file.isEmpty() || !input.open(QIODevice::ReadOnly)) {
+        QByteArray bytes;
+        QString reason;
+        if (file.isEmpty() ||
+            !readRegularFile(file, static_cast<qint64>(pascal::kMostBytes) + 1, &bytes, &reason)) {
             errors << inLocalEncoding(
                           language::translate("CompareCommand", "selsort: cannot read %1: %2")
                               .arg(given, file.isEmpty()
                                               ? language::translate(
                                                     "CompareCommand",
                                                     "the example programs are not installed")
-                                              : input.errorString()))
+                                              : reason))
                    << '\n';
             return 1;
         }
-        const pascal::SourceReading reading = pascal::readSource(
-            input.read(static_cast<qint64>(pascal::kMostBytes) + 1).toStdString());
+        const pascal::SourceReading reading = pascal::readSource(bytes.toStdString());
         if (!reading.ok()) {
             errors << inLocalEncoding(
                           language::translate("CompareCommand", "selsort: %1: error: %2")

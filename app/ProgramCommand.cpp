@@ -5,10 +5,9 @@
 #include "PascalWords.h"
 #include "ProcessRandom.h"
 #include "Program.h"
+#include "SafeWrite.h"
 #include "Trace.h"
 #include "TraceExport.h"
-
-#include <QFile>
 
 #include <random>
 #include <string>
@@ -28,16 +27,9 @@ bool readAll(const QString& name, std::istream& in, std::string& bytes, QString&
         bytes.resize(static_cast<std::size_t>(in.gcount()));
         return true;
     }
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
+    QByteArray data;
+    if (!readRegularFile(name, limit, &data, &reason))
         return false;
-    }
-    const QByteArray data = file.read(limit);
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return false;
-    }
     bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
     return true;
 }

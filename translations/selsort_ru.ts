@@ -1357,10 +1357,6 @@
         <translation>Без имени</translation>
     </message>
     <message>
-        <source>Cannot open %1: it is a folder.</source>
-        <translation>Не удаётся открыть %1: это папка.</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2.</source>
         <translation>Не удаётся открыть %1: %2.</translation>
     </message>
@@ -1494,10 +1490,6 @@ Open them with the text as it was typed?</source>
     <message>
         <source>Cannot open %1: %2</source>
         <translation>Не удаётся открыть %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>Не удаётся прочитать %1: %2</translation>
     </message>
     <message>
         <source>an untitled program</source>
@@ -1963,6 +1955,22 @@ Open them with the text as it was typed?</source>
     <message>
         <source>it is a folder</source>
         <translation>это папка</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>это именованный канал, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>это сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>это устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
     </message>
 </context>
 <context>

@@ -55,15 +55,11 @@ bool ProgramDocument::fail(const QString& message) {
 
 bool ProgramDocument::load(const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (QFileInfo(path).isDir())
-        return fail(tr("Cannot open %1: it is a folder.").arg(shown));
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(tr("Cannot open %1: %2.").arg(shown, file.errorString()));
+    QByteArray bytes;
+    QString reason;
     // One byte more than a program may have, so that a huge file is refused unread.
-    const QByteArray bytes = file.read(static_cast<qint64>(pascal::kMostBytes) + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fail(tr("Cannot open %1: %2.").arg(shown, file.errorString()));
+    if (!readRegularFile(path, static_cast<qint64>(pascal::kMostBytes) + 1, &bytes, &reason))
+        return fail(tr("Cannot open %1: %2.").arg(shown, reason));
     const pascal::SourceReading reading =
         pascal::readSource(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!reading.ok()) {

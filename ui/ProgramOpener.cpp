@@ -8,6 +8,7 @@
 #include "ProgramEditing.h"
 #include "ProgramWindow.h"
 #include "Recovery.h"
+#include "SafeWrite.h"
 #include "Source.h"
 #include "WindowAction.h"
 
@@ -146,18 +147,13 @@ ProgramWindow* ProgramOpener::open(const QString& path, QWidget* from) {
             return shown;
         }
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_report(from,
-                 tr("Cannot open %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    // One byte more than a program may have, so that a huge file is refused unread; a FIFO or a
+    // device is refused unopened, as it would block or never end.
+    QByteArray bytes;
+    QString reason;
+    if (!readRegularFile(path, static_cast<qint64>(pascal::kMostBytes) + 1, &bytes, &reason)) {
+        m_report(from, tr("Cannot open %1: %2").arg(QDir::toNativeSeparators(path), reason));
         forget(path);
-        return nullptr;
-    }
-    // One byte more than a program may have, so that a huge file is refused unread.
-    const QByteArray bytes = file.read(static_cast<qint64>(pascal::kMostBytes) + 1);
-    if (file.error() != QFileDevice::NoError) {
-        m_report(from,
-                 tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
         return nullptr;
     }
     const pascal::Checking checking =

@@ -1,9 +1,13 @@
 #include "SafeWrite.h"
 
+#include "Language.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -23,8 +27,9 @@
 
 namespace {
 
+// The command line's reasons are translated too, with no application object.
 QString translated(const char* text) {
-    return QCoreApplication::translate("SafeWrite", text);
+    return language::translate("SafeWrite", text);
 }
 
 bool fail(QString* error, const QString& reason) {
@@ -160,6 +165,18 @@ bool replace(const QString& target, const struct stat* old, QByteArrayView bytes
     return fail(error, systemReason(problem));
 }
 
+QString notAFile(mode_t mode) {
+    if (S_ISDIR(mode))
+        return translated(QT_TRANSLATE_NOOP("SafeWrite", "it is a folder"));
+    if (S_ISFIFO(mode))
+        return translated(QT_TRANSLATE_NOOP("SafeWrite", "it is a named pipe, not a file"));
+    if (S_ISSOCK(mode))
+        return translated(QT_TRANSLATE_NOOP("SafeWrite", "it is a socket, not a file"));
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return translated(QT_TRANSLATE_NOOP("SafeWrite", "it is a device, not a file"));
+    return translated(QT_TRANSLATE_NOOP("SafeWrite", "it is not a regular file"));
+}
+
 #endif
 
 } // namespace
@@ -205,6 +222,68 @@ bool writeFileWhole(const QString& path, QByteArrayView bytes, QString* error) {
         return fail(error, file.errorString());
     if (!file.commit())
         return fail(error, file.errorString());
+    return true;
+#endif
+}
+
+bool readRegularFile(const QString& path, qint64 most, QByteArray* bytes, QString* error) {
+    bytes->clear();
+    if (path.isEmpty())
+        return fail(error, translated(QT_TRANSLATE_NOOP("SafeWrite", "no file name was given")));
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    struct stat found {};
+    if (::stat(name.constData(), &found) != 0)
+        return fail(error, systemReason(errno));
+    if (!S_ISREG(found.st_mode))
+        return fail(error, notAFile(found.st_mode));
+    // Not blocking even so: a FIFO may have taken the file's place since.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(error, systemReason(errno));
+    int problem = ::fstat(fd, &found) == 0 ? 0 : errno;
+    if (problem == 0 && !S_ISREG(found.st_mode)) {
+        ::close(fd);
+        return fail(error, notAFile(found.st_mode));
+    }
+    // As long as the file says it is, and more only if it grows meanwhile.
+    bytes->resize(qsizetype(std::min<qint64>(most, qint64(found.st_size) + 1)));
+    qsizetype got = 0;
+    while (problem == 0 && got < most) {
+        if (got == bytes->size())
+            bytes->resize(qsizetype(std::min<qint64>(most, qint64(got) * 2 + 4096)));
+        const ssize_t read =
+            ::read(fd, bytes->data() + got, static_cast<size_t>(bytes->size() - got));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            problem = errno;
+        else if (read == 0)
+            break;
+        else
+            got += read;
+    }
+    ::close(fd);
+    bytes->resize(got);
+    if (problem != 0) {
+        bytes->clear();
+        return fail(error, systemReason(problem));
+    }
+    return true;
+#else
+    const QFileInfo info(path);
+    if (info.isDir())
+        return fail(error, translated(QT_TRANSLATE_NOOP("SafeWrite", "it is a folder")));
+    if (info.exists() && !info.isFile())
+        return fail(error, translated(QT_TRANSLATE_NOOP("SafeWrite", "it is not a regular file")));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(error, file.errorString());
+    *bytes = file.read(most);
+    if (file.error() != QFileDevice::NoError) {
+        bytes->clear();
+        return fail(error, file.errorString());
+    }
     return true;
 #endif
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -10,3 +11,9 @@
 // names one means; a folder is refused; a symbolic link is written through. False and the reason on
 // failure.
 bool writeFileWhole(const QString& path, QByteArrayView bytes, QString* error);
+
+// A program's file read as far as `most` bytes. Only a regular file (or a link to one) is read:
+// a FIFO would block until something wrote to it and a device may never end, so anything else is
+// refused before it is opened for reading, with what it is as the reason. False and the reason on
+// failure.
+bool readRegularFile(const QString& path, qint64 most, QByteArray* bytes, QString* error);

@@ -1,5 +1,6 @@
 #include "Program.h"
 #include "ProgramDocument.h"
+#include "SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -208,6 +209,10 @@ void TestProgramDocument::refusedFiles_data() {
                              << "larger than 1048576 bytes";
     QTest::newRow("binary") << "picture.pas" << QByteArray("begin\n\x89PNG\0\0", 12)
                             << "line 2: the file is not a text file";
+    // Refused unopened: a FIFO would block until something wrote to it, a device never ends.
+    QTest::newRow("named pipe") << "pipe.pas" << QByteArray("begin\nend.\n")
+                                << "it is a named pipe, not a file";
+    QTest::newRow("link to a device") << "zero.pas" << QByteArray() << "it is a device, not a file";
 }
 
 void TestProgramDocument::refusedFiles() {
@@ -216,10 +221,17 @@ void TestProgramDocument::refusedFiles() {
     QFETCH(QString, reason);
     const QTemporaryDir dir;
     const QString path = dir.filePath(name);
-    if (name == QLatin1String("folder"))
+    std::optional<FifoWithWriter> fifo;
+    if (name == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
-    else if (!bytes.isEmpty())
+    } else if (name == QLatin1String("pipe.pas")) {
+        fifo.emplace(path, bytes);
+        QVERIFY(fifo->made());
+    } else if (name == QLatin1String("zero.pas")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (!bytes.isEmpty()) {
         QVERIFY(put(path, bytes));
+    }
     const QString good = dir.filePath("good.pas");
     QVERIFY(put(good, "begin\nend.\n"));
     ProgramDocument document;

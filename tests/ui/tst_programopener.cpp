@@ -4,6 +4,7 @@
 #include "Look.h"
 #include "ProgramOpener.h"
 #include "ProgramWindow.h"
+#include "SpecialFiles.h"
 #include "Unit1.h"
 
 #include <QAction>
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <optional>
 
 namespace {
 
@@ -97,13 +100,27 @@ void TestProgramOpener::unreadableFilesAreAMessage_data() {
     QTest::newRow("missing") << QByteArray() << "No such file";
     QTest::newRow("binary") << QByteArray("program P;\0\1\2 begin end.", 24) << "";
     QTest::newRow("too big") << QByteArray(2 * 1024 * 1024, ' ') << "";
+    QTest::newRow("named pipe") << QByteArray("begin\nend.\n") << "it is a named pipe, not a file";
+    QTest::newRow("link to a device") << QByteArray() << "it is a device, not a file";
 }
 
 void TestProgramOpener::unreadableFilesAreAMessage() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, words);
-    const QString path = bytes.isEmpty() ? m_dir.filePath(QStringLiteral("missing.pas"))
-                                         : write(QStringLiteral("bad.pas"), bytes);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    std::optional<FifoWithWriter> fifo;
+    QString path;
+    if (tag == QLatin1String("named pipe")) {
+        path = m_dir.filePath(QStringLiteral("pipe.pas"));
+        fifo.emplace(path, bytes);
+        QVERIFY(fifo->made());
+    } else if (tag == QLatin1String("link to a device")) {
+        path = m_dir.filePath(QStringLiteral("zero.pas"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else {
+        path = bytes.isEmpty() ? m_dir.filePath(QStringLiteral("missing.pas"))
+                               : write(QStringLiteral("bad.pas"), bytes);
+    }
     QSignalSpy opened(m_opener.get(), &ProgramOpener::opened);
     QVERIFY(!m_opener->open(path));
     QCOMPARE(opened.size(), 0);

@@ -3,6 +3,7 @@
 #include "Look.h"
 #include "SafeWrite.h"
 #include "SessionController.h"
+#include "SpecialFiles.h"
 #include "Trace.h"
 #include "TraceExport.h"
 #include "TraceModel.h"
@@ -27,6 +28,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <list>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -280,6 +282,8 @@ private Q_SLOTS:
     void saveAsReplacingAFile();
     void keepsTheModeOfTheFileItReplaces();
     void aReaderThatLeavesEndsTheWrite();
+    void readsOnlyRegularFiles_data();
+    void readsOnlyRegularFiles();
 
 private:
     struct Outcome {
@@ -647,6 +651,83 @@ void TestSafeWrite::aReaderThatLeavesEndsTheWrite() {
     QCOMPARE(error, reasonOf(EPIPE));
     QVERIFY(!reader.bytes().isEmpty());
     QCOMPARE(kindOf(path), QString("fifo"));
+}
+
+void TestSafeWrite::readsOnlyRegularFiles_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("file") << "file"
+                          << "";
+    QTest::newRow("link to a file") << "link"
+                                    << "";
+    QTest::newRow("missing") << "missing" << reasonOf(ENOENT);
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder";
+    QTest::newRow("named pipe with a writer") << "fifo"
+                                              << "it is a named pipe, not a file";
+    QTest::newRow("link to a device") << "device"
+                                      << "it is a device, not a file";
+    QTest::newRow("socket") << "socket"
+                            << "it is a socket, not a file";
+}
+
+// Read by the helper, and by the command line's check, which reads the program the same way.
+void TestSafeWrite::readsOnlyRegularFiles() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QTemporaryDir dir;
+    const QByteArray program = "begin\n  writeln(1)\nend.\n";
+    std::list<FifoWithWriter> fifos;
+    std::list<SocketReader> sockets;
+    const auto make = [&](const QString& name) {
+        const QString path = dir.filePath(name);
+        if (kind == QLatin1String("file")) {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(program);
+        } else if (kind == QLatin1String("link")) {
+            QFile file(path + QStringLiteral(".real"));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(program);
+            QFile::link(path + QStringLiteral(".real"), path);
+        } else if (kind == QLatin1String("folder")) {
+            QDir().mkpath(path);
+        } else if (kind == QLatin1String("fifo")) {
+            fifos.emplace_back(path, program);
+        } else if (kind == QLatin1String("device")) {
+            QFile::link(QStringLiteral("/dev/zero"), path);
+        } else if (kind == QLatin1String("socket")) {
+            sockets.emplace_back(path, false);
+        }
+        return path;
+    };
+    QByteArray bytes("left from before");
+    QString error;
+    const bool read = readRegularFile(make(QStringLiteral("read.pas")), 1000, &bytes, &error);
+    if (reason.isEmpty()) {
+        QVERIFY2(read, qPrintable(error));
+        QCOMPARE(bytes, program);
+        QVERIFY(readRegularFile(dir.filePath("read.pas"), 5, &bytes, &error));
+        QCOMPARE(bytes, QByteArray("begin"));
+    } else {
+        QVERIFY(!read);
+        QCOMPARE(error, reason);
+        QCOMPARE(bytes, QByteArray());
+    }
+
+    const QString checked = make(QStringLiteral("checked.pas"));
+    QProcess selsort;
+    selsort.start(QStringLiteral(SELSORT_BINARY), {"--check", checked, "--lang", "en"});
+    QVERIFY(selsort.waitForFinished(60000));
+    QCOMPARE(selsort.exitStatus(), QProcess::NormalExit);
+    const QString said = QString::fromLocal8Bit(selsort.readAllStandardError());
+    if (reason.isEmpty()) {
+        QCOMPARE(said, QString());
+        QCOMPARE(selsort.exitCode(), 0);
+    } else {
+        QCOMPARE(said, QStringLiteral("selsort: cannot read %1: %2\n").arg(checked, reason));
+        QCOMPARE(selsort.exitCode(), 1);
+    }
 }
 
 QTEST_MAIN(TestSafeWrite)
