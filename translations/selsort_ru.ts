@@ -1972,6 +1972,10 @@ Open them with the text as it was typed?</source>
         <source>it is not a regular file</source>
         <translation>это не обычный файл</translation>
     </message>
+    <message>
+        <source>%1, and the file could not be put back as it was</source>
+        <translation>%1, и файл не удалось вернуть в прежний вид</translation>
+    </message>
 </context>
 <context>
     <name>SizesModel</name>

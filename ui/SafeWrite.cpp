@@ -128,12 +128,77 @@ bool writeToSocket(const QByteArray& name, QByteArrayView bytes, QString* error)
     return problem == 0 || fail(error, systemReason(problem));
 }
 
+// 0, or the errno of the read that failed.
+int readAll(int fd, QByteArray& bytes) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return 0;
+        bytes.append(buffer, got);
+    }
+}
+
+// 0, or the errno of the step that failed: the file's bytes from its start, and nothing after.
+int writeFrom(int fd, QByteArrayView bytes) {
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        return errno;
+    if (const int problem = writeAll(fd, bytes); problem != 0)
+        return problem;
+    if (::ftruncate(fd, off_t(bytes.size())) != 0)
+        return errno;
+    // Filesystems that cannot sync say so; any other failure is a write that did not happen.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP && errno != EROFS)
+        return errno;
+    return 0;
+}
+
+// A folder that takes no new file may still hold a file that can be written: it is written where
+// it is, as QSaveFile's direct-write fallback does. Not in one step, so the old bytes are kept
+// first and room is made for the new ones before any is overwritten; a write that fails all the
+// same puts the old ones back.
+bool overwrite(const QString& target, QByteArrayView bytes, QString* error) {
+    const int fd = ::open(QFile::encodeName(target).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(error, systemReason(errno));
+    QByteArray old;
+    int problem = readAll(fd, old);
+    if (problem != 0) {
+        ::close(fd);
+        return fail(error, systemReason(problem));
+    }
+    if (bytes.size() > old.size()) {
+        problem = ::posix_fallocate(fd, 0, off_t(bytes.size()));
+        // A filesystem that cannot reserve room is written all the same.
+        if (problem == EOPNOTSUPP || problem == EINVAL)
+            problem = 0;
+    }
+    if (problem == 0)
+        problem = writeFrom(fd, bytes);
+    if (problem != 0 && !old.isEmpty() && writeFrom(fd, old) != 0) {
+        ::close(fd);
+        return fail(error, translated(QT_TRANSLATE_NOOP("SafeWrite",
+                                                        "%1, and the file could not be put back "
+                                                        "as it was"))
+                               .arg(systemReason(problem)));
+    }
+    if (::close(fd) != 0 && errno != EINTR && problem == 0)
+        problem = errno;
+    return problem == 0 || fail(error, systemReason(problem));
+}
+
 bool replace(const QString& target, const struct stat* old, QByteArrayView bytes, QString* error) {
     const QFileInfo info(target);
     const QString folder = info.absolutePath();
     QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName() +
                                              QStringLiteral(".XXXXXX"));
     const int fd = ::mkstemp(temporary.data());
+    if (fd < 0 && old && (errno == EACCES || errno == EPERM || errno == EROFS))
+        return overwrite(target, bytes, error);
     if (fd < 0) {
         const QString reason = systemReason(errno);
         return fail(error, translated(QT_TRANSLATE_NOOP("SafeWrite",
@@ -216,6 +281,8 @@ bool writeFileWhole(const QString& path, QByteArrayView bytes, QString* error) {
         return fail(error, translated(QT_TRANSLATE_NOOP("SafeWrite", "it is a folder")));
     // Unbuffered, so that every write's failure is seen before the commit.
     QSaveFile file(path);
+    // A writable file in a folder that takes no new file is written where it is.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(error, file.errorString());
     if (file.write(bytes.data(), bytes.size()) != bytes.size())

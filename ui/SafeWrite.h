@@ -7,7 +7,9 @@
 // Every file the program writes goes through here. A regular file (or a new one) is replaced only
 // once all of the bytes are on disk: written to a temporary file beside it, every write and the
 // final rename checked, and on any failure the temporary file removed and the old file left as it
-// was. A device, FIFO or socket is written to directly (a socket connected to), as the user who
+// was. A folder that takes no new file may still hold a file that can be written: that file is
+// written where it is, with room made first and its old bytes put back if the write fails all the
+// same. A device, FIFO or socket is written to directly (a socket connected to), as the user who
 // names one means; a folder is refused; a symbolic link is written through. False and the reason on
 // failure.
 bool writeFileWhole(const QString& path, QByteArrayView bytes, QString* error);

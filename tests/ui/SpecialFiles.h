@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,4 +56,25 @@ private:
     QByteArray m_bytes;
     bool m_made = false;
     std::thread m_thread;
+};
+
+// A file bound over another (root only): a file of a writable filesystem that stands in a folder
+// of a read-only one.
+class BoundFile {
+public:
+    BoundFile(const QString& source, const QString& target) : m_target(QFile::encodeName(target)) {
+        m_bound = ::mount(QFile::encodeName(source).constData(), m_target.constData(), nullptr,
+                          MS_BIND, nullptr) == 0;
+    }
+    ~BoundFile() {
+        if (m_bound)
+            ::umount2(m_target.constData(), MNT_DETACH);
+    }
+    BoundFile(const BoundFile&) = delete;
+    BoundFile& operator=(const BoundFile&) = delete;
+    bool bound() const { return m_bound; }
+
+private:
+    QByteArray m_target;
+    bool m_bound = false;
 };

@@ -100,6 +100,8 @@ private Q_SLOTS:
     void refusedFiles();
     void failedSaveLeavesTheFile_data();
     void failedSaveLeavesTheFile();
+    void savedWhereItIsInAReadOnlyFolder_data();
+    void savedWhereItIsInAReadOnlyFolder();
     void untitledProgram();
     void modifiedFollowsTheText();
 };
@@ -251,7 +253,7 @@ void TestProgramDocument::refusedFiles() {
 void TestProgramDocument::failedSaveLeavesTheFile_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("read-only file") << "read-only file";
-    QTest::newRow("read-only folder") << "read-only folder";
+    QTest::newRow("read-only file in a read-only folder") << "read-only folder";
     QTest::newRow("full disk") << "full disk";
     QTest::newRow("write cut short") << "write cut short";
     QTest::newRow("writer refuses") << "writer refuses";
@@ -294,6 +296,7 @@ void TestProgramDocument::failedSaveLeavesTheFile() {
             QVERIFY(filesystem->makeReadOnly());
             reason = QStringLiteral("Read-only file system");
         } else {
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
             QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
             reason = QStringLiteral("Permission denied");
         }
@@ -324,6 +327,72 @@ void TestProgramDocument::failedSaveLeavesTheFile() {
     QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     left.removeAll(QStringLiteral("filler"));
     QCOMPARE(left, QStringList{QStringLiteral("old.pas")});
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestProgramDocument::savedWhereItIsInAReadOnlyFolder_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("cutShort");
+    QTest::newRow("longer") << 400 << false;
+    QTest::newRow("shorter") << 0 << false;
+    QTest::newRow("write cut short") << 400 << true;
+}
+
+// A file the user may write, in a folder that takes no new file: no temporary file can be made
+// beside it, so it is written where it is.
+void TestProgramDocument::savedWhereItIsInAReadOnlyFolder() {
+    QFETCH(int, lines);
+    QFETCH(bool, cutShort);
+    const bool root = ::geteuid() == 0;
+    const QTemporaryDir dir;
+    const QString folder = dir.filePath("handouts");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/old.pas");
+    const QByteArray old = "begin\r\n  writeln(1);\r\n  writeln(2)\r\nend.\r\n";
+    QVERIFY(put(path, old));
+    std::optional<SmallFilesystem> filesystem;
+    std::optional<BoundFile> bound;
+    if (root) {
+        // Root writes in any folder it may write: the folder's filesystem is read-only instead,
+        // and the file one bound there from a writable one.
+        filesystem.emplace(folder);
+        if (!filesystem->mounted())
+            QSKIP("a small filesystem of its own needs tmpfs");
+        QVERIFY(put(path, old));
+        QVERIFY(filesystem->makeReadOnly());
+        QVERIFY(put(dir.filePath("writable.pas"), old));
+        bound.emplace(dir.filePath("writable.pas"), path);
+        if (!bound->bound())
+            QSKIP("this system refuses a bind mount");
+    } else {
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    ProgramDocument document;
+    QVERIFY(document.load(path));
+    const QString text =
+        QStringLiteral("begin\n") +
+        QStringLiteral("  writeln('a long line of the program');\n").repeated(lines) +
+        QStringLiteral("end.\n");
+    document.setText(text);
+    std::optional<FileSizeLimit> limit;
+    if (cutShort)
+        limit.emplace(4096);
+    const bool done = document.save();
+    limit.reset();
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"old.pas"});
+    if (cutShort) {
+        QVERIFY(!done);
+        QVERIFY2(document.errorString().contains(QStringLiteral("File too large")),
+                 qPrintable(document.errorString()));
+        QCOMPARE(contentsOf(path), old);
+        QVERIFY(document.isModified());
+    } else {
+        QVERIFY2(done, qPrintable(document.errorString()));
+        QCOMPARE(contentsOf(path), text.toUtf8().replace("\n", "\r\n"));
+        QVERIFY(!document.isModified());
+    }
+    bound.reset();
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
