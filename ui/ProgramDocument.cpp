@@ -1,6 +1,7 @@
 #include "ProgramDocument.h"
 
 #include "PascalWords.h"
+#include "Recovery.h"
 #include "SafeWrite.h"
 
 #include <QDir>
@@ -77,6 +78,7 @@ bool ProgramDocument::load(const QString& path) {
     m_savedText = m_text;
     m_error.clear();
     setPath(QFileInfo(path).absoluteFilePath());
+    removeLeftoverTemporaries(m_path);
     Q_EMIT replaced();
     Q_EMIT textChanged();
     if (wasModified)
@@ -145,6 +147,10 @@ bool ProgramDocument::write(const QString& path) {
                         .arg(where.column)
                         .arg(encodingName(m_encoding)));
     }
+    // What is saved is in the recovery copy first, which goes only once the file is replaced
+    // (saved()): a crash in between leaves it to be offered back.
+    for (Recovery* recovery : findChildren<Recovery*>(Qt::FindDirectChildrenOnly))
+        recovery->writeNow();
     QString reason;
     const QByteArrayView bytes(writing.bytes.data(), qsizetype(writing.bytes.size()));
     const bool existed = QFileInfo::exists(path);
@@ -156,6 +162,7 @@ bool ProgramDocument::write(const QString& path) {
     m_savedText = m_text;
     m_error.clear();
     Q_EMIT saved();
+    removeLeftoverTemporaries(path);
     if (wasModified)
         Q_EMIT modifiedChanged(false);
     return true;

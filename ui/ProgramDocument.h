@@ -24,6 +24,7 @@ public:
     void setWriter(Writer writer);
 
     // A file too big, not a text or unreadable is refused, and the document stays as it was.
+    // Loaded, or saved, the file loses the temporary files that saves of it cut short left.
     bool load(const QString& path);
     // An untitled program from the template, in UTF-8 with LF line ends.
     void newProgram();

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -28,6 +29,12 @@
 namespace {
 
 // The command line's reasons are translated too, with no application object.
+// Hidden beside the file, and named by the process that writes it, so that what a crash leaves
+// is known as ours and as nobody's once that process has gone.
+QString temporaryPrefix(const QString& fileName) {
+    return u'.' + fileName + QStringLiteral(".selsort-%1.").arg(QCoreApplication::applicationPid());
+}
+
 QString translated(const char* text) {
     return language::translate("SafeWrite", text);
 }
@@ -194,8 +201,8 @@ bool overwrite(const QString& target, QByteArrayView bytes, QString* error) {
 bool replace(const QString& target, const struct stat* old, QByteArrayView bytes, QString* error) {
     const QFileInfo info(target);
     const QString folder = info.absolutePath();
-    QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName() +
-                                             QStringLiteral(".XXXXXX"));
+    QByteArray temporary = QFile::encodeName(folder + u'/' + temporaryPrefix(info.fileName()) +
+                                             QStringLiteral("XXXXXX"));
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0 && old && (errno == EACCES || errno == EPERM || errno == EROFS))
         return overwrite(target, bytes, error);
@@ -353,4 +360,35 @@ bool readRegularFile(const QString& path, qint64 most, QByteArray* bytes, QStrin
     }
     return true;
 #endif
+}
+
+bool runningProgramOfOurs(qint64 pid) {
+#ifdef Q_OS_LINUX
+    if (pid <= 0 || pid == QCoreApplication::applicationPid())
+        return false;
+    // Another user's process cannot be looked into, nor told it is not ours.
+    if (::kill(pid_t(pid), 0) != 0)
+        return errno == EPERM;
+    const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    return !exe.isEmpty() && exe == QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+#else
+    Q_UNUSED(pid);
+    return false;
+#endif
+}
+
+void removeLeftoverTemporaries(const QString& path) {
+    const QFileInfo file(path);
+    const QFileInfo real(file.exists() ? file.canonicalFilePath() : file.absoluteFilePath());
+    const QRegularExpression name(QStringLiteral("^\\.%1\\.selsort-([0-9]{1,10})\\.[A-Za-z0-9]{6}$")
+                                      .arg(QRegularExpression::escape(real.fileName())));
+    const QDir folder = real.absoluteDir();
+    for (const QString& entry :
+         folder.entryList({QStringLiteral(".*.selsort-*")}, QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = name.match(entry);
+        const QFileInfo leftover(folder.filePath(entry));
+        if (match.hasMatch() && !leftover.isSymLink() && leftover.isFile() &&
+            !runningProgramOfOurs(match.captured(1).toLongLong()))
+            QFile::remove(leftover.filePath());
+    }
 }

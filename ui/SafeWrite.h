@@ -19,3 +19,11 @@ bool writeFileWhole(const QString& path, QByteArrayView bytes, QString* error);
 // refused before it is opened for reading, with what it is as the reason. False and the reason on
 // failure.
 bool readRegularFile(const QString& path, qint64 most, QByteArray* bytes, QString* error);
+
+// Whether a process of this program, not this one, runs with that number.
+bool runningProgramOfOurs(qint64 pid);
+
+// A save cut short by a crash leaves its temporary file beside the file (the text it held is in
+// the recovery copy, kept until a save has succeeded). Those of the file at `path` go, but for
+// any whose process still runs: it may be writing it now.
+void removeLeftoverTemporaries(const QString& path);

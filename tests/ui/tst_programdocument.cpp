@@ -1,9 +1,13 @@
 #include "Program.h"
 #include "ProgramDocument.h"
+#include "Recovery.h"
+#include "SafeWrite.h"
 #include "SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +91,52 @@ private:
     void (*m_oldSignal)(int) = nullptr;
 };
 
+constexpr const char* kCrashWhileSaving = "--crash-while-saving";
+constexpr const char* kRunUntilInputEnds = "--run-until-input-ends";
+
+const QByteArray kOld = "begin\r\n  writeln(1)\r\nend.\r\n";
+
+QString longerText() {
+    return QStringLiteral("begin\n") +
+           QStringLiteral("  writeln('a long line of the program');\n").repeated(400) +
+           QStringLiteral("end.\n");
+}
+
+// The child: the longer text typed into FILE, with its recovery copy in FOLDER, and saved; the
+// write is cut off by the file size limit's signal, as by a crash.
+int crashWhileSaving(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc < 4)
+        return 2;
+    ProgramDocument document;
+    if (!document.load(QString::fromLocal8Bit(argv[2])))
+        return 3;
+    auto* recovery = new Recovery(document, QString::fromLocal8Bit(argv[3]), &document);
+    // Never by the clock: only what the save does keeps the copy.
+    recovery->setInterval(24 * 3600 * 1000);
+    document.setText(longerText());
+    document.setWriter([](const QString& path, QByteArrayView bytes, QString* error) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{4096, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        return writeFileWhole(path, bytes, error);
+    });
+    document.save();
+    return 4;
+}
+
+// The child: a program of ours that runs until its standard input closes.
+int runUntilInputEnds() {
+    char c = 0;
+    while (::read(STDIN_FILENO, &c, 1) > 0) {
+    }
+    return 0;
+}
+
+QStringList hiddenEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 } // namespace
 
 class TestProgramDocument : public QObject {
@@ -100,6 +150,9 @@ private Q_SLOTS:
     void refusedFiles();
     void failedSaveLeavesTheFile_data();
     void failedSaveLeavesTheFile();
+    void aCrashWhileSavingLosesNothing();
+    void leftoversOfOurSavesGo_data();
+    void leftoversOfOurSavesGo();
     void savedWhereItIsInAReadOnlyFolder_data();
     void savedWhereItIsInAReadOnlyFolder();
     void untitledProgram();
@@ -331,6 +384,104 @@ void TestProgramDocument::failedSaveLeavesTheFile() {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+void TestProgramDocument::aCrashWhileSavingLosesNothing() {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("lesson.pas");
+    const QString recoveryFolder = dir.filePath("recovery");
+    QVERIFY(put(path, kOld));
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QLatin1String(kCrashWhileSaving), path, recoveryFolder});
+    QVERIFY(child.waitForStarted());
+    const qint64 pid = child.processId();
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(contentsOf(path), kOld);
+    // Its temporary file is left, part-written, and named as its own.
+    const QStringList left = hiddenEntries(dir.path());
+    QCOMPARE(left.size(), 2);
+    QVERIFY2(QRegularExpression(
+                 QStringLiteral("^\\.lesson\\.pas\\.selsort-%1\\.[A-Za-z0-9]{6}$").arg(pid))
+                 .match(left.front())
+                 .hasMatch(),
+             qPrintable(left.join(u' ')));
+    // What was saved is offered back.
+    const QList<Recovery::Entry> entries = Recovery::pending(recoveryFolder);
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.front().path, path);
+    QCOMPARE(entries.front().text, longerText());
+    // The next open of the file takes the leftover away.
+    ProgramDocument document;
+    QVERIFY(document.load(path));
+    QCOMPARE(hiddenEntries(dir.path()), QStringList{"lesson.pas"});
+    QVERIFY(Recovery::restore(entries.front(), document));
+    QCOMPARE(document.text(), longerText());
+}
+
+void TestProgramDocument::leftoversOfOurSavesGo_data() {
+    QTest::addColumn<QString>("leftover");
+    QTest::addColumn<bool>("kept");
+    // {ended}: a process that has ended; {this}: this one; {stranger}: another program's running
+    // process; {running}: a running program of ours.
+    QTest::newRow("its program ended") << ".lesson.pas.selsort-{ended}.a1B2c3" << false;
+    QTest::newRow("this program's") << ".lesson.pas.selsort-{this}.a1B2c3" << false;
+    QTest::newRow("its number another program's now")
+        << ".lesson.pas.selsort-{stranger}.Zz09aQ" << false;
+    QTest::newRow("its program still runs") << ".lesson.pas.selsort-{running}.a1B2c3" << true;
+    QTest::newRow("another file's") << ".other.pas.selsort-{ended}.a1B2c3" << true;
+    QTest::newRow("a file whose name starts alike")
+        << ".lesson.pas.bak.selsort-{ended}.a1B2c3" << true;
+    QTest::newRow("an editor's swap file") << ".lesson.pas.swp" << true;
+    QTest::newRow("no process named") << ".lesson.pas.a1B2c3" << true;
+}
+
+void TestProgramDocument::leftoversOfOurSavesGo() {
+    QFETCH(QString, leftover);
+    QFETCH(bool, kept);
+    QProcess ended;
+    ended.start(QStringLiteral("true"));
+    QVERIFY(ended.waitForStarted());
+    const qint64 endedPid = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    QProcess stranger;
+    QProcess running;
+    if (leftover.contains(QLatin1String("{stranger}"))) {
+        stranger.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+        QVERIFY(stranger.waitForStarted());
+    }
+    if (leftover.contains(QLatin1String("{running}"))) {
+        running.start(QCoreApplication::applicationFilePath(), {QLatin1String(kRunUntilInputEnds)});
+        QVERIFY(running.waitForStarted());
+    }
+    leftover.replace(QLatin1String("{ended}"), QString::number(endedPid))
+        .replace(QLatin1String("{this}"), QString::number(QCoreApplication::applicationPid()))
+        .replace(QLatin1String("{stranger}"), QString::number(stranger.processId()))
+        .replace(QLatin1String("{running}"), QString::number(running.processId()));
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("lesson.pas");
+    QVERIFY(put(path, kOld));
+    const QStringList after = kept ? QStringList{leftover, QStringLiteral("lesson.pas")}
+                                   : QStringList{QStringLiteral("lesson.pas")};
+    QVERIFY(put(dir.filePath(leftover), "begin\r\n  writeln("));
+    ProgramDocument document;
+    QVERIFY(document.load(path));
+    QCOMPARE(hiddenEntries(dir.path()), after);
+    // Left again, and the file saved.
+    QVERIFY(put(dir.filePath(leftover), "begin\r\n  writeln("));
+    document.setText(longerText());
+    QVERIFY2(document.save(), qPrintable(document.errorString()));
+    QCOMPARE(hiddenEntries(dir.path()), after);
+    if (stranger.state() != QProcess::NotRunning) {
+        stranger.kill();
+        stranger.waitForFinished();
+    }
+    if (running.state() != QProcess::NotRunning) {
+        running.closeWriteChannel();
+        QVERIFY(running.waitForFinished());
+    }
+}
+
 void TestProgramDocument::savedWhereItIsInAReadOnlyFolder_data() {
     QTest::addColumn<int>("lines");
     QTest::addColumn<bool>("cutShort");
@@ -432,5 +583,14 @@ void TestProgramDocument::modifiedFollowsTheText() {
     QVERIFY(!document.isModified());
 }
 
-QTEST_GUILESS_MAIN(TestProgramDocument)
+int main(int argc, char** argv) {
+    if (argc > 1 && QByteArray(argv[1]) == kCrashWhileSaving)
+        return crashWhileSaving(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == kRunUntilInputEnds)
+        return runUntilInputEnds();
+    QCoreApplication app(argc, argv);
+    TestProgramDocument test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_programdocument.moc"
