@@ -1380,6 +1380,26 @@
         <source>Cannot save %1: %2.</source>
         <translation>Не удаётся сохранить %1: %2.</translation>
     </message>
+    <message>
+        <source>Saved, %1 would be larger than %2 bytes, and selsort could not open it again.</source>
+        <translation>После сохранения файл %1 будет больше %2 байт, и selsort не сможет открыть его снова.</translation>
+    </message>
+    <message>
+        <source>Saved, %1 would have more than %2 lines, and selsort could not open it again.</source>
+        <translation>После сохранения в файле %1 будет больше %2 строк, и selsort не сможет открыть его снова.</translation>
+    </message>
+    <message>
+        <source>Saved, %1 would hold the control character %2 on line %3, and selsort could not open it again.</source>
+        <translation>После сохранения в файле %1 будет управляющий символ %2 в строке %3, и selsort не сможет открыть его снова.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after it was opened here: saving puts this text in place of that change.</source>
+        <translation>Файл %1 изменила другая программа после того, как он был открыт здесь: при сохранении этот текст заменит то изменение.</translation>
+    </message>
+    <message>
+        <source>Some bytes of %1 could not be read in %2 when it was opened, and show as %3. The lines not edited keep their bytes; edited lines that show %3 would be saved with it in place of those bytes.</source>
+        <translation>Некоторые байты файла %1 при открытии не удалось прочитать в кодировке %2, они показаны как %3. Строки, которые не изменялись, сохранят свои байты; в изменённых строках с %3 вместо тех байтов будет записан этот знак.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEditing</name>
@@ -1457,6 +1477,22 @@
     <message>
         <source>Errors: %1; their list is under the text, %2</source>
         <translation>Ошибок: %1; их список под текстом, %2</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Перезаписать</translation>
+    </message>
+    <message>
+        <source>&amp;Save anyway</source>
+        <translation>&amp;Всё равно сохранить</translation>
+    </message>
+    <message>
+        <source>Overwrite the file with this text, or save this text as another file?</source>
+        <translation>Перезаписать файл этим текстом или сохранить этот текст в другой файл?</translation>
+    </message>
+    <message>
+        <source>Save it all the same?</source>
+        <translation>Всё равно сохранить?</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,36 @@ void warnWithBox(QWidget* parent, const QString& text) {
     QMessageBox::warning(parent, ProgramEditor::tr("Saving the program"), text);
 }
 
+SaveAnyway askWithSaveBox(QWidget* parent, ProgramDocument::Concern concern, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, ProgramEditor::tr("Saving the program"), text,
+                    QMessageBox::NoButton, parent);
+    const bool changed = concern == ProgramDocument::Concern::ChangedOnDisk;
+    QPushButton* save =
+        changed ? box.addButton(ProgramEditor::tr("&Overwrite"), QMessageBox::DestructiveRole)
+                : box.addButton(ProgramEditor::tr("&Save anyway"), QMessageBox::AcceptRole);
+    // Another file leaves the other program's change where it is.
+    QPushButton* elsewhere =
+        changed ? box.addButton(ProgramEditor::tr("Save &as..."), QMessageBox::ActionRole)
+                : nullptr;
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setInformativeText(changed ? ProgramEditor::tr("Overwrite the file with this text, or save "
+                                                       "this text as another file?")
+                                   : ProgramEditor::tr("Save it all the same?"));
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveAnyway::Save;
+    if (elsewhere && box.clickedButton() == elsewhere)
+        return SaveAnyway::SaveElsewhere;
+    return SaveAnyway::Cancel;
+}
+
+SaveQuestioner& questioner() {
+    static SaveQuestioner current = askWithSaveBox;
+    return current;
+}
+
 ChangesAnswerer& answerer() {
     static ChangesAnswerer current = askWithBox;
     return current;
@@ -113,25 +143,51 @@ void setEditorWarner(EditorWarner w) {
     warner() = w ? std::move(w) : EditorWarner(warnWithBox);
 }
 
+void setSaveQuestioner(SaveQuestioner q) {
+    questioner() = q ? std::move(q) : SaveQuestioner(askWithSaveBox);
+}
+
+namespace {
+
+// Saved to `path`, or where it is when empty; each concern the document holds the save back for
+// is asked about once.
+bool saveAsking(QWidget* parent, ProgramDocument& document, const QString& path) {
+    ProgramDocument::Concerns allowed;
+    for (;;) {
+        if (path.isEmpty() ? document.save(allowed) : document.saveAs(path, allowed))
+            return true;
+        const ProgramDocument::Concern concern = document.concern();
+        if (concern == ProgramDocument::Concern::None || allowed.testFlag(concern)) {
+            warner()(parent, document.errorString());
+            return false;
+        }
+        switch (questioner()(parent, concern, document.errorString())) {
+        case SaveAnyway::Save:
+            allowed |= concern;
+            break;
+        case SaveAnyway::SaveElsewhere:
+            return saveDocumentAs(parent, document);
+        case SaveAnyway::Cancel:
+            return false;
+        }
+    }
+}
+
+} // namespace
+
 bool saveDocumentAs(QWidget* parent, ProgramDocument& document) {
     const QString suggested =
         document.isUntitled() ? ProgramEditor::tr("program.pas") : document.path();
     const QString path = nameAsker()(parent, suggested);
     if (path.isEmpty())
         return false;
-    if (document.saveAs(path))
-        return true;
-    warner()(parent, document.errorString());
-    return false;
+    return saveAsking(parent, document, path);
 }
 
 bool saveDocument(QWidget* parent, ProgramDocument& document) {
     if (document.isUntitled())
         return saveDocumentAs(parent, document);
-    if (document.save())
-        return true;
-    warner()(parent, document.errorString());
-    return false;
+    return saveAsking(parent, document, {});
 }
 
 bool askToKeepChanges(QWidget* parent, ProgramDocument& document) {

@@ -38,20 +38,29 @@ private:
 // The answer to "keep the changes?".
 enum class KeepChanges { Save, Discard, Cancel };
 
+// The answer to a concern before a save: save all the same (overwrite), save as another file, or
+// not save.
+enum class SaveAnyway { Save, SaveElsewhere, Cancel };
+
 // The editor's questions and warnings, replaceable so that tests never block on a modal box.
 using ChangesAnswerer = std::function<KeepChanges(QWidget* parent, const ProgramDocument&)>;
 using SaveNameAsker = std::function<QString(QWidget* parent, const QString& suggested)>;
 using EditorWarner = std::function<void(QWidget* parent, const QString& text)>;
+using SaveQuestioner = std::function<SaveAnyway(QWidget* parent, ProgramDocument::Concern concern,
+                                                const QString& text)>;
 // Null puts back the box of each.
 void setChangesAnswerer(ChangesAnswerer answerer);
 void setSaveNameAsker(SaveNameAsker asker);
 void setEditorWarner(EditorWarner warner);
+void setSaveQuestioner(SaveQuestioner questioner);
 
 // Before the document's text is dropped: unchanged, or discarded (the document reverted, so that
 // its recovery copy goes too), or saved (under a name asked for when it has none) it may go;
 // cancelled or a save that failed, it may not.
 bool askToKeepChanges(QWidget* parent, ProgramDocument& document);
-// Save, and Save as when untitled; a failure is warned of. False when not saved.
+// Save, and Save as when untitled; a failure is warned of, and what the document holds back (the
+// file changed by another program, a file selsort could not open again, bytes once unread that an
+// edit would replace) is asked about. False when not saved.
 bool saveDocument(QWidget* parent, ProgramDocument& document);
 bool saveDocumentAs(QWidget* parent, ProgramDocument& document);
 

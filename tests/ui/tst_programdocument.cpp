@@ -150,6 +150,12 @@ private Q_SLOTS:
     void refusedFiles();
     void failedSaveLeavesTheFile_data();
     void failedSaveLeavesTheFile();
+    void aChangeOnDiskIsNotOverwrittenUnasked_data();
+    void aChangeOnDiskIsNotOverwrittenUnasked();
+    void aFileSelsortCouldNotOpenIsNotSavedUnasked_data();
+    void aFileSelsortCouldNotOpenIsNotSavedUnasked();
+    void bytesOfLinesNotEditedAreKept_data();
+    void bytesOfLinesNotEditedAreKept();
     void aCrashWhileSavingLosesNothing();
     void leftoversOfOurSavesGo_data();
     void leftoversOfOurSavesGo();
@@ -382,6 +388,184 @@ void TestProgramDocument::failedSaveLeavesTheFile() {
     QCOMPARE(left, QStringList{QStringLiteral("old.pas")});
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestProgramDocument::aChangeOnDiskIsNotOverwrittenUnasked_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("other bytes of the same size") << "same size" << true;
+    QTest::newRow("longer") << "longer" << true;
+    QTest::newRow("the same bytes written again") << "same bytes" << false;
+    QTest::newRow("removed") << "removed" << false;
+    QTest::newRow("saved here in between") << "saved here" << false;
+}
+
+void TestProgramDocument::aChangeOnDiskIsNotOverwrittenUnasked() {
+    QFETCH(QString, change);
+    QFETCH(bool, asked);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("lesson.pas");
+    QVERIFY(put(path, kOld));
+    ProgramDocument document;
+    QVERIFY(document.load(path));
+    document.setText(QStringLiteral("begin\n  writeln(2)\nend.\n"));
+    const QByteArray mine = "begin\r\n  writeln(2)\r\nend.\r\n";
+    QByteArray theirs;
+    if (change == QLatin1String("same size")) {
+        theirs = "begin\r\n  writeln(9)\r\nend.\r\n";
+    } else if (change == QLatin1String("longer")) {
+        theirs = "begin\r\n  writeln(19)\r\nend.\r\n";
+    } else if (change == QLatin1String("same bytes")) {
+        theirs = kOld;
+    } else if (change == QLatin1String("saved here")) {
+        QVERIFY(document.save());
+        document.setText(QStringLiteral("begin\n  writeln(2)\nend.\n{ more }"));
+    }
+    if (change == QLatin1String("removed"))
+        QVERIFY(QFile::remove(path));
+    else if (!theirs.isEmpty())
+        QVERIFY(put(path, theirs));
+    const QByteArray saved = document.text().toUtf8().replace("\n", "\r\n");
+    QSignalSpy savedSignal(&document, &ProgramDocument::saved);
+    const bool done = document.save();
+    if (asked) {
+        QVERIFY(!done);
+        QCOMPARE(document.concern(), ProgramDocument::Concern::ChangedOnDisk);
+        QVERIFY2(document.errorString().contains(QStringLiteral("changed by another program")),
+                 qPrintable(document.errorString()));
+        QCOMPARE(contentsOf(path), theirs);
+        QVERIFY(document.isModified());
+        QCOMPARE(savedSignal.count(), 0);
+        // Allowed, it overwrites; saved so, the file is the document's own again.
+        QVERIFY(document.save(ProgramDocument::Concern::ChangedOnDisk));
+    } else {
+        QVERIFY2(done, qPrintable(document.errorString()));
+        QCOMPARE(document.concern(), ProgramDocument::Concern::None);
+    }
+    QCOMPARE(contentsOf(path), change == QLatin1String("saved here") ? saved : mine);
+    QVERIFY(!document.isModified());
+    document.setText(document.text() + QStringLiteral("{ again }"));
+    QVERIFY2(document.save(), qPrintable(document.errorString()));
+}
+
+void TestProgramDocument::aFileSelsortCouldNotOpenIsNotSavedUnasked_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("words");
+    const QString line = QStringLiteral("  writeln(1);\n");
+    QTest::newRow("2,001 lines") << QStringLiteral("begin\n") + line.repeated(1999) +
+                                        QStringLiteral("end.")
+                                 << "more than 2000 lines";
+    QTest::newRow("larger than 1 MB")
+        << QStringLiteral("begin\n{") + QString(int(pascal::kMostBytes), u'x') +
+               QStringLiteral("}\nend.\n")
+        << "larger than 1048576 bytes";
+    QTest::newRow("a control character") << QStringLiteral("begin\n  writeln(1)\n\u0001end.\n")
+                                         << "control character 0x01 on line 3";
+    QTest::newRow("2,000 lines") << QStringLiteral("begin\n") + line.repeated(1998) +
+                                        QStringLiteral("end.")
+                                 << "";
+}
+
+void TestProgramDocument::aFileSelsortCouldNotOpenIsNotSavedUnasked() {
+    QFETCH(QString, text);
+    QFETCH(QString, words);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("lesson.pas");
+    const QByteArray old = "begin\nend.\n";
+    QVERIFY(put(path, old));
+    ProgramDocument document;
+    QVERIFY(document.load(path));
+    document.setText(text);
+    const bool done = document.save();
+    if (!words.isEmpty()) {
+        QVERIFY(!done);
+        QCOMPARE(document.concern(), ProgramDocument::Concern::WouldNotOpen);
+        QVERIFY2(document.errorString().contains(words) &&
+                     document.errorString().contains(QStringLiteral("could not open it again")),
+                 qPrintable(document.errorString()));
+        QCOMPARE(contentsOf(path), old);
+        QVERIFY(document.isModified());
+        // Saved as another file, the same is asked.
+        QVERIFY(!document.saveAs(dir.filePath("copy.pas")));
+        QCOMPARE(document.concern(), ProgramDocument::Concern::WouldNotOpen);
+        QVERIFY(!QFile::exists(dir.filePath("copy.pas")));
+        QVERIFY(document.save(ProgramDocument::Concern::WouldNotOpen));
+    } else {
+        QVERIFY2(done, qPrintable(document.errorString()));
+    }
+    QCOMPARE(contentsOf(path), text.toUtf8());
+}
+
+void TestProgramDocument::bytesOfLinesNotEditedAreKept_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("asked");
+    // UTF-8 with a byte-order mark, and "Привет" and "мир" in Windows-1251 on lines 3 and 4: they
+    // read as replacement characters.
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QByteArray hello = "  writeln('\xCF\xF0\xE8\xE2\xE5\xF2');";
+    const QByteArray world = "  writeln('\xEC\xE8\xF0')";
+    const auto file = [&](const QByteArray& first, const QByteArray& extra,
+                          const QByteArray& fourth) {
+        return bom + first + "\r\nbegin\r\n" + extra + hello + "\r\n" + fourth + "\r\nend.\r\n";
+    };
+    const QByteArray mixed = file("program p;", "", world);
+    QTest::newRow("saved unchanged") << mixed << ""
+                                     << "" << mixed << false;
+    QTest::newRow("another line edited") << mixed << "program p;"
+                                         << "program q;" << file("program q;", "", world) << false;
+    QTest::newRow("a line added before them")
+        << mixed << "begin\n"
+        << "begin\n  writeln(0);\n"
+        << file("program p;", "  writeln(0);\r\n", world) << false;
+    QTest::newRow("a line before them removed")
+        << mixed << "program p;\n"
+        << "" << QByteArray(mixed).replace("program p;\r\n", "") << false;
+    QTest::newRow("their line edited")
+        << mixed << "')\n"
+        << "', 1)\n"
+        << file("program p;", "", "  writeln('\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD', 1)") << true;
+    const QByteArray padded = "begin\r\nend.\r\n\x1A\x1A\x1A";
+    QTest::newRow("end-of-file marks") << padded << ""
+                                       << "" << padded << false;
+    QTest::newRow("end-of-file marks, a line edited")
+        << padded << "begin"
+        << "begin { 1 }" << QByteArray("begin { 1 }\r\nend.\r\n\x1A\x1A\x1A") << false;
+}
+
+void TestProgramDocument::bytesOfLinesNotEditedAreKept() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, asked);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("lesson.pas");
+    QVERIFY(put(path, bytes));
+    ProgramDocument document;
+    QVERIFY2(document.load(path), qPrintable(document.errorString()));
+    if (!from.isEmpty()) {
+        QString text = document.text();
+        QVERIFY(text.contains(from));
+        document.setText(text.replace(from, to));
+    }
+    const bool done = document.save();
+    if (asked) {
+        QVERIFY(!done);
+        QCOMPARE(document.concern(), ProgramDocument::Concern::UnreadableRewritten);
+        QVERIFY2(document.errorString().contains(QStringLiteral("could not be read in UTF-8")),
+                 qPrintable(document.errorString()));
+        QCOMPARE(contentsOf(path), bytes);
+        QVERIFY(document.save(ProgramDocument::Concern::UnreadableRewritten));
+    } else {
+        QVERIFY2(done, qPrintable(document.errorString()));
+    }
+    QCOMPARE(contentsOf(path), expected);
+    // Saved again as it stands, nothing is asked and nothing changes.
+    QVERIFY2(document.save(), qPrintable(document.errorString()));
+    QCOMPARE(contentsOf(path), expected);
 }
 
 void TestProgramDocument::aCrashWhileSavingLosesNothing() {

@@ -19,6 +19,7 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(KeepChanges)
+Q_DECLARE_METATYPE(SaveAnyway)
 
 namespace {
 
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void unsavedChangesQuestion_data();
     void unsavedChangesQuestion();
     void saveKeys();
+    void ctrlSAsksWhatTheDocumentHoldsBack_data();
+    void ctrlSAsksWhatTheDocumentHoldsBack();
     void accessibleNames();
     void entryGivesTheFocusBeforeTheCursor_data();
     void entryGivesTheFocusBeforeTheCursor();
@@ -86,6 +89,7 @@ void TestProgramEditor::cleanup() {
     setChangesAnswerer(nullptr);
     setSaveNameAsker(nullptr);
     setEditorWarner(nullptr);
+    setSaveQuestioner(nullptr);
 }
 
 void TestProgramEditor::show(ProgramEditor& editor) {
@@ -401,6 +405,67 @@ void TestProgramEditor::saveKeys() {
     QVERIFY(document.isUntitled());
     QCOMPARE(editor.textEdit()->toPlainText(), ProgramDocument::templateText());
     QVERIFY(!contentsOf(dir.filePath("second.pas")).endsWith("{ 3 }"));
+}
+
+void TestProgramEditor::ctrlSAsksWhatTheDocumentHoldsBack_data() {
+    QTest::addColumn<bool>("changedOnDisk");
+    QTest::addColumn<SaveAnyway>("answer");
+    // Where the text is afterwards: "file", "other" (the file saved as), or "" (nowhere).
+    QTest::addColumn<QString>("savedIn");
+    QTest::newRow("changed on disk, overwritten") << true << SaveAnyway::Save << "file";
+    QTest::newRow("changed on disk, saved as another file")
+        << true << SaveAnyway::SaveElsewhere << "other";
+    QTest::newRow("changed on disk, cancelled") << true << SaveAnyway::Cancel << "";
+    QTest::newRow("too many lines, saved anyway") << false << SaveAnyway::Save << "file";
+    QTest::newRow("too many lines, cancelled") << false << SaveAnyway::Cancel << "";
+}
+
+void TestProgramEditor::ctrlSAsksWhatTheDocumentHoldsBack() {
+    QFETCH(bool, changedOnDisk);
+    QFETCH(SaveAnyway, answer);
+    QFETCH(QString, savedIn);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("lesson.pas");
+    QVERIFY(put(path, "begin\nend.\n"));
+    ProgramDocument document;
+    QVERIFY(document.load(path));
+    ProgramEditor editor;
+    editor.setDocument(&document);
+    show(editor);
+    const QByteArray theirs = "begin\n  writeln('theirs')\nend.\n";
+    if (changedOnDisk)
+        QVERIFY(put(path, theirs));
+    const QString text = changedOnDisk ? QStringLiteral("begin\n  writeln('mine')\nend.\n")
+                                       : QStringLiteral("begin\n") +
+                                             QStringLiteral("  writeln;\n").repeated(2000) +
+                                             QStringLiteral("end.\n");
+    editor.textEdit()->setPlainText(text);
+    QCOMPARE(document.text(), text);
+    QList<ProgramDocument::Concern> asked;
+    setSaveQuestioner([&](QWidget*, ProgramDocument::Concern concern, const QString& words) {
+        asked << concern;
+        [&] { QVERIFY2(words.contains(QDir::toNativeSeparators(path)), qPrintable(words)); }();
+        return answer;
+    });
+    QStringList named;
+    setSaveNameAsker([&](QWidget*, const QString& suggested) {
+        named << suggested;
+        return dir.filePath("other.pas");
+    });
+    QStringList warnings;
+    setEditorWarner([&](QWidget*, const QString& words) { warnings << words; });
+    QTest::keyClick(editor.textEdit(), Qt::Key_S, Qt::ControlModifier);
+    const auto concern = changedOnDisk ? ProgramDocument::Concern::ChangedOnDisk
+                                       : ProgramDocument::Concern::WouldNotOpen;
+    QCOMPARE(asked, (QList<ProgramDocument::Concern>{concern}));
+    QCOMPARE(named.size(), answer == SaveAnyway::SaveElsewhere ? 1 : 0);
+    QCOMPARE(warnings, QStringList());
+    const QByteArray old = changedOnDisk ? theirs : QByteArray("begin\nend.\n");
+    QCOMPARE(contentsOf(path), savedIn == QLatin1String("file") ? text.toUtf8() : old);
+    QCOMPARE(contentsOf(dir.filePath("other.pas")),
+             savedIn == QLatin1String("other") ? text.toUtf8() : QByteArray("(unreadable)"));
+    QCOMPARE(document.isModified(), savedIn.isEmpty());
+    QCOMPARE(document.path(), savedIn == QLatin1String("other") ? dir.filePath("other.pas") : path);
 }
 
 void TestProgramEditor::accessibleNames() {
