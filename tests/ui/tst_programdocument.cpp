@@ -1,8 +1,8 @@
+#include "FileFixtures.h"
 #include "Program.h"
 #include "ProgramDocument.h"
 #include "Recovery.h"
 #include "SafeWrite.h"
-#include "SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "Catalogue.h"
 #include "ContextMenu.h"
 #include "ErrorReport.h"
+#include "FileFixtures.h"
 #include "Look.h"
 #include "ProgramOpener.h"
 #include "ProgramWindow.h"
-#include "SpecialFiles.h"
 #include "Unit1.h"
 
 #include <QAction>
