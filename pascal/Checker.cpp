@@ -1,3 +1,4 @@
+#include "Integers.h"
 #include "Program.h"
 
 #include <algorithm>
@@ -164,6 +165,13 @@ private:
             error(Code::NotConstant, {}, e.place);
             return std::nullopt;
         }
+        if (e.wide) {
+            error(
+                Code::ConstantOutOfRange,
+                {std::to_string(e.value), "integer", std::to_string(kLeast), std::to_string(kMost)},
+                e.place);
+            return std::nullopt;
+        }
         return e.value;
     }
 
@@ -247,23 +255,22 @@ private:
             error(Code::UnknownNameSuggestion, {name, near}, place);
     }
 
-    // Folds an integer result, which must stay within 32 bits.
-    bool fold(Expr& e, std::int64_t value) {
-        if (value < kLeast || value > kMost) {
+    // Folds a constant's result, computed in 64 bits as the compiler computes it.
+    bool fold(Expr& e, const IntegerResult& result) {
+        if (result.error) {
             error(Code::ConstantOverflow, {}, e.place);
             return false;
         }
         e.constant = true;
-        e.value = value;
+        e.value = result.value;
         return true;
     }
 
     ValueType expression(Expr& e, bool textAllowed = false) {
         e.type = typeOf(e, textAllowed);
-        if (e.type == ValueType::Integer && e.constant && (e.value < kLeast || e.value > kMost)) {
-            error(Code::ConstantOverflow, {}, e.place);
-            e.type = ValueType::Error;
-        }
+        // A constant is as wide as its value needs; the rest is set by its operator.
+        if (e.type == ValueType::Integer && e.constant)
+            e.wide = !narrowValue(e.value);
         return e.type;
     }
 
@@ -351,8 +358,10 @@ private:
         if (type == ValueType::Error)
             return type;
         if (e.op == Tok::Not) {
+            e.wide = operand.wide;
             if (operand.constant &&
-                !fold(e, type == ValueType::Boolean ? !operand.value : ~operand.value))
+                !fold(e, type == ValueType::Boolean ? IntegerResult{!operand.value, {}, {}}
+                                                    : integerUnary(Tok::Not, operand.value)))
                 return ValueType::Error;
             return type;
         }
@@ -360,7 +369,8 @@ private:
             error(Code::TypeMismatch, {"integer", valueTypeName(type)}, operand.place);
             return ValueType::Error;
         }
-        if (operand.constant && !fold(e, e.op == Tok::Minus ? -operand.value : operand.value))
+        e.wide = e.op == Tok::Minus || operand.wide;
+        if (operand.constant && !fold(e, integerUnary(e.op, operand.value)))
             return ValueType::Error;
         return ValueType::Integer;
     }
@@ -391,63 +401,12 @@ private:
             error(Code::ConstantDivisionByZero, {}, right.place);
             return ValueType::Error;
         }
-        if (left.constant && right.constant) {
-            const std::int64_t x = left.value;
-            const std::int64_t y = right.value;
-            std::int64_t v = 0;
-            switch (e.op) {
-            case Tok::Plus:
-                v = x + y;
-                break;
-            case Tok::Minus:
-                v = x - y;
-                break;
-            case Tok::Star:
-                v = x * y;
-                break;
-            case Tok::Div:
-            case Tok::Mod:
-                v = e.op == Tok::Div ? x / y : x % y;
-                break;
-            case Tok::And:
-                v = x & y;
-                break;
-            case Tok::Or:
-                v = x | y;
-                break;
-            case Tok::Xor:
-                v = x ^ y;
-                break;
-            case Tok::Shl:
-                v = static_cast<std::int32_t>(static_cast<std::uint32_t>(x) << (y & 31));
-                break;
-            case Tok::Shr:
-                v = static_cast<std::int32_t>(static_cast<std::uint32_t>(x) >> (y & 31));
-                break;
-            case Tok::Equal:
-                v = x == y;
-                break;
-            case Tok::NotEqual:
-                v = x != y;
-                break;
-            case Tok::Less:
-                v = x < y;
-                break;
-            case Tok::LessEqual:
-                v = x <= y;
-                break;
-            case Tok::Greater:
-                v = x > y;
-                break;
-            case Tok::GreaterEqual:
-                v = x >= y;
-                break;
-            default:
-                break;
-            }
-            if (!fold(e, v))
-                return ValueType::Error;
-        }
+        if (result == ValueType::Integer)
+            e.wide = wideResult(e.op, left.wide, right.wide);
+        // Folded in 64 bits throughout, shifts included: 1 shl 32 is 4294967296.
+        if (left.constant && right.constant &&
+            !fold(e, integerBinary(e.op, left.value, right.value, false)))
+            return ValueType::Error;
         return result;
     }
 
@@ -478,12 +437,13 @@ private:
         }
         if (e.key == "odd") {
             if (arg.constant)
-                fold(e, arg.value % 2 != 0);
+                fold(e, IntegerResult{arg.value % 2 != 0, {}, {}});
             return ValueType::Boolean;
         }
-        if (arg.constant && e.key == "abs" && !fold(e, arg.value < 0 ? -arg.value : arg.value))
-            return ValueType::Error;
-        if (arg.constant && e.key == "sqr" && !fold(e, arg.value * arg.value))
+        e.wide = arg.wide;
+        // The compiler folds sqr in 64 bits, but abs in its operand's width.
+        if (arg.constant && (e.key == "abs" || e.key == "sqr") &&
+            !fold(e, integerFunction(e.key, arg.value, e.key == "abs" && !arg.wide)))
             return ValueType::Error;
         return ValueType::Integer;
     }

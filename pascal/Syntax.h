@@ -40,6 +40,8 @@ struct Expr {
     int variable = -1;
     bool constant = false;
     ValueType type = ValueType::Error;
+    // An integer computed in 64 bits rather than 32 (Integers.h).
+    bool wide = false;
 };
 
 using ExprPtr = std::unique_ptr<Expr>;
