@@ -165,7 +165,7 @@ private:
             error(Code::NotConstant, {}, e.place);
             return std::nullopt;
         }
-        if (e.wide) {
+        if (e.value < kLeast || e.value > kMost) {
             error(
                 Code::ConstantOutOfRange,
                 {std::to_string(e.value), "integer", std::to_string(kLeast), std::to_string(kMost)},
@@ -268,9 +268,9 @@ private:
 
     ValueType expression(Expr& e, bool textAllowed = false) {
         e.type = typeOf(e, textAllowed);
-        // A constant is as wide as its value needs; the rest is set by its operator.
+        // A constant is held as its value needs; the rest as its operator says.
         if (e.type == ValueType::Integer && e.constant)
-            e.wide = !narrowValue(e.value);
+            e.width = widthOfValue(e.value);
         return e.type;
     }
 
@@ -324,6 +324,9 @@ private:
         }
         const Variable& var = m_program.variables[static_cast<std::size_t>(name.index)];
         e.variable = name.index;
+        e.width = var.type == BaseType::Byte   ? Width::Unsigned8
+                  : var.type == BaseType::Word ? Width::Unsigned16
+                                               : Width::Signed32;
         if (e.kind == ExprKind::Name) {
             if (var.array) {
                 error(Code::ArrayNeedsIndex, {var.name, std::to_string(var.low)}, e.place);
@@ -358,10 +361,11 @@ private:
         if (type == ValueType::Error)
             return type;
         if (e.op == Tok::Not) {
-            e.wide = operand.wide;
+            e.width = operand.width;
             if (operand.constant &&
-                !fold(e, type == ValueType::Boolean ? IntegerResult{!operand.value, {}, {}}
-                                                    : integerUnary(Tok::Not, operand.value)))
+                !fold(e, type == ValueType::Boolean
+                             ? IntegerResult{!operand.value, {}, {}}
+                             : integerUnary(Tok::Not, operand.value, Width::Signed64)))
                 return ValueType::Error;
             return type;
         }
@@ -369,8 +373,8 @@ private:
             error(Code::TypeMismatch, {"integer", valueTypeName(type)}, operand.place);
             return ValueType::Error;
         }
-        e.wide = e.op == Tok::Minus || operand.wide;
-        if (operand.constant && !fold(e, integerUnary(e.op, operand.value)))
+        e.width = unaryWidth(e.op, operand.width);
+        if (operand.constant && !fold(e, integerUnary(e.op, operand.value, Width::Signed64)))
             return ValueType::Error;
         return ValueType::Integer;
     }
@@ -402,10 +406,22 @@ private:
             return ValueType::Error;
         }
         if (result == ValueType::Integer)
-            e.wide = wideResult(e.op, left.wide, right.wide);
+            e.width = binaryWidth(e.op, left.width, right.width);
+        // A negative constant beside a qword is converted to one, which the compiler refuses.
+        const bool converts = e.op != Tok::Shl && e.op != Tok::Shr && e.op != Tok::Div &&
+                              e.op != Tok::Mod && e.op != Tok::And && a == ValueType::Integer;
+        for (const auto& [qword, other] : {std::pair{&left, &right}, std::pair{&right, &left}})
+            if (converts && qword->width == Width::Unsigned64 && !qword->constant &&
+                other->constant && other->width == Width::Signed32 && other->value < 0) {
+                error(Code::ConstantOutOfRange,
+                      {std::to_string(other->value), "qword", "0", "18446744073709551615"},
+                      other->place);
+                return ValueType::Error;
+            }
         // Folded in 64 bits throughout, shifts included: 1 shl 32 is 4294967296.
         if (left.constant && right.constant &&
-            !fold(e, integerBinary(e.op, left.value, right.value, false)))
+            !fold(e,
+                  integerBinary(e.op, left.value, Width::Signed64, right.value, Width::Signed64)))
             return ValueType::Error;
         return result;
     }
@@ -440,10 +456,11 @@ private:
                 fold(e, IntegerResult{arg.value % 2 != 0, {}, {}});
             return ValueType::Boolean;
         }
-        e.wide = arg.wide;
+        e.width = functionWidth(arg.width);
         // The compiler folds sqr in 64 bits, but abs in its operand's width.
         if (arg.constant && (e.key == "abs" || e.key == "sqr") &&
-            !fold(e, integerFunction(e.key, arg.value, e.key == "abs" && !arg.wide)))
+            !fold(e,
+                  integerFunction(e.key, arg.value, e.key == "abs" ? arg.width : Width::Signed64)))
             return ValueType::Error;
         return ValueType::Integer;
     }

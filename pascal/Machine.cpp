@@ -126,8 +126,7 @@ std::int64_t Machine::evaluateIndex(const Expr& e, int& slot) {
 
 std::int64_t Machine::checked(const IntegerResult& result) {
     if (result.error)
-        fail(*result.error, result.error == Code::Overflow ? std::vector<std::string>{result.exact}
-                                                           : std::vector<std::string>{});
+        fail(*result.error, result.args);
     return result.value;
 }
 
@@ -158,7 +157,7 @@ std::int64_t Machine::evaluate(const Expr& e) {
         const std::int64_t v = evaluate(*e.args[0]);
         if (e.op == Tok::Not && e.type == ValueType::Boolean)
             return v == 0 ? 1 : 0;
-        return checked(integerUnary(e.op, v));
+        return checked(integerUnary(e.op, v, e.args[0]->width));
     }
     case ExprKind::Binary: {
         const bool boolean = e.args[0]->type == ValueType::Boolean;
@@ -171,12 +170,12 @@ std::int64_t Machine::evaluate(const Expr& e) {
         }
         const std::int64_t x = evaluate(*e.args[0]);
         const std::int64_t y = evaluate(*e.args[1]);
-        return checked(integerBinary(e.op, x, y, !e.args[0]->wide));
+        return checked(integerBinary(e.op, x, e.args[0]->width, y, e.args[1]->width));
     }
     case ExprKind::Call: {
         const std::int64_t v = evaluate(*e.args[0]);
         if (e.key == "abs" || e.key == "sqr")
-            return checked(integerFunction(e.key, v, !e.args[0]->wide));
+            return checked(integerFunction(e.key, v, e.args[0]->width));
         if (e.key == "odd")
             return v % 2 != 0;
         if (v <= 0)
@@ -299,9 +298,9 @@ void Machine::execute(const Op& op) {
         s.kind = StepKind::Write;
         for (const WriteItem& item : stmt.items) {
             const Expr& e = *item.value;
-            std::string text = e.kind == ExprKind::Text
-                                   ? e.name
-                                   : valueText(evaluate(e), e.type == ValueType::Boolean);
+            std::string text = e.kind == ExprKind::Text       ? e.name
+                               : e.type == ValueType::Boolean ? valueText(evaluate(e), true)
+                                                              : integerText(evaluate(e), e.width);
             if (item.width) {
                 const std::int64_t width = evaluate(*item.width);
                 if (width > static_cast<std::int64_t>(text.size())) {
@@ -364,8 +363,9 @@ void Machine::execute(const Op& op) {
             m_indexDepth = saved;
         }
         const std::int64_t now = m_state.values[static_cast<std::size_t>(slot)];
-        const std::int64_t result =
-            checked(integerBinary(stmt.key == "inc" ? Tok::Plus : Tok::Minus, now, by, false));
+        const std::int64_t result = checked(
+            integerBinary(stmt.key == "inc" ? Tok::Plus : Tok::Minus, now, Width::Signed64, by,
+                          stmt.items.size() > 1 ? stmt.items[1].value->width : Width::Signed32));
         // The cell is stored through its index already found.
         const Variable& var = m_program->variables[static_cast<std::size_t>(target.variable)];
         if (result < var.least() || result > var.most())

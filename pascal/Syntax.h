@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Integers.h"
 #include "Lexer.h"
 
 #include <cstdint>
@@ -40,8 +41,8 @@ struct Expr {
     int variable = -1;
     bool constant = false;
     ValueType type = ValueType::Error;
-    // An integer computed in 64 bits rather than 32 (Integers.h).
-    bool wide = false;
+    // How an integer is held, which some operators' results depend on.
+    Width width = Width::Signed32;
 };
 
 using ExprPtr = std::unique_ptr<Expr>;
