@@ -1,3 +1,4 @@
+#include "Integers.h"
 #include "Program.h"
 
 #include <algorithm>
@@ -164,6 +165,13 @@ private:
             error(Code::NotConstant, {}, e.place);
             return std::nullopt;
         }
+        if (e.value < kLeast || e.value > kMost) {
+            error(
+                Code::ConstantOutOfRange,
+                {std::to_string(e.value), "integer", std::to_string(kLeast), std::to_string(kMost)},
+                e.place);
+            return std::nullopt;
+        }
         return e.value;
     }
 
@@ -247,23 +255,22 @@ private:
             error(Code::UnknownNameSuggestion, {name, near}, place);
     }
 
-    // Folds an integer result, which must stay within 32 bits.
-    bool fold(Expr& e, std::int64_t value) {
-        if (value < kLeast || value > kMost) {
+    // Folds a constant's result, computed in 64 bits as the compiler computes it.
+    bool fold(Expr& e, const IntegerResult& result) {
+        if (result.error) {
             error(Code::ConstantOverflow, {}, e.place);
             return false;
         }
         e.constant = true;
-        e.value = value;
+        e.value = result.value;
         return true;
     }
 
     ValueType expression(Expr& e, bool textAllowed = false) {
         e.type = typeOf(e, textAllowed);
-        if (e.type == ValueType::Integer && e.constant && (e.value < kLeast || e.value > kMost)) {
-            error(Code::ConstantOverflow, {}, e.place);
-            e.type = ValueType::Error;
-        }
+        // A constant is held as its value needs; the rest as its operator says.
+        if (e.type == ValueType::Integer && e.constant)
+            e.width = widthOfValue(e.value);
         return e.type;
     }
 
@@ -317,6 +324,9 @@ private:
         }
         const Variable& var = m_program.variables[static_cast<std::size_t>(name.index)];
         e.variable = name.index;
+        e.width = var.type == BaseType::Byte   ? Width::Unsigned8
+                  : var.type == BaseType::Word ? Width::Unsigned16
+                                               : Width::Signed32;
         if (e.kind == ExprKind::Name) {
             if (var.array) {
                 error(Code::ArrayNeedsIndex, {var.name, std::to_string(var.low)}, e.place);
@@ -351,8 +361,11 @@ private:
         if (type == ValueType::Error)
             return type;
         if (e.op == Tok::Not) {
+            e.width = operand.width;
             if (operand.constant &&
-                !fold(e, type == ValueType::Boolean ? !operand.value : ~operand.value))
+                !fold(e, type == ValueType::Boolean
+                             ? IntegerResult{!operand.value, {}, {}}
+                             : integerUnary(Tok::Not, operand.value, Width::Signed64)))
                 return ValueType::Error;
             return type;
         }
@@ -360,7 +373,8 @@ private:
             error(Code::TypeMismatch, {"integer", valueTypeName(type)}, operand.place);
             return ValueType::Error;
         }
-        if (operand.constant && !fold(e, e.op == Tok::Minus ? -operand.value : operand.value))
+        e.width = unaryWidth(e.op, operand.width);
+        if (operand.constant && !fold(e, integerUnary(e.op, operand.value, Width::Signed64)))
             return ValueType::Error;
         return ValueType::Integer;
     }
@@ -391,63 +405,24 @@ private:
             error(Code::ConstantDivisionByZero, {}, right.place);
             return ValueType::Error;
         }
-        if (left.constant && right.constant) {
-            const std::int64_t x = left.value;
-            const std::int64_t y = right.value;
-            std::int64_t v = 0;
-            switch (e.op) {
-            case Tok::Plus:
-                v = x + y;
-                break;
-            case Tok::Minus:
-                v = x - y;
-                break;
-            case Tok::Star:
-                v = x * y;
-                break;
-            case Tok::Div:
-            case Tok::Mod:
-                v = e.op == Tok::Div ? x / y : x % y;
-                break;
-            case Tok::And:
-                v = x & y;
-                break;
-            case Tok::Or:
-                v = x | y;
-                break;
-            case Tok::Xor:
-                v = x ^ y;
-                break;
-            case Tok::Shl:
-                v = static_cast<std::int32_t>(static_cast<std::uint32_t>(x) << (y & 31));
-                break;
-            case Tok::Shr:
-                v = static_cast<std::int32_t>(static_cast<std::uint32_t>(x) >> (y & 31));
-                break;
-            case Tok::Equal:
-                v = x == y;
-                break;
-            case Tok::NotEqual:
-                v = x != y;
-                break;
-            case Tok::Less:
-                v = x < y;
-                break;
-            case Tok::LessEqual:
-                v = x <= y;
-                break;
-            case Tok::Greater:
-                v = x > y;
-                break;
-            case Tok::GreaterEqual:
-                v = x >= y;
-                break;
-            default:
-                break;
-            }
-            if (!fold(e, v))
+        if (result == ValueType::Integer)
+            e.width = binaryWidth(e.op, left.width, right.width);
+        // A negative constant beside a qword is converted to one, which the compiler refuses.
+        const bool converts = e.op != Tok::Shl && e.op != Tok::Shr && e.op != Tok::Div &&
+                              e.op != Tok::Mod && e.op != Tok::And && a == ValueType::Integer;
+        for (const auto& [qword, other] : {std::pair{&left, &right}, std::pair{&right, &left}})
+            if (converts && qword->width == Width::Unsigned64 && !qword->constant &&
+                other->constant && other->width == Width::Signed32 && other->value < 0) {
+                error(Code::ConstantOutOfRange,
+                      {std::to_string(other->value), "qword", "0", "18446744073709551615"},
+                      other->place);
                 return ValueType::Error;
-        }
+            }
+        // Folded in 64 bits throughout, shifts included: 1 shl 32 is 4294967296.
+        if (left.constant && right.constant &&
+            !fold(e,
+                  integerBinary(e.op, left.value, Width::Signed64, right.value, Width::Signed64)))
+            return ValueType::Error;
         return result;
     }
 
@@ -478,12 +453,14 @@ private:
         }
         if (e.key == "odd") {
             if (arg.constant)
-                fold(e, arg.value % 2 != 0);
+                fold(e, IntegerResult{arg.value % 2 != 0, {}, {}});
             return ValueType::Boolean;
         }
-        if (arg.constant && e.key == "abs" && !fold(e, arg.value < 0 ? -arg.value : arg.value))
-            return ValueType::Error;
-        if (arg.constant && e.key == "sqr" && !fold(e, arg.value * arg.value))
+        e.width = functionWidth(arg.width);
+        // The compiler folds sqr in 64 bits, but abs in its operand's width.
+        if (arg.constant && (e.key == "abs" || e.key == "sqr") &&
+            !fold(e,
+                  integerFunction(e.key, arg.value, e.key == "abs" ? arg.width : Width::Signed64)))
             return ValueType::Error;
         return ValueType::Integer;
     }

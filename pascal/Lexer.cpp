@@ -1,6 +1,7 @@
 #include "Lexer.h"
 
 #include <array>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -156,21 +157,26 @@ private:
                 advance();
                 if (!brace)
                     advance();
-                while (true) {
+                // Free Pascal nests comments of one kind: { a { b } c } is one comment.
+                int depth = 1;
+                while (depth > 0) {
                     if (m_at >= m_text.size()) {
                         fail(Code::UnterminatedComment, {brace ? "}" : "*)"}, line, column);
                         return;
                     }
-                    if (brace && peek() == '}') {
+                    if (brace ? peek() == '{' : peek() == '(' && peek(1) == '*') {
+                        ++depth;
                         advance();
-                        break;
+                        if (!brace)
+                            advance();
+                    } else if (brace ? peek() == '}' : peek() == '*' && peek(1) == ')') {
+                        --depth;
+                        advance();
+                        if (!brace)
+                            advance();
+                    } else {
+                        advance();
                     }
-                    if (!brace && peek() == '*' && peek(1) == ')') {
-                        advance();
-                        advance();
-                        break;
-                    }
-                    advance();
                 }
             } else {
                 return;
@@ -194,7 +200,7 @@ private:
             for (const Word& word : kWords)
                 if (!word.text.empty() && word.text == token.key)
                     token.kind = word.kind;
-        } else if (digit(c) || c == '$') {
+        } else if (digit(c) || c == '$' || ((c == '%' || c == '&') && digit(peek(1)))) {
             number(token);
         } else if (c == '\'' || c == '#') {
             text(token);
@@ -223,36 +229,46 @@ private:
     }
 
     void number(Token& token) {
-        const bool hex = peek() == '$';
-        if (hex)
+        // $ hexadecimal, % binary, & octal, as Free Pascal reads them.
+        int base = 10;
+        if (peek() == '$')
+            base = 16;
+        else if (peek() == '%')
+            base = 2;
+        else if (peek() == '&')
+            base = 8;
+        if (base != 10)
             advance();
-        std::int64_t value = 0;
-        bool large = false;
-        const auto isDigit = [&](char ch) {
-            return digit(ch) || (hex && ((ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F')));
+        const auto valueOf = [&](char ch) {
+            ch = lower(ch);
+            const int d = digit(ch) ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : 99;
+            return d < base ? d : -1;
         };
-        if (hex && !isDigit(peek())) {
-            fail(Code::UnexpectedCharacter, {"'$'"}, token.line, token.column);
+        if (base != 10 && valueOf(peek()) < 0) {
+            fail(Code::UnexpectedCharacter, {"'" + std::string(1, m_text[token.begin]) + "'"},
+                 token.line, token.column);
             return;
         }
-        while (isDigit(peek())) {
-            const char ch = lower(peek());
-            const int d = digit(ch) ? ch - '0' : ch - 'a' + 10;
-            value = value * (hex ? 16 : 10) + d;
-            if (value > 4294967295LL) {
+        std::uint64_t value = 0;
+        bool large = false;
+        constexpr auto kLargest =
+            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        while (valueOf(peek()) >= 0) {
+            const auto d = static_cast<std::uint64_t>(valueOf(peek()));
+            if (value > (kLargest - d) / static_cast<std::uint64_t>(base))
                 large = true;
-                value = 4294967295LL;
-            }
+            else
+                value = value * static_cast<std::uint64_t>(base) + d;
             advance();
         }
         token.kind = Tok::Integer;
-        if (!hex && peek() == '.' && digit(peek(1))) {
+        if (base == 10 && peek() == '.' && digit(peek(1))) {
             token.kind = Tok::Real;
             advance();
             while (digit(peek()))
                 advance();
         }
-        if (!hex && (peek() == 'e' || peek() == 'E') &&
+        if (base == 10 && (peek() == 'e' || peek() == 'E') &&
             (digit(peek(1)) || ((peek(1) == '+' || peek(1) == '-') && digit(peek(2))))) {
             token.kind = Tok::Real;
             advance();
@@ -261,8 +277,8 @@ private:
                 advance();
         }
         token.text = std::string_view(m_text).substr(token.begin, m_at - token.begin);
-        token.value = value;
-        if (token.kind == Tok::Integer && (large || value > 2147483648LL))
+        token.value = static_cast<std::int64_t>(value);
+        if (token.kind == Tok::Integer && large)
             fail(Code::NumberTooLarge, {std::string(token.text)}, token.line, token.column);
     }
 

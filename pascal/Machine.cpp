@@ -124,17 +124,18 @@ std::int64_t Machine::evaluateIndex(const Expr& e, int& slot) {
     return index;
 }
 
+std::int64_t Machine::checked(const IntegerResult& result) {
+    if (result.error)
+        fail(*result.error, result.args);
+    return result.value;
+}
+
 std::int64_t Machine::evaluate(const Expr& e) {
     if (e.constant) {
         if (m_leaves && m_indexDepth == 0 && e.kind == ExprKind::Name)
             m_leafValues.emplace_back(&e, e.value);
         return e.value;
     }
-    const auto checked = [this](std::int64_t v) {
-        if (v < kLeast || v > kMost)
-            fail(Code::Overflow, {std::to_string(v)});
-        return v;
-    };
     switch (e.kind) {
     case ExprKind::Number:
     case ExprKind::Text:
@@ -154,9 +155,9 @@ std::int64_t Machine::evaluate(const Expr& e) {
     }
     case ExprKind::Unary: {
         const std::int64_t v = evaluate(*e.args[0]);
-        if (e.op == Tok::Not)
-            return e.type == ValueType::Boolean ? (v == 0 ? 1 : 0) : ~v;
-        return e.op == Tok::Minus ? checked(-v) : v;
+        if (e.op == Tok::Not && e.type == ValueType::Boolean)
+            return v == 0 ? 1 : 0;
+        return checked(integerUnary(e.op, v, e.args[0]->width));
     }
     case ExprKind::Binary: {
         const bool boolean = e.args[0]->type == ValueType::Boolean;
@@ -169,53 +170,12 @@ std::int64_t Machine::evaluate(const Expr& e) {
         }
         const std::int64_t x = evaluate(*e.args[0]);
         const std::int64_t y = evaluate(*e.args[1]);
-        switch (e.op) {
-        case Tok::Plus:
-            return checked(x + y);
-        case Tok::Minus:
-            return checked(x - y);
-        case Tok::Star:
-            return checked(x * y);
-        case Tok::Div:
-            if (y == 0)
-                fail(Code::DivisionByZero);
-            return checked(x / y);
-        case Tok::Mod:
-            if (y == 0)
-                fail(Code::DivisionByZero);
-            return x % y;
-        case Tok::And:
-            return x & y;
-        case Tok::Or:
-            return x | y;
-        case Tok::Xor:
-            return x ^ y;
-        case Tok::Shl:
-            return static_cast<std::int32_t>(static_cast<std::uint32_t>(x) << (y & 31));
-        case Tok::Shr:
-            return static_cast<std::int32_t>(static_cast<std::uint32_t>(x) >> (y & 31));
-        case Tok::Equal:
-            return x == y;
-        case Tok::NotEqual:
-            return x != y;
-        case Tok::Less:
-            return x < y;
-        case Tok::LessEqual:
-            return x <= y;
-        case Tok::Greater:
-            return x > y;
-        case Tok::GreaterEqual:
-            return x >= y;
-        default:
-            return 0;
-        }
+        return checked(integerBinary(e.op, x, e.args[0]->width, y, e.args[1]->width));
     }
     case ExprKind::Call: {
         const std::int64_t v = evaluate(*e.args[0]);
-        if (e.key == "abs")
-            return checked(v < 0 ? -v : v);
-        if (e.key == "sqr")
-            return checked(v * v);
+        if (e.key == "abs" || e.key == "sqr")
+            return checked(integerFunction(e.key, v, e.args[0]->width));
         if (e.key == "odd")
             return v % 2 != 0;
         if (v <= 0)
@@ -224,7 +184,9 @@ std::int64_t Machine::evaluate(const Expr& e) {
         if (m_state.draws < m_draws.size()) {
             drawn = m_draws[m_state.draws];
         } else {
-            drawn = m_draw ? m_draw(static_cast<int>(v)) : 0;
+            // The generator draws below a 32-bit range; a wider one is drawn from as far as it
+            // reaches.
+            drawn = m_draw ? m_draw(static_cast<int>(std::min<std::int64_t>(v, kMost))) : 0;
             m_draws.push_back(drawn);
         }
         ++m_state.draws;
@@ -256,7 +218,7 @@ void Machine::write(const std::string& text) {
     m_step->written += text;
 }
 
-std::int64_t Machine::readNumber() {
+std::int64_t Machine::readNumber(const Expr& target) {
     std::size_t& at = m_state.input;
     while (at < m_input.size() && blank(m_input[at]))
         ++at;
@@ -274,11 +236,22 @@ std::int64_t Machine::readNumber() {
     }
     if (i == token.size())
         fail(Code::InputNotNumber, {token.substr(0, 40)});
-    std::int64_t value = 0;
-    for (; i < token.size(); ++i) {
-        if (token[i] < '0' || token[i] > '9')
+    for (std::size_t d = i; d < token.size(); ++d)
+        if (token[d] < '0' || token[d] > '9')
             fail(Code::InputNotNumber, {token.substr(0, 40)});
-        value = std::min<std::int64_t>(value * 10 + (token[i] - '0'), 1LL << 40);
+    // Up to 19 digits fit 64 bits; past them the number is named as it was typed.
+    std::int64_t value = 0;
+    bool large = false;
+    for (; i < token.size() && !large; ++i) {
+        const int digit = token[i] - '0';
+        large = value > (std::numeric_limits<std::int64_t>::max() - digit) / 10;
+        if (!large)
+            value = value * 10 + digit;
+    }
+    if (large) {
+        const Variable& var = m_program->variables[static_cast<std::size_t>(target.variable)];
+        fail(Code::ValueOutOfRange, {token.substr(0, 40), typeName(var.type),
+                                     std::to_string(var.least()), std::to_string(var.most())});
     }
     return negative ? -value : value;
 }
@@ -325,9 +298,9 @@ void Machine::execute(const Op& op) {
         s.kind = StepKind::Write;
         for (const WriteItem& item : stmt.items) {
             const Expr& e = *item.value;
-            std::string text = e.kind == ExprKind::Text
-                                   ? e.name
-                                   : valueText(evaluate(e), e.type == ValueType::Boolean);
+            std::string text = e.kind == ExprKind::Text       ? e.name
+                               : e.type == ValueType::Boolean ? valueText(evaluate(e), true)
+                                                              : integerText(evaluate(e), e.width);
             if (item.width) {
                 const std::int64_t width = evaluate(*item.width);
                 if (width > static_cast<std::int64_t>(text.size())) {
@@ -353,7 +326,7 @@ void Machine::execute(const Op& op) {
     case OpKind::Read: {
         s.kind = StepKind::Read;
         for (const WriteItem& item : stmt.items) {
-            const std::int64_t value = readNumber();
+            const std::int64_t value = readNumber(*item.value);
             s.read.push_back(value);
             store(*item.value, value);
         }
@@ -390,9 +363,9 @@ void Machine::execute(const Op& op) {
             m_indexDepth = saved;
         }
         const std::int64_t now = m_state.values[static_cast<std::size_t>(slot)];
-        const std::int64_t result = stmt.key == "inc" ? now + by : now - by;
-        if (result < kLeast || result > kMost)
-            fail(Code::Overflow, {std::to_string(result)});
+        const std::int64_t result = checked(
+            integerBinary(stmt.key == "inc" ? Tok::Plus : Tok::Minus, now, Width::Signed64, by,
+                          stmt.items.size() > 1 ? stmt.items[1].value->width : Width::Signed32));
         // The cell is stored through its index already found.
         const Variable& var = m_program->variables[static_cast<std::size_t>(target.variable)];
         if (result < var.least() || result > var.most())
@@ -411,6 +384,13 @@ void Machine::execute(const Op& op) {
     case OpKind::ForStart: {
         const std::int64_t from = evaluate(*stmt.value);
         const std::int64_t to = evaluate(*stmt.limit);
+        // Both bounds are converted to the variable's type first, whether the loop runs or not.
+        const Variable& var = m_program->variables[static_cast<std::size_t>(stmt.target->variable)];
+        for (const std::int64_t bound : {from, to})
+            if (bound < var.least() || bound > var.most())
+                fail(Code::ValueOutOfRange,
+                     {std::to_string(bound), typeName(var.type), std::to_string(var.least()),
+                      std::to_string(var.most())});
         m_state.limits[static_cast<std::size_t>(op.loop)] = to;
         if (stmt.downto ? from < to : from > to) {
             s.kind = StepKind::LoopSkipped;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Integers.h"
 #include "Message.h"
 #include "Program.h"
 
@@ -131,7 +132,9 @@ private:
     void store(const Expr& target, std::int64_t value);
     void mark(int slot, Mark mark);
     void write(const std::string& text);
-    std::int64_t readNumber();
+    std::int64_t readNumber(const Expr& target);
+    // The result, or the run-time error it is.
+    std::int64_t checked(const IntegerResult& result);
     std::string conditionValues(const Expr& e);
     void execute(const Op& op);
     [[noreturn]] void fail(Code code, std::vector<std::string> args = {});

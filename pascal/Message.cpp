@@ -31,7 +31,7 @@ const char* patternOf(Code code) {
                                            "so else has no if of its own");
     case Code::NumberTooLarge:
         return QT_TRANSLATE_NOOP("Pascal", "the number %1 is too large: integers go from "
-                                           "-2147483648 to 2147483647");
+                                           "-9223372036854775808 to 9223372036854775807");
     case Code::Expected:
         return QT_TRANSLATE_NOOP("Pascal", "expected %1 but found %2");
     case Code::TooDeep:
@@ -89,8 +89,9 @@ const char* patternOf(Code code) {
     case Code::ConstantDivisionByZero:
         return QT_TRANSLATE_NOOP("Pascal", "division by zero: the divisor is the constant 0");
     case Code::ConstantOverflow:
-        return QT_TRANSLATE_NOOP("Pascal", "the constant's value is too large: integers go from "
-                                           "-2147483648 to 2147483647");
+        return QT_TRANSLATE_NOOP("Pascal", "the constant's value is too large: integers are "
+                                           "computed from -9223372036854775808 to "
+                                           "9223372036854775807");
     case Code::ReadNeedsInteger:
         return QT_TRANSLATE_NOOP("Pascal", "%1 reads into integer variables and array cells only");
     case Code::OutsideLoop:
@@ -151,7 +152,8 @@ const char* patternOf(Code code) {
         return QT_TRANSLATE_NOOP("Pascal", "division by zero");
     case Code::Overflow:
         return QT_TRANSLATE_NOOP("Pascal", "integer overflow: the result %1 is outside "
-                                           "-2147483648..2147483647");
+                                           "-9223372036854775808..9223372036854775807, the "
+                                           "range integers are computed in");
     case Code::ValueOutOfRange:
         return QT_TRANSLATE_NOOP("Pascal", "the value %1 is out of the range of %2 (%3..%4)");
     case Code::InputExhausted:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Integers.h"
 #include "Lexer.h"
 
 #include <cstdint>
@@ -40,6 +41,8 @@ struct Expr {
     int variable = -1;
     bool constant = false;
     ValueType type = ValueType::Error;
+    // How an integer is held, which some operators' results depend on.
+    Width width = Width::Signed32;
 };
 
 using ExprPtr = std::unique_ptr<Expr>;

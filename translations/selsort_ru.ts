@@ -1036,10 +1036,6 @@
         <translation>символ %1 здесь ничего не значит в Паскале</translation>
     </message>
     <message>
-        <source>the number %1 is too large: integers go from -2147483648 to 2147483647</source>
-        <translation>число %1 слишком велико: целые числа — от -2147483648 до 2147483647</translation>
-    </message>
-    <message>
         <source>expected %1 but found %2</source>
         <translation>ожидалось %1, а найдено %2</translation>
     </message>
@@ -1128,10 +1124,6 @@
         <translation>деление на ноль: делитель — константа 0</translation>
     </message>
     <message>
-        <source>the constant&apos;s value is too large: integers go from -2147483648 to 2147483647</source>
-        <translation>значение константы слишком велико: целые числа — от -2147483648 до 2147483647</translation>
-    </message>
-    <message>
         <source>%1 reads into integer variables and array cells only</source>
         <translation>%1 читает только в целые переменные и ячейки массивов</translation>
     </message>
@@ -1214,10 +1206,6 @@
     <message>
         <source>division by zero</source>
         <translation>деление на ноль</translation>
-    </message>
-    <message>
-        <source>integer overflow: the result %1 is outside -2147483648..2147483647</source>
-        <translation>целочисленное переполнение: результат %1 вне -2147483648..2147483647</translation>
     </message>
     <message>
         <source>the input has run out: the program reads more numbers than were given</source>
@@ -1314,6 +1302,18 @@
     <message>
         <source>no &apos;;&apos; before else: the &apos;;&apos; ends the if statement, so else has no if of its own</source>
         <translation>перед else не ставится «;»: «;» заканчивает оператор if, и у else не остаётся своего if</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large: integers go from -9223372036854775808 to 9223372036854775807</source>
+        <translation>число %1 слишком велико: целые числа — от -9223372036854775808 до 9223372036854775807</translation>
+    </message>
+    <message>
+        <source>the constant&apos;s value is too large: integers are computed from -9223372036854775808 to 9223372036854775807</source>
+        <translation>значение константы слишком велико: целые числа вычисляются в пределах от -9223372036854775808 до 9223372036854775807</translation>
+    </message>
+    <message>
+        <source>integer overflow: the result %1 is outside -9223372036854775808..9223372036854775807, the range integers are computed in</source>
+        <translation>целочисленное переполнение: результат %1 вне -9223372036854775808..9223372036854775807, пределов, в которых вычисляются целые числа</translation>
     </message>
 </context>
 <context>

@@ -102,9 +102,26 @@ void TestPascalCheck::firstError_data() {
     QTest::newRow("constant outside byte") << "b := 256;" << int(Code::ConstantOutOfRange) << 4 << 6
                                            << "the value 256 is out of the range of byte "
                                               "(0..255)";
-    QTest::newRow("number too large") << "x := 2147483648;" << int(Code::ConstantOverflow) << 4 << 6
-                                      << "the constant's value is too large: integers go from "
-                                         "-2147483648 to 2147483647";
+    QTest::newRow("number past the variable's range")
+        << "x := 2147483648;" << int(Code::ConstantOutOfRange) << 4 << 6
+        << "the value 2147483648 is out of the range of integer (-2147483648..2147483647)";
+    QTest::newRow("number past 64 bits")
+        << "x := 9223372036854775808;" << int(Code::NumberTooLarge) << 4 << 6
+        << "the number 9223372036854775808 is too large: "
+           "integers go from -9223372036854775808 to "
+           "9223372036854775807";
+    QTest::newRow("hexadecimal past 64 bits")
+        << "x := $10000000000000000;" << int(Code::NumberTooLarge) << 4 << 6 << "";
+    QTest::newRow("constant expression past 64 bits")
+        << "write(maxint * maxint * maxint);" << int(Code::ConstantOverflow) << 4 << 7
+        << "the constant's value is too large: integers are computed from "
+           "-9223372036854775808 to 9223372036854775807";
+    QTest::newRow("folded shift stored")
+        << "x := 1 shl 32;" << int(Code::ConstantOutOfRange) << 4 << 6
+        << "the value 4294967296 is out of the range of integer "
+           "(-2147483648..2147483647)";
+    QTest::newRow("binary digit of another base")
+        << "x := %102;" << int(Code::Expected) << 4 << 9 << "";
     QTest::newRow("constant division by zero")
         << "x := x div (N - 5);" << int(Code::ConstantDivisionByZero) << 4 << 12
         << "division by zero: the divisor is the constant 0";

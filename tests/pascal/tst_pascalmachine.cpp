@@ -235,15 +235,37 @@ void TestPascalMachine::runTimeErrors_data() {
     QTest::newRow("mod by zero") << "var a, b: integer;\nbegin\na := 5 mod b\nend."
                                  << "" << int(Code::DivisionByZero) << 3 << "division by zero"
                                  << "";
-    QTest::newRow("overflow") << "var a: integer;\nbegin\na := maxint;\na := a + 1\nend."
-                              << "" << int(Code::Overflow) << 4
-                              << "integer overflow: the result 2147483648 is outside "
-                                 "-2147483648..2147483647"
-                              << "";
-    QTest::newRow("overflow of negation")
+    QTest::newRow("a sum past the variable's range, when stored")
+        << "var a: integer;\nbegin\na := maxint;\nwrite(a + 1);\na := a + 1\nend."
+        << "" << int(Code::ValueOutOfRange) << 5
+        << "the value 2147483648 is out of the range of integer (-2147483648..2147483647)"
+        << "2147483648";
+    QTest::newRow("a negation past the variable's range, when stored")
         << "var a: integer;\nbegin\na := -maxint - 1;\na := -a\nend."
+        << "" << int(Code::ValueOutOfRange) << 4
+        << "the value 2147483648 is out of the range of integer (-2147483648..2147483647)"
+        << "";
+    QTest::newRow("overflow past 64 bits")
+        << "var a: integer;\nbegin\na := 100000;\nwrite(a * a * a * a div a)\nend."
         << "" << int(Code::Overflow) << 4
-        << "integer overflow: the result 2147483648 is outside -2147483648..2147483647"
+        << "integer overflow: the result 100000000000000000000 is outside "
+           "-9223372036854775808..9223372036854775807, the range integers are computed in"
+        << "";
+    QTest::newRow("inc past the range")
+        << "var a: integer;\nbegin\na := maxint;\ninc(a)\nend."
+        << "" << int(Code::ValueOutOfRange) << 4
+        << "the value 2147483648 is out of the range of integer (-2147483648..2147483647)"
+        << "";
+    QTest::newRow("a for bound past the range, though the loop does not run")
+        << "var i: byte;\nbegin\nfor i := 5 to -1 do\nwrite(i)\nend."
+        << "" << int(Code::ValueOutOfRange) << 3
+        << "the value -1 is out of the range of byte (0..255)"
+        << "";
+    QTest::newRow("input past 64 bits named as typed")
+        << "var a: integer;\nbegin\nread(a)\nend."
+        << "99999999999999999999" << int(Code::ValueOutOfRange) << 3
+        << "the value 99999999999999999999 is out of the range of integer "
+           "(-2147483648..2147483647)"
         << "";
     QTest::newRow("byte out of range") << "var b: byte;\nbegin\nb := 255;\ninc(b)\nend."
                                        << "" << int(Code::ValueOutOfRange) << 4
