@@ -27,6 +27,7 @@ public:
         QString path;
         QDateTime time;
         QString text;
+        // The process of ours that wrote it.
         qint64 pid = 0;
     };
 

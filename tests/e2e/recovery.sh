@@ -1,22 +1,18 @@
 #!/usr/bin/env bash
-# Typing kept through crashes (kill -9): a new program, a file, the file moved away, two processes
-# on one file, and a crash just after the question is answered. Each time the recovered text opens
-# in a window, is kept at once in a copy of that window's own, and is offered again at the next
-# start. Each case has a data folder of its own.
+# Typing kept through crashes (kill -9), in the case named by $1: "new" (a new program), "file",
+# "moved" (the file moved away), "two" (two processes on one file), "crash" (a crash just after the
+# question is answered). Each time the recovered text opens in a window, is kept at once in a copy
+# of that window's own, and is offered again at the next start.
 here=$(dirname "$0")
 source "$here/lib.sh"
+case=${1:?the case to try}
 
-export HOME=$e2e_tmp/home XDG_CONFIG_HOME=$e2e_tmp/home/.config
-mkdir -p "$XDG_CONFIG_HOME"
+# A home of its own: the recovery copies are kept under it.
+export HOME=$e2e_tmp/home XDG_CONFIG_HOME=$e2e_tmp/home/.config XDG_DATA_HOME=$e2e_tmp/home/.local/share
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+copies=$XDG_DATA_HOME/selsort/recovery
 program=$e2e_tmp/sum.pas
 cp "$here/../ui/programs/sum.pas" "$program"
-
-# A data folder of its own for the case named $1; sets copies to its recovery folder.
-fresh_case() {
-    export XDG_DATA_HOME=$e2e_tmp/data-$1
-    copies=$XDG_DATA_HOME/selsort/recovery
-    mkdir -p "$XDG_DATA_HOME"
-}
 
 # The visible window of process $1 whose title is $2 exactly. --all: else xdotool takes a window
 # of either the process or the name, another process's too.
@@ -100,92 +96,107 @@ offered_again() {
     crash "$app_pid"
 }
 
+# Ctrl+N, typing $1, a crash.
+type_new_and_crash() {
+    launch
+    wait_for_window "$app_pid" || fail "no window appeared"
+    press ctrl+n
+    wait_window_named "$app_pid" Untitled
+    type_at_end "{ $1 }"
+    wait_copies 1 "$1"
+    crash "$app_pid"
+}
+
+# The file opened from the command line, typing $1, a crash.
+type_file_and_crash() {
+    launch "$program"
+    wait_window_named "$app_pid" sum.pas
+    press ctrl+e
+    type_at_end "{ $1 }"
+    wait_copies 1 "$1"
+    crash "$app_pid"
+}
+
 start_window_manager
-
-# A new program: Ctrl+N, typing, a crash.
-fresh_case new
-launch
-wait_for_window "$app_pid" || fail "no window appeared"
-press ctrl+n
-wait_window_named "$app_pid" Untitled
-type_at_end "{ typed-new }"
-wait_copies 1 typed-new
-crash "$app_pid"
-recover
-wait_window_named "$app_pid" Untitled
-# Kept at once by the new window, its old copy gone.
-wait_copies 1 typed-new "$app_pid"
-wait_copies 1 typed-new
-crash "$app_pid"
-offered_again
-echo "a new program: ok"
-
-# A file opened from the command line.
-fresh_case file
-launch "$program"
-wait_window_named "$app_pid" sum.pas
-press ctrl+e
-type_at_end "{ typed-file }"
-wait_copies 1 typed-file
-crash "$app_pid"
-recover
-wait_window_named "$app_pid" sum.pas
-wait_copies 1 typed-file "$app_pid"
-crash "$app_pid"
-# Offered while the file is open from the command line: the typing goes into that one window.
-recover "$program"
-wait_window_named "$app_pid" sum.pas
-wait_copies 1 typed-file "$app_pid"
-wait_copies 1 typed-file
-sleep 0.5
-[ "$(windows_named "$app_pid" sum.pas)" = 1 ] ||
-    fail "two windows on one file: $(windows_named "$app_pid" sum.pas)"
-crash "$app_pid"
-offered_again "$program"
-echo "a file: ok"
-
-# The same file moved away before the next start: the typing opens untitled.
-mv "$program" "$e2e_tmp/moved.pas"
-recover
-wait_window_named "$app_pid" Untitled
-wait_copies 1 typed-file "$app_pid"
-wait_copies 1 typed-file
-crash "$app_pid"
-offered_again
-mv "$e2e_tmp/moved.pas" "$program"
-echo "a moved file: ok"
-
-# Two processes on one file, each typing its own.
-fresh_case two
-launch "$program"
-first=$app_pid
-wait_window_named "$first" sum.pas
-press ctrl+e
-type_at_end "{ typed-first }"
-launch "$program"
-second=$app_pid
-wait_window_named "$second" sum.pas
-press ctrl+e
-type_at_end "{ typed-second }"
-wait_copies 1 typed-first "$first"
-wait_copies 1 typed-second "$second"
-crash "$first"
-crash "$second"
-# Both offered: one on the file, the other untitled beside it.
-recover
-wait_window_named "$app_pid" sum.pas
-wait_window_named "$app_pid" Untitled
-wait_copies 1 typed-first "$app_pid"
-wait_copies 1 typed-second "$app_pid"
-crash "$app_pid"
-offered_again
-echo "two processes on one file: ok"
-
-# A crash as soon as the question is answered.
-recover
-crash "$app_pid"
-offered_again
-wait_copies 1 typed-first
-wait_copies 1 typed-second
-echo "a crash while recovering: ok"
-echo "recovery: ok"
+case $case in
+new)
+    type_new_and_crash typed-new
+    recover
+    wait_window_named "$app_pid" Untitled
+    # Kept at once by the new window, the old copy gone.
+    wait_copies 1 typed-new "$app_pid"
+    wait_copies 1 typed-new
+    crash "$app_pid"
+    offered_again
+    ;;
+file)
+    type_file_and_crash typed-file
+    recover
+    wait_window_named "$app_pid" sum.pas
+    wait_copies 1 typed-file "$app_pid"
+    wait_copies 1 typed-file
+    crash "$app_pid"
+    # Offered while the file is open from the command line: the typing goes into that one window.
+    recover "$program"
+    wait_window_named "$app_pid" sum.pas
+    wait_copies 1 typed-file "$app_pid"
+    wait_copies 1 typed-file
+    sleep 0.5
+    [ "$(windows_named "$app_pid" sum.pas)" = 1 ] ||
+        fail "two windows on one file: $(windows_named "$app_pid" sum.pas)"
+    crash "$app_pid"
+    offered_again "$program"
+    ;;
+moved)
+    type_file_and_crash typed-moved
+    mv "$program" "$e2e_tmp/moved.pas"
+    # Untitled, the text kept all the same.
+    recover
+    wait_window_named "$app_pid" Untitled
+    wait_copies 1 typed-moved "$app_pid"
+    wait_copies 1 typed-moved
+    crash "$app_pid"
+    offered_again
+    ;;
+two)
+    launch "$program"
+    first=$app_pid
+    wait_window_named "$first" sum.pas
+    press ctrl+e
+    type_at_end "{ typed-first }"
+    launch "$program"
+    second=$app_pid
+    wait_window_named "$second" sum.pas
+    press ctrl+e
+    type_at_end "{ typed-second }"
+    wait_copies 1 typed-first "$first"
+    wait_copies 1 typed-second "$second"
+    crash "$first"
+    crash "$second"
+    # Both offered: one on the file, the other untitled beside it.
+    recover
+    wait_window_named "$app_pid" sum.pas
+    wait_window_named "$app_pid" Untitled
+    wait_copies 1 typed-first "$app_pid"
+    wait_copies 1 typed-second "$app_pid"
+    crash "$app_pid"
+    offered_again
+    ;;
+crash)
+    type_new_and_crash typed-crash
+    # Killed as soon as Open is pressed, then as soon as the window is there.
+    recover
+    crash "$app_pid"
+    offered_again
+    wait_copies 1 typed-crash
+    recover
+    wait_window_named "$app_pid" Untitled
+    crash "$app_pid"
+    offered_again
+    wait_copies 1 typed-crash
+    ;;
+*)
+    fail "no case $case"
+    ;;
+esac
+echo "recovery, $case: ok"
