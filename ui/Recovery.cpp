@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 #ifdef Q_OS_LINUX
 #include <csignal>

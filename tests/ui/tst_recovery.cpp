@@ -7,6 +7,7 @@
 #include "ProgramWindow.h"
 #include "Recovery.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -153,6 +154,7 @@ private Q_SLOTS:
     void cleanup();
     void recoveredTextOpensInAWindow_data();
     void recoveredTextOpensInAWindow();
+    void theNoteGoesWithTheTextToItsRun();
     void aCrashWhileRecoveringLosesNothing_data();
     void aCrashWhileRecoveringLosesNothing();
     void copiesOfOneFileAreEachTheirOwn_data();
@@ -406,6 +408,27 @@ void TestRecovery::recoveredTextOpensInAWindow() {
     // Kept from the start by the window's own copy, which took the old one's place.
     QVERIFY(!QFile::exists(copy));
     QCOMPARE(textsIn(m_folder), QStringList{text});
+}
+
+void TestRecovery::theNoteGoesWithTheTextToItsRun() {
+    const QString path = m_home->filePath(QStringLiteral("gone/lesson.pas"));
+    QVERIFY(QDir().mkpath(m_folder));
+    QVERIFY(put(m_folder + QStringLiteral("/from-before.json"),
+                copyOf(path, QStringLiteral("program p;\nbegin writeln(42)\nend.\n"))));
+    ProgramOpener opener(m_draws);
+    opener.setRecoveryQuestion([](QWidget*, const QStringList&) { return true; });
+    opener.offerRecovery(nullptr);
+    QCOMPARE(programWindows().size(), 1);
+    const QPointer<ProgramWindow> recovered = programWindows().front();
+    QVERIFY(noticeOf(recovered).contains(QDir::toNativeSeparators(path)));
+    // Changed and run, the text goes to a window of its own, which takes the document and what
+    // is said of it.
+    ProgramDocument* document = documentOf(recovered);
+    document->setText(document->text() + QStringLiteral("{ more }"));
+    recovered->findChild<ProgramEditing*>()->editor()->runAction()->trigger();
+    QTRY_VERIFY(!recovered);
+    QCOMPARE(programWindows().size(), 1);
+    QVERIFY(noticeOf(programWindows().front()).contains(QDir::toNativeSeparators(path)));
 }
 
 void TestRecovery::aCrashWhileRecoveringLosesNothing_data() {
