@@ -1551,6 +1551,18 @@ Open them with the text as it was typed?</source>
         <source>Built-in program</source>
         <translation>Встроенная программа</translation>
     </message>
+    <message>
+        <source>Typing recovered from %1, which is open in another window: save it under a name of its own to keep it.</source>
+        <translation>Набранный текст восстановлен из %1, который открыт в другом окне: чтобы сохранить текст, запишите его в файл с другим именем.</translation>
+    </message>
+    <message>
+        <source>Typing recovered from %1, which is no longer there: save it under a name to keep it.</source>
+        <translation>Набранный текст восстановлен из %1, которого больше нет: чтобы сохранить текст, запишите его в файл.</translation>
+    </message>
+    <message>
+        <source>Typing recovered from %1, which cannot be opened now: save it under a name to keep it.</source>
+        <translation>Набранный текст восстановлен из %1, который сейчас не открывается: чтобы сохранить текст, запишите его в файл.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramWindow</name>
@@ -1935,8 +1947,8 @@ Open them with the text as it was typed?</source>
 <context>
     <name>Recovery</name>
     <message>
-        <source>Cannot keep a copy of the typing in %1: %2</source>
-        <translation>Не удаётся сохранить копию набранного текста в %1: %2</translation>
+        <source>The typing is not protected against a crash: no copy of it can be kept in %1: %2</source>
+        <translation>Набранный текст не защищён от сбоя: не удаётся сохранить его копию в %1: %2</translation>
     </message>
 </context>
 <context>

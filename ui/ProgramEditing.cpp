@@ -30,8 +30,12 @@ ProgramEditing::ProgramEditing(ProgramWindow& window, ProgramDocument* document)
       m_editor(new ProgramEditor(&window)) {
     setObjectName(QStringLiteral("ProgramEditing"));
     m_document->setParent(this);
-    if (!m_document->findChild<Recovery*>())
-        new Recovery(*m_document, {}, m_document);
+    m_recovery = m_document->findChild<Recovery*>();
+    if (!m_recovery)
+        m_recovery = new Recovery(*m_document, {}, m_document);
+    // Typing that no copy keeps is said where it is typed, not only on standard error.
+    connect(m_recovery, &Recovery::problemChanged, this, &ProgramEditing::showNotice);
+    connect(m_document, &ProgramDocument::saved, this, [this] { setNote({}); });
     m_editor->setObjectName(QStringLiteral("programEditor"));
     m_editor->setDocument(m_document);
     m_page = m_window.addEditPage(m_editor);
@@ -49,6 +53,21 @@ ProgramEditing::ProgramEditing(ProgramWindow& window, ProgramDocument* document)
     menu->insertSeparator(first);
     connect(m_editor, &ProgramEditor::runRequested, this, &ProgramEditing::run);
     window.installEventFilter(this);
+    showNotice();
+}
+
+void ProgramEditing::setNote(const QString& note) {
+    m_note = note;
+    showNotice();
+}
+
+void ProgramEditing::showNotice() {
+    QStringList lines;
+    if (m_recovery && !m_recovery->problem().isEmpty())
+        lines << m_recovery->problem();
+    if (!m_note.isEmpty())
+        lines << m_note;
+    m_window.setNotice(lines.join(u'\n'));
 }
 
 bool ProgramEditing::editing() const {
@@ -99,6 +118,11 @@ void ProgramEditing::run() {
 ProgramDocument* ProgramEditing::handOver() {
     ProgramDocument* document = m_document;
     m_document = nullptr;
+    // Said from now on in the window that takes the document.
+    if (m_recovery)
+        disconnect(m_recovery, nullptr, this, nullptr);
+    if (document)
+        disconnect(document, nullptr, this, nullptr);
     return document;
 }
 

@@ -8,6 +8,7 @@ class ProgramDocument;
 class ProgramEditor;
 class ProgramWindow;
 class QAction;
+class Recovery;
 
 // The edit mode of a program's window: the program's document in an editor page, Ctrl+E, and the
 // question before unsaved changes go with the window. While the editor is shown, the run page's
@@ -30,6 +31,9 @@ public:
     void leave();
     // The document goes to another window: closing this one asks nothing.
     ProgramDocument* handOver();
+    // Where the text came from, said in the window until the document is saved.
+    void setNote(const QString& note);
+    QString note() const { return m_note; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -40,6 +44,7 @@ Q_SIGNALS:
 private:
     void run();
     void toggle();
+    void showNotice();
 
     ProgramWindow& m_window;
     QPointer<ProgramDocument> m_document;
@@ -47,4 +52,6 @@ private:
     QAction* m_edit;
     int m_page = -1;
     QList<QAction*> m_setAside;
+    QPointer<Recovery> m_recovery;
+    QString m_note;
 };

@@ -208,10 +208,11 @@ void ProgramOpener::rerun(ProgramWindow* window, ProgramDocument* document) {
     // Out of the editor's signal first: the old window goes once the new one stands.
     QMetaObject::invokeMethod(
         this,
-        [this, window = QPointer<ProgramWindow>(window), document] {
+        [this, window = QPointer<ProgramWindow>(window), document, note = editing->note()] {
             if (!window)
                 return;
-            openText(document, window);
+            if (auto* taking = openText(document, window)->findChild<ProgramEditing*>())
+                taking->setNote(note);
             window->close();
         },
         Qt::QueuedConnection);
@@ -230,16 +231,59 @@ void ProgramOpener::offerRecovery(QWidget* from) {
             Recovery::discard(entry);
         return;
     }
-    for (const Recovery::Entry& entry : entries) {
-        auto* document = new ProgramDocument;
-        if (!Recovery::restore(entry, *document)) {
-            delete document;
-            continue;
+    for (const Recovery::Entry& entry : entries)
+        recover(entry);
+}
+
+void ProgramOpener::recover(const Recovery::Entry& entry) {
+    const QString shown = QDir::toNativeSeparators(entry.path);
+    ProgramWindow* window = windowOn(entry.path);
+    ProgramEditing* editing = window ? window->findChild<ProgramEditing*>() : nullptr;
+    ProgramDocument* document = editing ? editing->document() : nullptr;
+    QString note;
+    if (document && (!document->isModified() || document->text() == entry.text)) {
+        // The file open already (from the command line) takes the typing in its own window: two
+        // windows on one file would overwrite each other's saves.
+        document->setText(entry.text);
+    } else {
+        Recovery::Entry untitled = entry;
+        if (document) {
+            // Typed into in its window already: this typing is kept beside it, not over it.
+            untitled.path.clear();
+            note = tr("Typing recovered from %1, which is open in another window: save it under "
+                      "a name of its own to keep it.")
+                       .arg(shown);
         }
-        ProgramWindow* window = openText(document, nullptr);
-        if (auto* editing = window->findChild<ProgramEditing*>())
-            editing->edit();
+        document = new ProgramDocument;
+        if (!Recovery::restore(untitled, *document) && !untitled.path.isEmpty())
+            note = (QFileInfo::exists(entry.path)
+                        ? tr("Typing recovered from %1, which cannot be opened now: save it under "
+                             "a name to keep it.")
+                        : tr("Typing recovered from %1, which is no longer there: save it under a "
+                             "name to keep it."))
+                       .arg(shown);
+        window = openText(document, nullptr);
+        editing = window->findChild<ProgramEditing*>();
     }
+    if (!editing)
+        return;
+    editing->setNote(note);
+    editing->edit();
+    // Until the window's copy is written the entry stays, to be offered again after a crash.
+    if (auto* recovery = document->findChild<Recovery*>())
+        recovery->takeOver(entry);
+}
+
+ProgramWindow* ProgramOpener::windowOn(const QString& path) const {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty())
+        return nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* shown = qobject_cast<ProgramWindow*>(widget);
+        if (shown && QFileInfo(shown->file()).canonicalFilePath() == canonical)
+            return shown;
+    }
+    return nullptr;
 }
 
 void ProgramOpener::askAndOpen(QWidget* from) {

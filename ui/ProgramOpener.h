@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Recovery.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -66,6 +68,10 @@ private:
     // A window for the document's text as it stands, in place of `replaced` if given.
     ProgramWindow* openText(ProgramDocument* document, ProgramWindow* replaced);
     void rerun(ProgramWindow* window, ProgramDocument* document);
+    // The entry's text in a window, and the entry gone once that window keeps a copy of its own.
+    void recover(const Recovery::Entry& entry);
+    // The window of the program whose file is `path`, if one is open.
+    ProgramWindow* windowOn(const QString& path) const;
 
     Random& m_random;
     QPointer<QWidget> m_builtIn;

@@ -122,6 +122,16 @@ ProgramWindow::ProgramWindow(const QString& file, const pascal::Checking& checki
     m_menuBar = new QMenuBar(this);
     m_menuBar->setAccessibleName(tr("Menu"));
     layout->setMenuBar(m_menuBar);
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("notice"));
+    m_notice->setWordWrap(true);
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setMargin(4);
+    m_notice->setAutoFillBackground(true);
+    setRole(m_notice, QPalette::Window, resolveColour(clInfoBk, m_notice->palette()));
+    setRole(m_notice, QPalette::WindowText, resolveColour(clWindowText, m_notice->palette()));
+    m_notice->hide();
+    layout->addWidget(m_notice);
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
     layout->addWidget(m_pages, 1);
@@ -446,6 +456,12 @@ TraceWindow* ProgramWindow::trace() const {
 void ProgramWindow::showTrace() {
     if (m_trace)
         m_trace->open();
+}
+
+void ProgramWindow::setNotice(const QString& text) {
+    m_notice->setText(text);
+    m_notice->setAccessibleName(text);
+    m_notice->setVisible(!text.isEmpty());
 }
 
 int ProgramWindow::addEditPage(QWidget* page) {

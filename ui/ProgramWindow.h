@@ -59,6 +59,9 @@ public:
     void showPage(int index);
     void showRunPage();
     int currentPage() const;
+    // A line above the pages, on every page, for what the user must know about the typing (that
+    // it is not protected, where it came from); empty hides it.
+    void setNotice(const QString& text);
     // The text of the program the window runs, UTF-8 with LF line ends; empty with errors.
     const QString& programText() const { return m_programText; }
 
@@ -108,6 +111,7 @@ private:
     QMenuBar* m_menuBar = nullptr;
     QMenu* m_programMenu = nullptr;
     QStackedWidget* m_pages = nullptr;
+    QLabel* m_notice = nullptr;
     int m_runPage = 0;
     ProgramListing* m_listing = nullptr;
     QScrollArea* m_variables = nullptr;
