@@ -134,18 +134,13 @@ bool ProgramOpener::eventFilter(QObject* watched, QEvent* event) {
 ProgramWindow* ProgramOpener::open(const QString& path, QWidget* from) {
     // A file already open is shown where it is: two windows on one file would each keep their own
     // typing, and their recovery copies and saves would overwrite each other's.
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* shown = qobject_cast<ProgramWindow*>(widget);
-        if (shown && !canonical.isEmpty() &&
-            QFileInfo(shown->file()).canonicalFilePath() == canonical) {
-            remember(canonical);
-            shown->show();
-            shown->raise();
-            shown->activateWindow();
-            Q_EMIT opened(shown);
-            return shown;
-        }
+    if (ProgramWindow* shown = windowOn(path)) {
+        remember(QFileInfo(path).canonicalFilePath());
+        shown->show();
+        shown->raise();
+        shown->activateWindow();
+        Q_EMIT opened(shown);
+        return shown;
     }
     // One byte more than a program may have, so that a huge file is refused unread; a FIFO or a
     // device is refused unopened, as it would block or never end.
