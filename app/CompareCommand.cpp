@@ -6,10 +6,12 @@
 #include "ProcessRandom.h"
 #include "ProgramCommand.h"
 #include "Source.h"
+#include "TraceCommand.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <random>
 
 namespace {
@@ -120,7 +122,15 @@ int runCompareCommand(const StartOptions& options, std::ostream& out, std::ostre
         errors << inLocalEncoding(problemText(*comparison.failure)) << '\n';
         return 1;
     }
+    errno = 0;
     out << pascal::comparisonCsv(comparison.rows);
     out.flush();
-    return out ? 0 : 1;
+    if (out)
+        return 0;
+    errors << inLocalEncoding(language::translate("CompareCommand",
+                                                  "selsort: cannot write the comparison to "
+                                                  "standard output: %1")
+                                  .arg(writeFailure(errno)))
+           << '\n';
+    return 1;
 }

@@ -6,10 +6,12 @@
 #include "ProcessRandom.h"
 #include "Program.h"
 #include "Trace.h"
+#include "TraceCommand.h"
 #include "TraceExport.h"
 
 #include <QFile>
 
+#include <cerrno>
 #include <random>
 #include <string>
 #include <vector>
@@ -64,8 +66,9 @@ std::string record(const std::vector<std::string>& fields) {
 }
 
 // A column per scalar in declaration order, one per cell (the first kTracedCells of an array and
-// a column that says how many are left out), then the output.
-void writeTrace(pascal::Machine& machine, std::ostream& out) {
+// a column that says how many are left out), then the output. False when the stream failed: the
+// run goes no further than what was written.
+bool writeTrace(pascal::Machine& machine, std::ostream& out) {
     const pascal::Program& program = machine.program();
     std::vector<std::string> header{"step", "line", "statement", "effect"};
     std::vector<int> slots;
@@ -95,7 +98,7 @@ void writeTrace(pascal::Machine& machine, std::ostream& out) {
     header.push_back("output");
     out << record(header);
     long number = 0;
-    while (!machine.finished()) {
+    while (out && !machine.finished()) {
         const pascal::Step step = machine.step();
         std::vector<std::string> fields{std::to_string(++number), std::to_string(step.line),
                                         step.statement,
@@ -112,6 +115,8 @@ void writeTrace(pascal::Machine& machine, std::ostream& out) {
         fields.push_back(step.written);
         out << record(fields);
     }
+    out.flush();
+    return static_cast<bool>(out);
 }
 
 } // namespace
@@ -143,19 +148,30 @@ int runProgramCommand(const StartOptions& options, std::istream& in, std::ostrea
     };
     pascal::Machine machine(checking.program, options.input.toStdString(), draw,
                             options.steps.value_or(pascal::kDefaultStepLimit));
+    bool written = true;
     if (options.trace) {
-        writeTrace(machine, out);
+        errno = 0;
+        if (!writeTrace(machine, out))
+            return traceNotWritten(errors, errno);
     } else {
         while (!machine.finished())
             machine.step();
+        errno = 0;
         out << machine.output();
+        out.flush();
+        written = static_cast<bool>(out);
+        if (!written)
+            errors << inLocalEncoding(language::translate("ProgramCommand",
+                                                          "selsort: cannot write what the program "
+                                                          "printed to standard output: %1")
+                                          .arg(writeFailure(errno)))
+                   << '\n';
     }
-    out.flush();
     if (const auto& error = machine.error()) {
         errors << inLocalEncoding(placed(file, *error, "run-time error")) << '\n';
         return 1;
     }
-    return 0;
+    return written ? 0 : 1;
 }
 
 std::string inLocalEncoding(const QString& text) {

@@ -323,6 +323,10 @@
         <source>selsort: %1: error: %2</source>
         <translation>selsort: %1: ошибка: %2</translation>
     </message>
+    <message>
+        <source>selsort: cannot write the comparison to standard output: %1</source>
+        <translation>selsort: не удаётся записать сравнение на стандартный вывод: %1</translation>
+    </message>
 </context>
 <context>
     <name>CompareWindow</name>
@@ -1348,6 +1352,10 @@
     <message>
         <source>selsort: cannot read %1: %2</source>
         <translation>selsort: не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>selsort: cannot write what the program printed to standard output: %1</source>
+        <translation>selsort: не удаётся записать на стандартный вывод то, что напечатала программа: %1</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,9 @@
 #include "CompareCommand.h"
 
+#include <QFileInfo>
 #include <QTest>
 
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -56,6 +58,7 @@ private Q_SLOTS:
     void sameSeedSameTable();
     void failures_data();
     void failures();
+    void fullDisk();
 };
 
 // Derived by hand: each sort's comparisons and exchanges on 5 4 3 2 1.
@@ -187,6 +190,22 @@ void TestCompareCommand::failures() {
     QCOMPARE(compare(options, out, errors), 1);
     QCOMPARE(out, std::string());
     QVERIFY2(QString::fromStdString(errors).startsWith(error), errors.c_str());
+}
+
+// Standard output on a full disk, as `> /dev/full` gives it.
+void TestCompareCommand::fullDisk() {
+    if (!QFileInfo(QStringLiteral("/dev/full")).isWritable())
+        QSKIP("no /dev/full here");
+    StartOptions options;
+    options.compare = {"bubble_sort"};
+    options.compareArray = {5, 4, 3, 2, 1};
+    std::ofstream full("/dev/full");
+    QVERIFY(full.is_open());
+    std::ostringstream errors;
+    QCOMPARE(runCompareCommand(options, full, errors), 1);
+    QCOMPARE(QString::fromStdString(errors.str()),
+             QStringLiteral("selsort: cannot write the comparison to standard output: No space "
+                            "left on device\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCompareCommand)

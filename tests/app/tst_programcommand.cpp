@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -24,9 +25,13 @@ private Q_SLOTS:
     void modes();
     void traceColumns();
     void unreadableFile();
+    void fullDisk_data();
+    void fullDisk();
 
 private:
-    Outcome command(const QStringList& arguments, const std::string& stdinText = {});
+    // Standard output is `out` when one is given.
+    Outcome command(const QStringList& arguments, const std::string& stdinText = {},
+                    std::ostream* out = nullptr);
     QString write(const QString& name, const QByteArray& text);
 
     QTemporaryDir m_dir;
@@ -43,13 +48,14 @@ QString TestProgramCommand::write(const QString& name, const QByteArray& text) {
     return file.fileName();
 }
 
-Outcome TestProgramCommand::command(const QStringList& arguments, const std::string& stdinText) {
+Outcome TestProgramCommand::command(const QStringList& arguments, const std::string& stdinText,
+                                    std::ostream* out) {
     const CommandLine line = parseCommandLine(QStringList{"selsort"} + arguments);
     std::istringstream in(stdinText);
-    std::ostringstream out;
+    std::ostringstream captured;
     std::ostringstream err;
-    const int status = runProgramCommand(line.options, in, out, err);
-    return {status, out.str(), err.str()};
+    const int status = runProgramCommand(line.options, in, out ? *out : captured, err);
+    return {status, captured.str(), err.str()};
 }
 
 void TestProgramCommand::modes_data() {
@@ -147,6 +153,53 @@ void TestProgramCommand::unreadableFile() {
     QVERIFY(outcome.out.empty());
     QVERIFY(QString::fromStdString(outcome.err)
                 .startsWith("selsort: cannot read " + m_dir.filePath("missing.pas") + ": "));
+}
+
+void TestProgramCommand::fullDisk_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<int>("status");
+    // With FILE standing for the program's path.
+    QTest::addColumn<QString>("err");
+    const QByteArray prints = "begin\n  writeln(42)\nend.\n";
+    // Far more than a stream's buffer: the disk fills in the middle of a row.
+    const QByteArray counting =
+        "var i: integer;\nbegin\n  for i := 1 to 5000 do\n    writeln(i)\nend.\n";
+    QTest::newRow("run") << QStringList{"--run"} << prints << 1
+                         << "selsort: cannot write what the program printed to standard output: "
+                            "No space left on device\n";
+    QTest::newRow("run, then a run-time error")
+        << QStringList{"--run"}
+        << QByteArray("var z: integer;\nbegin\n  z := 0;\n  writeln(1);\n  writeln(1 div z)\nend.")
+        << 1
+        << "selsort: cannot write what the program printed to standard output: "
+           "No space left on device\n"
+           "FILE:5:3: run-time error: division by zero\n";
+    QTest::newRow("run that prints nothing")
+        << QStringList{"--run"} << QByteArray("var i: integer;\nbegin\n  i := 1\nend.") << 0 << "";
+    QTest::newRow("trace") << QStringList{"--trace"} << prints << 1
+                           << "selsort: cannot write the trace to standard output: No space left "
+                              "on device\n";
+    QTest::newRow("long trace") << QStringList{"--trace"} << counting << 1
+                                << "selsort: cannot write the trace to standard output: No space "
+                                   "left on device\n";
+}
+
+// Standard output on a full disk, as `> /dev/full` gives it.
+void TestProgramCommand::fullDisk() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, program);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    if (!QFileInfo(QStringLiteral("/dev/full")).isWritable())
+        QSKIP("no /dev/full here");
+    const QString file = write(QStringLiteral("program.pas"), program);
+    QVERIFY(!file.isEmpty());
+    std::ofstream full("/dev/full");
+    QVERIFY(full.is_open());
+    const Outcome outcome = command(QStringList{file} + arguments, {}, &full);
+    QCOMPARE(outcome.status, status);
+    QCOMPARE(QString::fromStdString(outcome.err), QString(err).replace("FILE", file));
 }
 
 QTEST_GUILESS_MAIN(TestProgramCommand)
