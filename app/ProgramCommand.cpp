@@ -44,17 +44,6 @@ bool readAll(const QString& name, std::istream& in, std::string& bytes, QString&
     return true;
 }
 
-QString placed(const QString& file, const pascal::Message& message, const char* kind) {
-    // The form compilers use, so that editors can go to the place; the kind stays English.
-    if (message.line <= 0)
-        return QStringLiteral("%1: %2: %3").arg(file, QLatin1String(kind), wordsOf(message));
-    return QStringLiteral("%1:%2:%3: %4: %5")
-        .arg(file)
-        .arg(message.line)
-        .arg(message.column)
-        .arg(QLatin1String(kind), wordsOf(message));
-}
-
 std::string record(const std::vector<std::string>& fields) {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -172,6 +161,17 @@ int runProgramCommand(const StartOptions& options, std::istream& in, std::ostrea
         return 1;
     }
     return written ? 0 : 1;
+}
+
+QString placed(const QString& file, const pascal::Message& message, const char* kind) {
+    // The form compilers use, so that editors can go to the place; the kind stays English.
+    if (message.line <= 0)
+        return QStringLiteral("%1: %2: %3").arg(file, QLatin1String(kind), wordsOf(message));
+    return QStringLiteral("%1:%2:%3: %4: %5")
+        .arg(file)
+        .arg(message.line)
+        .arg(message.column)
+        .arg(QLatin1String(kind), wordsOf(message));
 }
 
 std::string inLocalEncoding(const QString& text) {

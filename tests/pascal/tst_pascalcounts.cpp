@@ -114,6 +114,26 @@ void TestPascalCounts::size_data() {
                                   << "" << false;
     QTest::newRow("none") << "var n: integer;"
                           << "" << false;
+    QTest::newRow("after one in braces") << "{ const n = 7; }\nconst n = 10;"
+                                         << "{ const n = 7; }\nconst n = 42;" << true;
+    QTest::newRow("after one in parentheses and stars")
+        << "(* const n = 7; *) const n = 10;"
+        << "(* const n = 7; *) const n = 42;" << true;
+    QTest::newRow("after one in a line comment") << "// const n = 7;\nconst n = 10;"
+                                                 << "// const n = 7;\nconst n = 42;" << true;
+    QTest::newRow("only in a comment") << "{ const n = 7; }\nvar n: integer;"
+                                       << "" << false;
+    QTest::newRow("only in a string") << "begin\n  writeln('const n = 7;')\nend."
+                                      << "" << false;
+    const QString blanks(40000, u' ');
+    QTest::newRow("40000 blanks") << "const" + blanks + "n = 10;"
+                                  << "const" + blanks + "n = 42;" << true;
+    QTest::newRow("a later constant of the section") << "const m = 3;\n  n = 10;\nvar"
+                                                     << "const m = 3;\n  n = 42;\nvar" << true;
+    QTest::newRow("an expression") << "const n = 2 * 5;"
+                                   << "" << false;
+    QTest::newRow("hexadecimal") << "const n = $0A;"
+                                 << "" << false;
 }
 
 void TestPascalCounts::size() {
