@@ -145,10 +145,8 @@ Measurement measure(std::shared_ptr<const Program> program, const std::vector<st
         result.error = machine.error();
         return result;
     }
-    MachineState given = machine.state();
-    std::copy(values.begin(), values.end(),
-              given.values.begin() + static_cast<std::ptrdiff_t>(first));
-    machine.restore(given);
+    for (std::size_t i = 0; i < cells; ++i)
+        machine.setValue(static_cast<int>(first + i), values[i]);
     Counter counter(*program);
     while (!machine.finished()) {
         const Step step = machine.step();
