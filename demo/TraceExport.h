@@ -9,13 +9,14 @@
 #include <vector>
 
 // Writes rows as CSV: UTF-8, RFC 4180 (CR LF between records, fields with a comma, quote or line
-// break quoted, quotes doubled), the header first.
+// break quoted, quotes doubled; one a spreadsheet would take for a formula quoted after a '), the
+// header first.
 class CsvWriter {
 public:
     static std::string toString(const std::vector<TraceRow>& rows);
     // False when the stream failed; the stream's state says how.
     static bool write(std::ostream& out, const std::vector<TraceRow>& rows);
-    // One field as RFC 4180 writes it.
+    // One field as RFC 4180 writes it, kept from being a spreadsheet's formula.
     static std::string field(const std::string& text);
 };
 

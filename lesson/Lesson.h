@@ -184,7 +184,8 @@ private:
 std::vector<Step> stepsOf(const Run& run);
 
 // One field as RFC 4180 writes it: quoted, its quotes doubled, when it holds a comma, a quote or a
-// line break.
+// line break. One that starts with =, +, - or @ and is not a number is quoted too, a ' before it,
+// so that a spreadsheet does not take it for a formula.
 std::string csvField(const std::string& text);
 // The steps as CSV, UTF-8 with CR LF between records: a header of step, line, statement, effect, a
 // column for each place and output, then a record for each step, its effect in English.

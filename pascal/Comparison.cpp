@@ -1,5 +1,6 @@
 #include "Comparison.h"
 
+#include "Lesson.h"
 #include "Program.h"
 
 #include <algorithm>
@@ -209,17 +210,11 @@ const char* kindName(ComparisonRow::Kind kind) {
 std::string comparisonCsv(const std::vector<ComparisonRow>& rows) {
     std::string out = "program,size,array,statements,comparisons,cell_assignments,exchanges\r\n";
     for (const ComparisonRow& row : rows) {
-        std::string name = row.program;
-        if (name.find_first_of(",\"\r\n") != std::string::npos) {
-            std::string quoted = "\"";
-            for (const char c : name)
-                quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-            name = quoted + '"';
-        }
         const bool mean = row.kind == ComparisonRow::Kind::Random;
-        out += name + ',' + std::to_string(row.size) + ',' + kindName(row.kind) + ',' +
-               number(row.statements, mean) + ',' + number(row.comparisons, mean) + ',' +
-               number(row.cellAssignments, mean) + ',' + number(row.exchanges, mean) + "\r\n";
+        out += lesson::csvField(row.program) + ',' + std::to_string(row.size) + ',' +
+               kindName(row.kind) + ',' + number(row.statements, mean) + ',' +
+               number(row.comparisons, mean) + ',' + number(row.cellAssignments, mean) + ',' +
+               number(row.exchanges, mean) + "\r\n";
     }
     return out;
 }

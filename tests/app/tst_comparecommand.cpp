@@ -61,6 +61,7 @@ private Q_SLOTS:
     void failures();
     void programText_data();
     void programText();
+    void formulaName();
     void fullDisk();
 };
 
@@ -255,6 +256,23 @@ void TestCompareCommand::programText() {
     QCOMPARE(compare(options, out, errors), status);
     QCOMPARE(QString::fromStdString(errors), QString(error).replace("FILE", file.fileName()));
     QCOMPARE(parse(out).isEmpty(), status != 0);
+}
+
+// A program's name is what a file was called: a spreadsheet is not to run it.
+void TestCompareCommand::formulaName() {
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("=1+2.pas"));
+    QVERIFY(QFile::copy(QStringLiteral(SOURCE_DIR "/examples/bubble_sort.pas"), file));
+    StartOptions options;
+    options.compare = {file};
+    options.compareArray = {5, 4, 3, 2, 1};
+    std::string out;
+    std::string errors;
+    QCOMPARE(compare(options, out, errors), 0);
+    const QStringList lines = QString::fromStdString(out).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[1].startsWith(QStringLiteral("\"'=1+2\",5,given,")), qPrintable(lines[1]));
 }
 
 // Standard output on a full disk, as `> /dev/full` gives it.

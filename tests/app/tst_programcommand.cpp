@@ -24,6 +24,7 @@ private Q_SLOTS:
     void modes_data();
     void modes();
     void traceColumns();
+    void traceFormulas();
     void unreadableFile();
     void fullDisk_data();
     void fullDisk();
@@ -145,6 +146,20 @@ void TestProgramCommand::traceColumns() {
              "7,6,\"write(m[1], ok)\",write 6TRUE,5,6" + QString(18, u',') + ",,2,TRUE,6TRUE");
     QCOMPARE(lines.at(8), "8,7,end.,the program ends,5,6" + QString(18, u',') + ",,2,TRUE,");
     QCOMPARE(lines.size(), 9);
+}
+
+// What the program prints opens in a spreadsheet as text, not as a formula; numbers stay numbers.
+void TestProgramCommand::traceFormulas() {
+    const QString file = write(QStringLiteral("formulas.pas"),
+                               "var x: integer;\nbegin\n  x := -5;\n  write('=1+2');\n"
+                               "  write('@A1', x)\nend.\n");
+    const Outcome outcome = command({"--trace", file});
+    QCOMPARE(outcome.status, 0);
+    const QStringList lines = QString::fromStdString(outcome.out).split("\r\n");
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.at(1), "1,3,x := -5,x := -5,-5,");
+    QCOMPARE(lines.at(2), "2,4,write('=1+2'),write =1+2,-5,\"'=1+2\"");
+    QCOMPARE(lines.at(3), "3,5,\"write('@A1', x)\",write @A1-5,-5,\"'@A1-5\"");
 }
 
 void TestProgramCommand::unreadableFile() {
