@@ -37,8 +37,18 @@ public:
         std::function<std::string(const Phrase&)> effect;
     };
 
+    // Any table as a window shows it: its headings, each row's cells as shown, and how the
+    // statement touched each cell (Mark::None for the columns that are not places).
+    struct Table {
+        std::vector<std::string> headers;
+        std::vector<std::vector<std::string>> cells;
+        std::vector<std::vector<Mark>> marks;
+    };
+
     static std::string toString(const std::vector<TraceRow>& rows);
     static std::string toString(const std::vector<TraceRow>& rows, const Words& words);
+    // The words' headers are the built-in table's: the table brings its own.
+    static std::string toString(const Table& table, const Words& words);
     // Text with &, <, > and " escaped; line breaks shown as ⏎.
     static std::string escape(const std::string& text);
 };
