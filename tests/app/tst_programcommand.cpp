@@ -1,5 +1,6 @@
 #include "ProgramCommand.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -200,7 +201,8 @@ void TestProgramCommand::fullDisk_data() {
                                    "left on device\n";
 }
 
-// Standard output on a full disk, as `> /dev/full` gives it.
+// Standard output on a full disk, as `> /dev/full` gives it: to the command, then to the program
+// itself, whose standard output is the C library's.
 void TestProgramCommand::fullDisk() {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, program);
@@ -215,6 +217,19 @@ void TestProgramCommand::fullDisk() {
     const Outcome outcome = command(QStringList{file} + arguments, {}, &full);
     QCOMPARE(outcome.status, status);
     QCOMPARE(QString::fromStdString(outcome.err), QString(err).replace("FILE", file));
+
+    QProcess selsort;
+    selsort.setStandardOutputFile(QStringLiteral("/dev/full"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LANGUAGE"));
+    selsort.setProcessEnvironment(environment);
+    selsort.start(QStringLiteral(SELSORT_BINARY), QStringList{file} + arguments);
+    QVERIFY(selsort.waitForFinished(60000));
+    QCOMPARE(selsort.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(selsort.exitCode(), status);
+    QCOMPARE(QString::fromLocal8Bit(selsort.readAllStandardError()),
+             QString(err).replace("FILE", file));
 }
 
 QTEST_GUILESS_MAIN(TestProgramCommand)
