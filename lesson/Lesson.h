@@ -147,6 +147,8 @@ public:
     virtual std::uint64_t run() const = 0;
     // The statements the run has reached, which the trace shows.
     virtual long reached() const = 0;
+    // The most statements a run of the program can have: a statement to go to is one up to it.
+    virtual long longest() const = 0;
     // The statement whose state is shown, from 1; 0 when none is.
     virtual long position() const = 0;
     // From the run's end (its last statement, or Stop) until a move goes back into it.
