@@ -55,8 +55,13 @@ void Counter::add(const Step& step, const std::vector<std::int32_t>& values) {
 }
 
 std::optional<SizeConstant> sizeConstant(std::string_view text) {
+    // A file's bytes as a window may pass them are read too: a byte-order mark and CR stand as
+    // blanks, byte for byte, so that the places found are the text's own.
     Source source;
     source.text = std::string(text);
+    if (source.text.starts_with("\xEF\xBB\xBF"))
+        source.text.replace(0, 3, "   ");
+    std::replace(source.text.begin(), source.text.end(), '\r', ' ');
     // Tokens up to a lexer's error still serve: the check reports the error itself.
     const std::vector<Token> tokens = lex(source).tokens;
     const auto is = [&tokens](std::size_t i, Tok kind) {

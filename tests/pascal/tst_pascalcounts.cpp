@@ -159,6 +159,10 @@ void TestPascalCounts::size_data() {
                                   << "const" + blanks + "n = 42;" << true;
     QTest::newRow("a later constant of the section") << "const m = 3;\n  n = 10;\nvar"
                                                      << "const m = 3;\n  n = 42;\nvar" << true;
+    QTest::newRow("CR LF line ends") << "const\r\n  n = 7;\r\nvar"
+                                     << "const\r\n  n = 42;\r\nvar" << true;
+    QTest::newRow("byte-order mark") << "\uFEFFconst n = 7;"
+                                     << "\uFEFFconst n = 42;" << true;
     QTest::newRow("an expression") << "const n = 2 * 5;"
                                    << "" << false;
     QTest::newRow("hexadecimal") << "const n = $0A;"
