@@ -7,9 +7,11 @@
 #include "ProgramCommand.h"
 #include "SafeWrite.h"
 #include "Source.h"
+#include "TraceCommand.h"
 
 #include <QFileInfo>
 
+#include <cerrno>
 #include <random>
 
 namespace {
@@ -26,16 +28,20 @@ pascal::Contender::Order orderOf(examples::Case c) {
     return pascal::Contender::Order::None;
 }
 
-QString problemText(const pascal::ComparisonFailure& failure) {
+// `files`: each program's file as read, which the places of its errors are in.
+QString problemText(const pascal::ComparisonFailure& failure, const QStringList& files) {
     using Reason = pascal::ComparisonFailure::Reason;
     using Problem = pascal::Measurement::Problem;
     const QString name = QString::fromStdString(failure.program);
+    const QString file = files.value(static_cast<qsizetype>(failure.contender), name);
+    const auto atSize = [&failure](const QString& text) {
+        return language::translate("CompareCommand", "%1 (at size %2)").arg(text).arg(failure.size);
+    };
     switch (failure.reason) {
     case Reason::Check:
-        return language::translate("CompareCommand", "selsort: %1 at size %2: error: %3")
-            .arg(name)
-            .arg(failure.size)
-            .arg(failure.error ? wordsOf(*failure.error) : QString());
+        if (failure.error)
+            return atSize(placed(file, *failure.error, "error"));
+        break;
     case Reason::NoSize:
         return language::translate("CompareCommand",
                                    "selsort: %1 declares no const n = NUMBER; that sets the size "
@@ -43,10 +49,9 @@ QString problemText(const pascal::ComparisonFailure& failure) {
             .arg(name)
             .arg(failure.size);
     case Reason::Run:
-        return language::translate("CompareCommand", "selsort: %1 at size %2: run-time error: %3")
-            .arg(name)
-            .arg(failure.size)
-            .arg(failure.error ? wordsOf(*failure.error) : QString());
+        if (failure.error)
+            return atSize(placed(file, *failure.error, "run-time error"));
+        break;
     case Reason::Measure:
         break;
     }
@@ -71,6 +76,8 @@ QString problemText(const pascal::ComparisonFailure& failure) {
 
 int runCompareCommand(const StartOptions& options, std::ostream& out, std::ostream& errors) {
     std::vector<pascal::Contender> programs;
+    QStringList files;
+    bool checked = true;
     for (const QString& given : options.compare) {
         pascal::Contender contender;
         QString file = given;
@@ -96,15 +103,20 @@ int runCompareCommand(const StartOptions& options, std::ostream& out, std::ostre
         }
         const pascal::SourceReading reading = pascal::readSource(bytes.toStdString());
         if (!reading.ok()) {
-            errors << inLocalEncoding(
-                          language::translate("CompareCommand", "selsort: %1: error: %2")
-                              .arg(given, wordsOf(*reading.error)))
-                   << '\n';
+            errors << inLocalEncoding(placed(file, *reading.error, "error")) << '\n';
             return 1;
         }
+        // As --check tells them: every error of the program as written, in place.
+        const pascal::Checking checking = pascal::check(reading.source);
+        for (const pascal::Message& error : checking.errors)
+            errors << inLocalEncoding(placed(file, error, "error")) << '\n';
+        checked = checked && checking.ok();
         contender.text = reading.source.text;
         programs.push_back(std::move(contender));
+        files << file;
     }
+    if (!checked)
+        return 1;
     pascal::Comparison comparison;
     if (!options.compareArray.empty()) {
         comparison =
@@ -118,10 +130,18 @@ int runCompareCommand(const StartOptions& options, std::ostream& out, std::ostre
             });
     }
     if (comparison.failure) {
-        errors << inLocalEncoding(problemText(*comparison.failure)) << '\n';
+        errors << inLocalEncoding(problemText(*comparison.failure, files)) << '\n';
         return 1;
     }
+    errno = 0;
     out << pascal::comparisonCsv(comparison.rows);
     out.flush();
-    return out ? 0 : 1;
+    if (out)
+        return 0;
+    errors << inLocalEncoding(language::translate("CompareCommand",
+                                                  "selsort: cannot write the comparison to "
+                                                  "standard output: %1")
+                                  .arg(writeFailure(errno)))
+           << '\n';
+    return 1;
 }

@@ -7,8 +7,10 @@
 #include "Program.h"
 #include "SafeWrite.h"
 #include "Trace.h"
+#include "TraceCommand.h"
 #include "TraceExport.h"
 
+#include <cerrno>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,17 +36,6 @@ bool readAll(const QString& name, std::istream& in, std::string& bytes, QString&
     return true;
 }
 
-QString placed(const QString& file, const pascal::Message& message, const char* kind) {
-    // The form compilers use, so that editors can go to the place; the kind stays English.
-    if (message.line <= 0)
-        return QStringLiteral("%1: %2: %3").arg(file, QLatin1String(kind), wordsOf(message));
-    return QStringLiteral("%1:%2:%3: %4: %5")
-        .arg(file)
-        .arg(message.line)
-        .arg(message.column)
-        .arg(QLatin1String(kind), wordsOf(message));
-}
-
 std::string record(const std::vector<std::string>& fields) {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -56,8 +47,9 @@ std::string record(const std::vector<std::string>& fields) {
 }
 
 // A column per scalar in declaration order, one per cell (the first kTracedCells of an array and
-// a column that says how many are left out), then the output.
-void writeTrace(pascal::Machine& machine, std::ostream& out) {
+// a column that says how many are left out), then the output. False when the stream failed: the
+// run goes no further than what was written.
+bool writeTrace(pascal::Machine& machine, std::ostream& out) {
     const pascal::Program& program = machine.program();
     std::vector<std::string> header{"step", "line", "statement", "effect"};
     std::vector<int> slots;
@@ -87,7 +79,7 @@ void writeTrace(pascal::Machine& machine, std::ostream& out) {
     header.push_back("output");
     out << record(header);
     long number = 0;
-    while (!machine.finished()) {
+    while (out && !machine.finished()) {
         const pascal::Step step = machine.step();
         std::vector<std::string> fields{std::to_string(++number), std::to_string(step.line),
                                         step.statement,
@@ -104,6 +96,8 @@ void writeTrace(pascal::Machine& machine, std::ostream& out) {
         fields.push_back(step.written);
         out << record(fields);
     }
+    out.flush();
+    return static_cast<bool>(out);
 }
 
 } // namespace
@@ -135,19 +129,41 @@ int runProgramCommand(const StartOptions& options, std::istream& in, std::ostrea
     };
     pascal::Machine machine(checking.program, options.input.toStdString(), draw,
                             options.steps.value_or(pascal::kDefaultStepLimit));
+    bool written = true;
     if (options.trace) {
-        writeTrace(machine, out);
+        errno = 0;
+        if (!writeTrace(machine, out))
+            return traceNotWritten(errors, errno);
     } else {
         while (!machine.finished())
             machine.step();
+        errno = 0;
         out << machine.output();
+        out.flush();
+        written = static_cast<bool>(out);
+        if (!written)
+            errors << inLocalEncoding(language::translate("ProgramCommand",
+                                                          "selsort: cannot write what the program "
+                                                          "printed to standard output: %1")
+                                          .arg(writeFailure(errno)))
+                   << '\n';
     }
-    out.flush();
     if (const auto& error = machine.error()) {
         errors << inLocalEncoding(placed(file, *error, "run-time error")) << '\n';
         return 1;
     }
-    return 0;
+    return written ? 0 : 1;
+}
+
+QString placed(const QString& file, const pascal::Message& message, const char* kind) {
+    // The form compilers use, so that editors can go to the place; the kind stays English.
+    if (message.line <= 0)
+        return QStringLiteral("%1: %2: %3").arg(file, QLatin1String(kind), wordsOf(message));
+    return QStringLiteral("%1:%2:%3: %4: %5")
+        .arg(file)
+        .arg(message.line)
+        .arg(message.column)
+        .arg(QLatin1String(kind), wordsOf(message));
 }
 
 std::string inLocalEncoding(const QString& text) {

@@ -15,5 +15,7 @@
 int runProgramCommand(const StartOptions& options, std::istream& in, std::ostream& out,
                       std::ostream& errors);
 
+// A message as FILE:LINE:COL: KIND: TEXT, or FILE: KIND: TEXT for one about the whole file.
+QString placed(const QString& file, const pascal::Message& message, const char* kind);
 // Text for the terminal, in its encoding.
 std::string inLocalEncoding(const QString& text);

@@ -14,11 +14,18 @@ int runTraceCommand(const StartOptions& options, std::ostream& out, std::ostream
     errno = 0;
     if (CsvWriter::write(out, traceOf(record).rows()))
         return 0;
-    const QString reason = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
-                                      : language::translate("TraceCommand", "write error");
+    return traceNotWritten(errors, errno);
+}
+
+QString writeFailure(int error) {
+    return error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                      : language::translate("TraceCommand", "write error");
+}
+
+int traceNotWritten(std::ostream& errors, int error) {
     errors << language::translate("TraceCommand",
                                   "selsort: cannot write the trace to standard output: %1")
-                  .arg(reason)
+                  .arg(writeFailure(error))
                   .toLocal8Bit()
                   .constData()
            << '\n';

@@ -3,6 +3,7 @@
 #include "Lesson.h"
 #include "RunRecord.h"
 #include "Trace.h"
+#include "WholeNumber.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ public:
     const std::vector<lesson::Place>& places() const override { return m_places; }
     const std::vector<std::string>& listing() const override { return m_listing; }
     long reached() const override { return record().size(); }
+    long longest() const override { return kHighestStatementNumber; }
     lesson::Step step(long n) const override;
     lesson::Counts counts(long statements) const override;
     lesson::Words start() const override;

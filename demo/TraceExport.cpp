@@ -2,6 +2,7 @@
 
 #include "Lesson.h"
 
+#include <algorithm>
 #include <sstream>
 
 std::string CsvWriter::field(const std::string& text) {
@@ -60,6 +61,21 @@ std::string HtmlWriter::toString(const std::vector<TraceRow>& rows) {
 std::string HtmlWriter::toString(const std::vector<TraceRow>& rows, const Words& words) {
     // The columns of the variables, after step, line, statement and effect.
     constexpr std::size_t kFirstVariable = columnIndex(TraceColumn::X);
+    Table table;
+    table.headers.assign(words.headers.begin(), words.headers.end());
+    table.cells.reserve(rows.size());
+    table.marks.reserve(rows.size());
+    for (const TraceRow& row : rows) {
+        const auto fields = shownFieldsOf(row, words.effect);
+        table.cells.emplace_back(fields.begin(), fields.end());
+        std::vector<Mark>& marks = table.marks.emplace_back(fields.size(), Mark::None);
+        std::copy(row.marks.begin(), row.marks.end(),
+                  marks.begin() + static_cast<std::ptrdiff_t>(kFirstVariable));
+    }
+    return toString(table, words);
+}
+
+std::string HtmlWriter::toString(const Table& table, const Words& words) {
     std::ostringstream out;
     out << "<!DOCTYPE html>\n<html lang=\"" << escape(words.language)
         << "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" << escape(words.title)
@@ -68,16 +84,16 @@ std::string HtmlWriter::toString(const std::vector<TraceRow>& rows, const Words&
            "th, td { border: 1px solid #888; padding: 2px 6px; }\n"
            "td.assigned { background: #ffff00; }\ntd.read { background: #ffc280; }\n"
            "</style>\n</head>\n<body>\n<table>\n<tr>";
-    for (const std::string& column : words.headers)
+    for (const std::string& column : table.headers)
         out << "<th>" << escape(column) << "</th>";
     out << "</tr>\n";
-    for (const TraceRow& row : rows) {
-        const auto fields = shownFieldsOf(row, words.effect);
+    for (std::size_t r = 0; r < table.cells.size(); ++r) {
+        const std::vector<std::string>& fields = table.cells[r];
         out << "<tr>";
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            Mark mark = Mark::None;
-            if (i >= kFirstVariable && i < kFirstVariable + row.marks.size())
-                mark = row.marks[i - kFirstVariable];
+            const Mark mark = r < table.marks.size() && i < table.marks[r].size()
+                                  ? table.marks[r][i]
+                                  : Mark::None;
             if (mark == Mark::Assigned)
                 out << "<td class=\"assigned\" title=\"" << escape(words.assigned) << "\">";
             else if (mark == Mark::Read)

@@ -9,13 +9,14 @@
 #include <vector>
 
 // Writes rows as CSV: UTF-8, RFC 4180 (CR LF between records, fields with a comma, quote or line
-// break quoted, quotes doubled), the header first.
+// break quoted, quotes doubled; one a spreadsheet would take for a formula quoted after a '), the
+// header first.
 class CsvWriter {
 public:
     static std::string toString(const std::vector<TraceRow>& rows);
     // False when the stream failed; the stream's state says how.
     static bool write(std::ostream& out, const std::vector<TraceRow>& rows);
-    // One field as RFC 4180 writes it.
+    // One field as RFC 4180 writes it, kept from being a spreadsheet's formula.
     static std::string field(const std::string& text);
 };
 
@@ -36,8 +37,18 @@ public:
         std::function<std::string(const Phrase&)> effect;
     };
 
+    // Any table as a window shows it: its headings, each row's cells as shown, and how the
+    // statement touched each cell (Mark::None for the columns that are not places).
+    struct Table {
+        std::vector<std::string> headers;
+        std::vector<std::vector<std::string>> cells;
+        std::vector<std::vector<Mark>> marks;
+    };
+
     static std::string toString(const std::vector<TraceRow>& rows);
     static std::string toString(const std::vector<TraceRow>& rows, const Words& words);
+    // The words' headers are the built-in table's: the table brings its own.
+    static std::string toString(const Table& table, const Words& words);
     // Text with &, <, > and " escaped; line breaks shown as ⏎.
     static std::string escape(const std::string& text);
 };

@@ -69,10 +69,47 @@ std::vector<Step> stepsOf(const Run& run) {
     return trace.rows();
 }
 
+namespace {
+
+// A number as a spreadsheet reads one: -5, +17, -2.5E+01.
+bool isNumber(std::string_view text) {
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        return at > from;
+    };
+    if (at < text.size() && (text[at] == '-' || text[at] == '+'))
+        ++at;
+    if (!digits())
+        return false;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        if (!digits())
+            return false;
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '-' || text[at] == '+'))
+            ++at;
+        if (!digits())
+            return false;
+    }
+    return at == text.size();
+}
+
+} // namespace
+
 std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
+    // What a program printed may start as a formula does; a spreadsheet opening the file would
+    // run it. A quote mark in front keeps it text, and shows.
+    const bool formula = !text.empty() &&
+                         std::string_view("=+-@").find(text.front()) != std::string_view::npos &&
+                         !isNumber(text);
+    if (!formula && text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
-    std::string quoted = "\"";
+    std::string quoted = formula ? "\"'" : "\"";
     for (char c : text) {
         if (c == '"')
             quoted += '"';

@@ -147,6 +147,8 @@ public:
     virtual std::uint64_t run() const = 0;
     // The statements the run has reached, which the trace shows.
     virtual long reached() const = 0;
+    // The most statements a run of the program can have: a statement to go to is one up to it.
+    virtual long longest() const = 0;
     // The statement whose state is shown, from 1; 0 when none is.
     virtual long position() const = 0;
     // From the run's end (its last statement, or Stop) until a move goes back into it.
@@ -184,7 +186,8 @@ private:
 std::vector<Step> stepsOf(const Run& run);
 
 // One field as RFC 4180 writes it: quoted, its quotes doubled, when it holds a comma, a quote or a
-// line break.
+// line break. One that starts with =, +, - or @ and is not a number is quoted too, a ' before it,
+// so that a spreadsheet does not take it for a formula.
 std::string csvField(const std::string& text);
 // The steps as CSV, UTF-8 with CR LF between records: a header of step, line, statement, effect, a
 // column for each place and output, then a record for each step, its effect in English.

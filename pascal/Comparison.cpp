@@ -1,5 +1,6 @@
 #include "Comparison.h"
 
+#include "Lesson.h"
 #include "Program.h"
 
 #include <algorithm>
@@ -13,32 +14,55 @@ namespace {
 
 struct Sized {
     std::shared_ptr<const Program> program;
+    std::optional<SizeConstant> constant;
     std::optional<ComparisonFailure> failure;
 };
 
-Sized sized(const Contender& contender, int size) {
-    const std::optional<std::string> text = withSize(contender.text, size);
-    const Checking checking = check(text ? *text : contender.text);
-    if (!checking.ok()) {
-        ComparisonFailure failure{contender.name, ComparisonFailure::Reason::Check, size, {}, {}};
-        if (!checking.errors.empty())
-            failure.error = checking.errors.front();
-        return {nullptr, failure};
-    }
-    return {checking.program, std::nullopt};
+// Errors are told of the text as written, not of the one resized.
+std::optional<Message> asWritten(const std::optional<Message>& error, const Sized& s, int size) {
+    if (!error || !s.constant)
+        return error;
+    return placedAsWritten(*error, *s.constant, size);
 }
 
-std::optional<ComparisonFailure> failureOf(const Contender& contender, int size,
-                                           const Measurement& m, bool sizeSet) {
-    if (m.problem == Measurement::Problem::WrongSize && !sizeSet)
-        return ComparisonFailure{contender.name, ComparisonFailure::Reason::NoSize, size, {}, {}};
-    if (m.problem != Measurement::Problem::None)
-        return ComparisonFailure{contender.name, ComparisonFailure::Reason::Measure, size,
-                                 m.problem, m.error};
-    if (m.error)
-        return ComparisonFailure{contender.name, ComparisonFailure::Reason::Run, size, m.problem,
-                                 m.error};
-    return std::nullopt;
+ComparisonFailure failureOf(const Contender& contender, std::size_t index, int size,
+                            ComparisonFailure::Reason reason) {
+    ComparisonFailure failure;
+    failure.program = contender.name;
+    failure.reason = reason;
+    failure.size = size;
+    failure.contender = index;
+    return failure;
+}
+
+Sized sized(const Contender& contender, std::size_t index, int size) {
+    Sized s;
+    s.constant = sizeConstant(contender.text);
+    const Checking checking =
+        check(s.constant ? withSize(contender.text, *s.constant, size) : contender.text);
+    if (!checking.ok()) {
+        s.failure = failureOf(contender, index, size, ComparisonFailure::Reason::Check);
+        if (!checking.errors.empty())
+            s.failure->error = asWritten(checking.errors.front(), s, size);
+        return s;
+    }
+    s.program = checking.program;
+    return s;
+}
+
+std::optional<ComparisonFailure> failureOf(const Contender& contender, std::size_t index, int size,
+                                           const Measurement& m, const Sized& s) {
+    if (m.problem == Measurement::Problem::WrongSize && !s.constant)
+        return failureOf(contender, index, size, ComparisonFailure::Reason::NoSize);
+    if (m.problem == Measurement::Problem::None && !m.error)
+        return std::nullopt;
+    ComparisonFailure failure =
+        failureOf(contender, index, size,
+                  m.problem != Measurement::Problem::None ? ComparisonFailure::Reason::Measure
+                                                          : ComparisonFailure::Reason::Run);
+    failure.problem = m.problem;
+    failure.error = asWritten(m.error, s, size);
+    return failure;
 }
 
 ComparisonRow rowOf(const std::string& program, int size, ComparisonRow::Kind kind, const Counts& c,
@@ -66,10 +90,10 @@ std::string number(double value, bool mean) {
     return text;
 }
 
-Comparison atSize(const Contender& contender, int size,
+Comparison atSize(const Contender& contender, std::size_t index, int size,
                   const std::vector<std::vector<std::int32_t>>& arrays) {
     Comparison result;
-    const Sized s = sized(contender, size);
+    const Sized s = sized(contender, index, size);
     if (s.failure) {
         result.failure = s.failure;
         return result;
@@ -77,7 +101,7 @@ Comparison atSize(const Contender& contender, int size,
     Counts total;
     for (const auto& values : arrays) {
         const Measurement m = measure(s.program, values);
-        if ((result.failure = failureOf(contender, size, m, true)))
+        if ((result.failure = failureOf(contender, index, size, m, s)))
             return result;
         total.statements += m.counts.statements;
         total.comparisons += m.counts.comparisons;
@@ -92,7 +116,7 @@ Comparison atSize(const Contender& contender, int size,
         if (order == Contender::Order::None)
             continue;
         const Measurement m = measure(s.program, ordered(order, size));
-        if ((result.failure = failureOf(contender, size, m, true)))
+        if ((result.failure = failureOf(contender, index, size, m, s)))
             return result;
         result.rows.push_back(rowOf(contender.name, size, kind, m.counts));
     }
@@ -105,15 +129,15 @@ Comparison compareOn(const std::vector<Contender>& programs,
                      const std::vector<std::int32_t>& values) {
     Comparison result;
     const int size = static_cast<int>(values.size());
-    for (const Contender& contender : programs) {
-        const Sized s = sized(contender, size);
+    for (std::size_t index = 0; index < programs.size(); ++index) {
+        const Contender& contender = programs[index];
+        const Sized s = sized(contender, index, size);
         if (s.failure) {
             result.failure = s.failure;
             return result;
         }
         const Measurement m = measure(s.program, values);
-        if ((result.failure =
-                 failureOf(contender, size, m, withSize(contender.text, size).has_value())))
+        if ((result.failure = failureOf(contender, index, size, m, s)))
             return result;
         result.rows.push_back(rowOf(contender.name, size, ComparisonRow::Kind::Given, m.counts));
     }
@@ -132,10 +156,10 @@ Comparison compareSizes(const std::vector<Contender>& programs, int from, int to
                 values.push_back(draw(100));
         }
     }
-    for (const Contender& contender : programs)
-        if (!withSize(contender.text, from)) {
+    for (std::size_t index = 0; index < programs.size(); ++index)
+        if (!sizeConstant(programs[index].text)) {
             result.failure =
-                ComparisonFailure{contender.name, ComparisonFailure::Reason::NoSize, from, {}, {}};
+                failureOf(programs[index], index, from, ComparisonFailure::Reason::NoSize);
             return result;
         }
     // Each program at each size is a job of its own, its rows kept in the jobs' order.
@@ -146,9 +170,9 @@ Comparison compareSizes(const std::vector<Contender>& programs, int from, int to
     const auto work = [&] {
         for (int job = next++; job < jobs; job = next++) {
             const int size = from + job % sizes;
+            const auto index = static_cast<std::size_t>(job / sizes);
             done[static_cast<std::size_t>(job)] =
-                atSize(programs[static_cast<std::size_t>(job / sizes)], size,
-                       dealt[static_cast<std::size_t>(size - from)]);
+                atSize(programs[index], index, size, dealt[static_cast<std::size_t>(size - from)]);
         }
     };
     const int workers =
@@ -186,17 +210,11 @@ const char* kindName(ComparisonRow::Kind kind) {
 std::string comparisonCsv(const std::vector<ComparisonRow>& rows) {
     std::string out = "program,size,array,statements,comparisons,cell_assignments,exchanges\r\n";
     for (const ComparisonRow& row : rows) {
-        std::string name = row.program;
-        if (name.find_first_of(",\"\r\n") != std::string::npos) {
-            std::string quoted = "\"";
-            for (const char c : name)
-                quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-            name = quoted + '"';
-        }
         const bool mean = row.kind == ComparisonRow::Kind::Random;
-        out += name + ',' + std::to_string(row.size) + ',' + kindName(row.kind) + ',' +
-               number(row.statements, mean) + ',' + number(row.comparisons, mean) + ',' +
-               number(row.cellAssignments, mean) + ',' + number(row.exchanges, mean) + "\r\n";
+        out += lesson::csvField(row.program) + ',' + std::to_string(row.size) + ',' +
+               kindName(row.kind) + ',' + number(row.statements, mean) + ',' +
+               number(row.comparisons, mean) + ',' + number(row.cellAssignments, mean) + ',' +
+               number(row.exchanges, mean) + "\r\n";
     }
     return out;
 }

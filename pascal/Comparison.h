@@ -41,8 +41,10 @@ struct ComparisonFailure {
     Reason reason = Reason::Check;
     int size = 0;
     Measurement::Problem problem = Measurement::Problem::None;
-    // The check's or the run's error.
+    // The check's or the run's error, placed in the program as written.
     std::optional<Message> error;
+    // Which of the programs, counted from 0.
+    std::size_t contender = 0;
 };
 
 struct Comparison {

@@ -1,7 +1,8 @@
 #include "Counts.h"
 
+#include "Lexer.h"
+
 #include <algorithm>
-#include <regex>
 
 namespace pascal {
 
@@ -53,15 +54,69 @@ void Counter::add(const Step& step, const std::vector<std::int32_t>& values) {
     }
 }
 
+std::optional<SizeConstant> sizeConstant(std::string_view text) {
+    // A file's bytes as a window may pass them are read too: a byte-order mark and CR stand as
+    // blanks, byte for byte, so that the places found are the text's own.
+    Source source;
+    source.text = std::string(text);
+    if (source.text.starts_with("\xEF\xBB\xBF"))
+        source.text.replace(0, 3, "   ");
+    std::replace(source.text.begin(), source.text.end(), '\r', ' ');
+    // Tokens up to a lexer's error still serve: the check reports the error itself.
+    const std::vector<Token> tokens = lex(source).tokens;
+    const auto is = [&tokens](std::size_t i, Tok kind) {
+        return i < tokens.size() && tokens[i].kind == kind;
+    };
+    bool constants = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        switch (tokens[i].kind) {
+        case Tok::Const:
+            constants = true;
+            continue;
+        case Tok::Var:
+        case Tok::Type:
+        case Tok::Label:
+        case Tok::Begin:
+        case Tok::Procedure:
+        case Tok::Function:
+            constants = false;
+            continue;
+        default:
+            break;
+        }
+        const bool declarationStarts =
+            i > 0 && (is(i - 1, Tok::Const) || is(i - 1, Tok::Semicolon));
+        if (!constants || !declarationStarts || !is(i, Tok::Identifier) || tokens[i].key != "n" ||
+            !is(i + 1, Tok::Equal) || !is(i + 2, Tok::Integer) || !is(i + 3, Tok::Semicolon))
+            continue;
+        const Token& number = tokens[i + 2];
+        // Decimal digits only: $0A stays as written.
+        if (number.text.find_first_not_of("0123456789") != std::string_view::npos)
+            continue;
+        return SizeConstant{number.begin, number.end, number.line, number.column};
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> withSize(std::string_view text, int size) {
-    static const std::regex constant(R"((\bconst\s+n\s*=\s*)\d+(\s*;))",
-                                     std::regex::ECMAScript | std::regex::icase);
-    const std::string source(text);
-    std::smatch match;
-    if (!std::regex_search(source, match, constant))
+    const std::optional<SizeConstant> constant = sizeConstant(text);
+    if (!constant)
         return std::nullopt;
-    return match.prefix().str() + match[1].str() + std::to_string(size) + match[2].str() +
-           match.suffix().str();
+    return withSize(text, *constant, size);
+}
+
+std::string withSize(std::string_view text, const SizeConstant& constant, int size) {
+    std::string sized(text.substr(0, constant.begin));
+    sized += std::to_string(size);
+    sized += text.substr(constant.end);
+    return sized;
+}
+
+Message placedAsWritten(Message message, const SizeConstant& constant, int size) {
+    if (message.line == constant.line && message.column > constant.column)
+        message.column -= static_cast<int>(std::to_string(size).size()) -
+                          static_cast<int>(constant.end - constant.begin);
+    return message;
 }
 
 Measurement measure(std::shared_ptr<const Program> program, const std::vector<std::int32_t>& values,
@@ -95,10 +150,8 @@ Measurement measure(std::shared_ptr<const Program> program, const std::vector<st
         result.error = machine.error();
         return result;
     }
-    MachineState given = machine.state();
-    std::copy(values.begin(), values.end(),
-              given.values.begin() + static_cast<std::ptrdiff_t>(first));
-    machine.restore(given);
+    for (std::size_t i = 0; i < cells; ++i)
+        machine.setValue(static_cast<int>(first + i), values[i]);
     Counter counter(*program);
     while (!machine.finished()) {
         const Step step = machine.step();

@@ -55,9 +55,23 @@ private:
     std::int32_t m_firstValue = 0;
 };
 
-// The program's text with the size in its `const n = NUMBER;` (any case, any blanks) set to
-// `size`; none when it declares no such constant.
+// The number in the first `n = NUMBER;` of a const section (any case, any blanks), read from
+// the program's tokens, so that a comment or a string that holds one is passed over.
+struct SizeConstant {
+    // The number's bytes in the text.
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    int line = 0;
+    int column = 0;
+};
+
+std::optional<SizeConstant> sizeConstant(std::string_view text);
+// The program's text with that number set to `size`; none when it declares no such constant.
 std::optional<std::string> withSize(std::string_view text, int size);
+std::string withSize(std::string_view text, const SizeConstant& constant, int size);
+// A message about the text withSize gave, placed in the text as written: on the constant's line,
+// what follows the number moves with the number's length.
+Message placedAsWritten(Message message, const SizeConstant& constant, int size);
 
 struct Measurement {
     enum class Problem { None, NoArray, WrongSize, NeverFilled };

@@ -61,6 +61,11 @@ void Machine::restore(const MachineState& state, std::string_view output) {
         m_error.reset();
 }
 
+void Machine::setValue(int slot, std::int32_t value) {
+    m_state.values[static_cast<std::size_t>(slot)] = value;
+    m_state.given[static_cast<std::size_t>(slot)] = 1;
+}
+
 void Machine::mark(int slot, Mark mark) {
     for (SlotMark& m : m_step->marks) {
         if (m.slot == slot) {

@@ -125,6 +125,8 @@ public:
 
     // A place's value as it stands.
     std::int32_t value(int slot) const { return m_state.values[static_cast<std::size_t>(slot)]; }
+    // Gives a place a value between two statements, without a copy of the state to restore.
+    void setValue(int slot, std::int32_t value);
 
 private:
     std::int64_t evaluate(const Expr& e);

@@ -21,6 +21,8 @@ public:
     const std::vector<std::string>& listing() const override;
     std::uint64_t run() const override { return m_run.run(); }
     long reached() const override;
+    // The statement that the step limit stops counts too.
+    long longest() const override { return m_run.stepLimit() + 1; }
     long position() const override;
     bool ended() const override;
     lesson::Step step(long n) const override;

@@ -47,6 +47,7 @@ public:
     // What read and readln read, from the next Start on.
     void setInput(std::string input) { m_input = std::move(input); }
     const std::string& input() const { return m_input; }
+    long stepLimit() const { return m_stepLimit; }
 
     bool hasRun() const { return m_record != nullptr; }
     // Statements in the run, counting one that failed.

@@ -288,16 +288,8 @@
 <context>
     <name>CompareCommand</name>
     <message>
-        <source>selsort: %1 at size %2: error: %3</source>
-        <translation>selsort: %1 при размере %2: ошибка: %3</translation>
-    </message>
-    <message>
         <source>selsort: %1 declares no const n = NUMBER; that sets the size of its array, so it cannot run on %2 values</source>
         <translation>selsort: в %1 нет const n = ЧИСЛО;, задающего размер массива, поэтому ее нельзя выполнить на %2 значениях</translation>
-    </message>
-    <message>
-        <source>selsort: %1 at size %2: run-time error: %3</source>
-        <translation>selsort: %1 при размере %2: ошибка выполнения: %3</translation>
     </message>
     <message>
         <source>selsort: %1 has no array to sort</source>
@@ -320,8 +312,12 @@
         <translation>примеры программ не установлены</translation>
     </message>
     <message>
-        <source>selsort: %1: error: %2</source>
-        <translation>selsort: %1: ошибка: %2</translation>
+        <source>selsort: cannot write the comparison to standard output: %1</source>
+        <translation>selsort: не удаётся записать сравнение на стандартный вывод: %1</translation>
+    </message>
+    <message>
+        <source>%1 (at size %2)</source>
+        <translation>%1 (при размере %2)</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1344,10 @@
     <message>
         <source>selsort: cannot read %1: %2</source>
         <translation>selsort: не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>selsort: cannot write what the program printed to standard output: %1</source>
+        <translation>selsort: не удаётся записать на стандартный вывод то, что напечатала программа: %1</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,8 @@ GoToDialog::GoToDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
 }
 
-void GoToDialog::ask(int current) {
+void GoToDialog::ask(int current, int highest) {
+    m_highest = highest;
     m_number->setText(QString::number(current));
     m_number->selectAll();
     m_problem->clear();
@@ -42,7 +43,7 @@ void GoToDialog::ask(int current) {
 
 void GoToDialog::accept() {
     const QString text = m_number->text();
-    const WholeNumber number = parseWholeNumber(text.toStdString(), 1, kHighestStatementNumber);
+    const WholeNumber number = parseWholeNumber(text.toStdString(), 1, m_highest);
     QString problem;
     switch (number.problem) {
     case WholeNumber::Problem::None:
@@ -60,7 +61,7 @@ void GoToDialog::accept() {
         break;
     case WholeNumber::Problem::TooLarge:
         // Past the end of any run, however far: to its end, as any number past this run's end.
-        m_statement = static_cast<int>(kHighestStatementNumber);
+        m_statement = m_highest;
         QDialog::accept();
         return;
     }

@@ -14,12 +14,14 @@ public:
 
     // Read only after the dialog was accepted.
     int statement() const { return m_statement; }
-    // Opens it afresh, the field showing the statement now shown.
-    void ask(int current);
+    // Opens it afresh, the field showing the statement now shown; a number past `highest`, the
+    // most statements the run can have, means its end.
+    void ask(int current, int highest);
     void accept() override;
 
 private:
     QLineEdit* m_number = nullptr;
     QLabel* m_problem = nullptr;
     int m_statement = 0;
+    int m_highest = 1;
 };

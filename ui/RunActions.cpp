@@ -1,6 +1,7 @@
 #include "RunActions.h"
 
 #include "GoToDialog.h"
+#include "Lesson.h"
 #include "Narration.h"
 #include "ObjectNames.h"
 #include "RunControl.h"
@@ -8,6 +9,9 @@
 
 #include <QAction>
 #include <QWidget>
+
+#include <algorithm>
+#include <limits>
 
 RunActions::RunActions(RunControl& controller, QObject* parent)
     : QObject(parent), m_controller(controller) {
@@ -75,7 +79,9 @@ void RunActions::askForStatement() {
         connect(m_dialog, &QDialog::accepted, this,
                 [this] { m_controller.goTo(m_dialog->statement()); });
     }
-    m_dialog->ask(m_controller.position());
+    const long longest = m_controller.lesson().longest();
+    m_dialog->ask(m_controller.position(),
+                  static_cast<int>(std::min<long>(longest, std::numeric_limits<int>::max())));
 }
 
 QString RunActions::announcement(const Session& session) {

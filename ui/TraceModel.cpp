@@ -171,6 +171,25 @@ HtmlWriter::Words TraceModel::htmlWords() const {
     return words;
 }
 
+HtmlWriter::Table TraceModel::htmlTable() const {
+    HtmlWriter::Table table;
+    for (int c = 0; c < columnCount(); ++c)
+        table.headers.push_back(headerData(c, Qt::Horizontal).toString().toStdString());
+    table.cells.reserve(static_cast<std::size_t>(rowCount()));
+    table.marks.reserve(static_cast<std::size_t>(rowCount()));
+    for (int r = 0; r < rowCount(); ++r) {
+        const lesson::Step& step = m_trace.row(r + 1);
+        std::vector<std::string>& cells = table.cells.emplace_back();
+        std::vector<Mark>& marks = table.marks.emplace_back();
+        for (int c = 0; c < columnCount(); ++c) {
+            cells.push_back(text(r, c).toStdString());
+            marks.push_back(isPlace(c) ? step.marks.at(static_cast<std::size_t>(c - Places))
+                                       : Mark::None);
+        }
+    }
+    return table;
+}
+
 QString TraceModel::tabSeparated() const {
     QStringList lines;
     QStringList header;

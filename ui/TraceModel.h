@@ -47,8 +47,10 @@ public:
     // A cell as shown; line breaks in the output become a visible sign.
     QString text(int row, int column) const;
     QString markText(Mark mark) const;
-    // The words of the built-in run's HTML page: its headers, marks and effects as shown here.
+    // The words of the HTML page: the built-in run's headers, marks and effects as shown here.
     HtmlWriter::Words htmlWords() const;
+    // The table as shown here, for any run's HTML page.
+    HtmlWriter::Table htmlTable() const;
     // The table as tab-separated text with a header line, for a spreadsheet.
     QString tabSeparated() const;
 

@@ -221,10 +221,13 @@ bool TraceWindow::saveCsv(const QString& path, QString* error) const {
 
 bool TraceWindow::save(const QString& path, QString* error) const {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if ((suffix == u"html" || suffix == u"htm") && builtIn())
-        return writeFileWhole(
-            path, HtmlWriter::toString(builtIn()->table().rows(), m_model->htmlWords()), error);
-    return saveCsv(path, error);
+    if (suffix != u"html" && suffix != u"htm")
+        return saveCsv(path, error);
+    const HtmlWriter::Words words = m_model->htmlWords();
+    return writeFileWhole(path,
+                          builtIn() ? HtmlWriter::toString(builtIn()->table().rows(), words)
+                                    : HtmlWriter::toString(m_model->htmlTable(), words),
+                          error);
 }
 
 void TraceWindow::copy() {
@@ -239,8 +242,7 @@ void TraceWindow::copy() {
 void TraceWindow::saveAs() {
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Save the trace table"), tr("trace.csv"),
-        builtIn() ? tr("CSV files (*.csv)") + QStringLiteral(";;") + tr("HTML pages (*.html *.htm)")
-                  : tr("CSV files (*.csv)"));
+        tr("CSV files (*.csv)") + QStringLiteral(";;") + tr("HTML pages (*.html *.htm)"));
     if (!path.isEmpty())
         saveTo(path);
 }

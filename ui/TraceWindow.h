@@ -26,7 +26,7 @@ public:
     void follow();
     // Writes the CSV as writeFileWhole does; false and a reason on failure.
     bool saveCsv(const QString& path, QString* error) const;
-    // HTML when the name ends in .html or .htm (the built-in run's only), CSV otherwise.
+    // HTML when the name ends in .html or .htm, CSV otherwise.
     bool save(const QString& path, QString* error) const;
     void copy();
     // Asks for a name, then saves to it.
@@ -42,7 +42,7 @@ private:
     void sizeColumns();
     void showCurrentRow(int row);
     void goTo(int row);
-    // The built-in program's run, which keeps its own CSV and adds an HTML page; null for others.
+    // The built-in program's run, which keeps its own CSV and HTML page; null for others.
     const BuiltInLesson* builtIn() const;
 
     RunControl& m_controller;

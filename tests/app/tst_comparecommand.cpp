@@ -1,7 +1,10 @@
 #include "CompareCommand.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -56,6 +59,10 @@ private Q_SLOTS:
     void sameSeedSameTable();
     void failures_data();
     void failures();
+    void programText_data();
+    void programText();
+    void formulaName();
+    void fullDisk();
 };
 
 // Derived by hand: each sort's comparisons and exchanges on 5 4 3 2 1.
@@ -187,6 +194,101 @@ void TestCompareCommand::failures() {
     QCOMPARE(compare(options, out, errors), 1);
     QCOMPARE(out, std::string());
     QVERIFY2(QString::fromStdString(errors).startsWith(error), errors.c_str());
+}
+
+void TestCompareCommand::programText_data() {
+    QTest::addColumn<QByteArray>("program");
+    // Empty: random arrays of sizes 5 to 7.
+    QTest::addColumn<QList<int>>("array");
+    QTest::addColumn<int>("status");
+    // With FILE standing for the program's path.
+    QTest::addColumn<QString>("error");
+    const QByteArray fill =
+        "var a: array[1..n] of integer; i: integer;\nbegin\n  for i := 1 to n do\n"
+        "    a[i] := random(100)\nend.\n";
+    QTest::newRow("an error as written")
+        << QByteArray("const n = 5;\nvar a: array[1..n] of integer; i: integer;\nbegin\n"
+                      "  for i := 1 to n do\n    a[i] := true\nend.\n")
+        << QList<int>{} << 1
+        << "FILE:5:13: error: type mismatch: expected integer but found boolean\n";
+    QTest::newRow("an error at one size, after the constant on its line")
+        << "const n = 5; m = 10 div (n - 11);\n" + fill
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11} << 1
+        << "FILE:1:25: error: division by zero: the divisor is the constant 0 (at size 11)\n";
+    QTest::newRow("a run-time error at one size")
+        << QByteArray("const n = 5; var a: array[1..n] of integer; i: integer; begin for i := 1 "
+                      "to n do a[i] := random(100); i := n - 6; i := 10 div i end.")
+        << QList<int>{} << 1 << "FILE:1:115: run-time error: division by zero (at size 6)\n";
+    QTest::newRow("not a text file")
+        << QByteArray("\x7F"
+                      "ELF\x02\x01",
+                      6)
+        << QList<int>{} << 1
+        << "FILE:1:1: error: the file is not a text file (it has the control character 0x7F): "
+           "open the program's .pas file\n";
+    QTest::newRow("40000 blanks before n")
+        << "const" + QByteArray(40000, ' ') + "n = 5;\n" + fill << QList<int>{} << 0 << "";
+    QTest::newRow("a constant in a comment first")
+        << "{ const n = 7; }\nconst n = 9;\n" + fill << QList<int>{3, 1, 2, 5, 4} << 0 << "";
+}
+
+// The program's own text: its errors placed in it as --check places them.
+void TestCompareCommand::programText() {
+    QFETCH(QByteArray, program);
+    QFETCH(QList<int>, array);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("program.pas")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(program), program.size());
+    file.close();
+    StartOptions options;
+    options.compare = {file.fileName()};
+    options.compareArray.assign(array.begin(), array.end());
+    options.smallest = 5;
+    options.largest = 7;
+    options.arrays = 2;
+    options.seed = 1;
+    std::string out;
+    std::string errors;
+    QCOMPARE(compare(options, out, errors), status);
+    QCOMPARE(QString::fromStdString(errors), QString(error).replace("FILE", file.fileName()));
+    QCOMPARE(parse(out).isEmpty(), status != 0);
+}
+
+// A program's name is what a file was called: a spreadsheet is not to run it.
+void TestCompareCommand::formulaName() {
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("=1+2.pas"));
+    QVERIFY(QFile::copy(QStringLiteral(SOURCE_DIR "/examples/bubble_sort.pas"), file));
+    StartOptions options;
+    options.compare = {file};
+    options.compareArray = {5, 4, 3, 2, 1};
+    std::string out;
+    std::string errors;
+    QCOMPARE(compare(options, out, errors), 0);
+    const QStringList lines = QString::fromStdString(out).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[1].startsWith(QStringLiteral("\"'=1+2\",5,given,")), qPrintable(lines[1]));
+}
+
+// Standard output on a full disk, as `> /dev/full` gives it.
+void TestCompareCommand::fullDisk() {
+    if (!QFileInfo(QStringLiteral("/dev/full")).isWritable())
+        QSKIP("no /dev/full here");
+    StartOptions options;
+    options.compare = {"bubble_sort"};
+    options.compareArray = {5, 4, 3, 2, 1};
+    std::ofstream full("/dev/full");
+    QVERIFY(full.is_open());
+    std::ostringstream errors;
+    QCOMPARE(runCompareCommand(options, full, errors), 1);
+    QCOMPARE(QString::fromStdString(errors.str()),
+             QStringLiteral("selsort: cannot write the comparison to standard output: No space "
+                            "left on device\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCompareCommand)

@@ -1,8 +1,10 @@
 #include "ProgramCommand.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -23,10 +25,15 @@ private Q_SLOTS:
     void modes_data();
     void modes();
     void traceColumns();
+    void traceFormulas();
     void unreadableFile();
+    void fullDisk_data();
+    void fullDisk();
 
 private:
-    Outcome command(const QStringList& arguments, const std::string& stdinText = {});
+    // Standard output is `out` when one is given.
+    Outcome command(const QStringList& arguments, const std::string& stdinText = {},
+                    std::ostream* out = nullptr);
     QString write(const QString& name, const QByteArray& text);
 
     QTemporaryDir m_dir;
@@ -43,13 +50,14 @@ QString TestProgramCommand::write(const QString& name, const QByteArray& text) {
     return file.fileName();
 }
 
-Outcome TestProgramCommand::command(const QStringList& arguments, const std::string& stdinText) {
+Outcome TestProgramCommand::command(const QStringList& arguments, const std::string& stdinText,
+                                    std::ostream* out) {
     const CommandLine line = parseCommandLine(QStringList{"selsort"} + arguments);
     std::istringstream in(stdinText);
-    std::ostringstream out;
+    std::ostringstream captured;
     std::ostringstream err;
-    const int status = runProgramCommand(line.options, in, out, err);
-    return {status, out.str(), err.str()};
+    const int status = runProgramCommand(line.options, in, out ? *out : captured, err);
+    return {status, captured.str(), err.str()};
 }
 
 void TestProgramCommand::modes_data() {
@@ -141,12 +149,87 @@ void TestProgramCommand::traceColumns() {
     QCOMPARE(lines.size(), 9);
 }
 
+// What the program prints opens in a spreadsheet as text, not as a formula; numbers stay numbers.
+void TestProgramCommand::traceFormulas() {
+    const QString file = write(QStringLiteral("formulas.pas"),
+                               "var x: integer;\nbegin\n  x := -5;\n  write('=1+2');\n"
+                               "  write('@A1', x)\nend.\n");
+    const Outcome outcome = command({"--trace", file});
+    QCOMPARE(outcome.status, 0);
+    const QStringList lines = QString::fromStdString(outcome.out).split("\r\n");
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.at(1), "1,3,x := -5,x := -5,-5,");
+    QCOMPARE(lines.at(2), "2,4,write('=1+2'),write =1+2,-5,\"'=1+2\"");
+    QCOMPARE(lines.at(3), "3,5,\"write('@A1', x)\",write @A1-5,-5,\"'@A1-5\"");
+}
+
 void TestProgramCommand::unreadableFile() {
     const Outcome outcome = command({"--check", m_dir.filePath("missing.pas")});
     QCOMPARE(outcome.status, 1);
     QVERIFY(outcome.out.empty());
     QVERIFY(QString::fromStdString(outcome.err)
                 .startsWith("selsort: cannot read " + m_dir.filePath("missing.pas") + ": "));
+}
+
+void TestProgramCommand::fullDisk_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<int>("status");
+    // With FILE standing for the program's path.
+    QTest::addColumn<QString>("err");
+    const QByteArray prints = "begin\n  writeln(42)\nend.\n";
+    // Far more than a stream's buffer: the disk fills in the middle of a row.
+    const QByteArray counting =
+        "var i: integer;\nbegin\n  for i := 1 to 5000 do\n    writeln(i)\nend.\n";
+    QTest::newRow("run") << QStringList{"--run"} << prints << 1
+                         << "selsort: cannot write what the program printed to standard output: "
+                            "No space left on device\n";
+    QTest::newRow("run, then a run-time error")
+        << QStringList{"--run"}
+        << QByteArray("var z: integer;\nbegin\n  z := 0;\n  writeln(1);\n  writeln(1 div z)\nend.")
+        << 1
+        << "selsort: cannot write what the program printed to standard output: "
+           "No space left on device\n"
+           "FILE:5:3: run-time error: division by zero\n";
+    QTest::newRow("run that prints nothing")
+        << QStringList{"--run"} << QByteArray("var i: integer;\nbegin\n  i := 1\nend.") << 0 << "";
+    QTest::newRow("trace") << QStringList{"--trace"} << prints << 1
+                           << "selsort: cannot write the trace to standard output: No space left "
+                              "on device\n";
+    QTest::newRow("long trace") << QStringList{"--trace"} << counting << 1
+                                << "selsort: cannot write the trace to standard output: No space "
+                                   "left on device\n";
+}
+
+// Standard output on a full disk, as `> /dev/full` gives it: to the command, then to the program
+// itself, whose standard output is the C library's.
+void TestProgramCommand::fullDisk() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, program);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    if (!QFileInfo(QStringLiteral("/dev/full")).isWritable())
+        QSKIP("no /dev/full here");
+    const QString file = write(QStringLiteral("program.pas"), program);
+    QVERIFY(!file.isEmpty());
+    std::ofstream full("/dev/full");
+    QVERIFY(full.is_open());
+    const Outcome outcome = command(QStringList{file} + arguments, {}, &full);
+    QCOMPARE(outcome.status, status);
+    QCOMPARE(QString::fromStdString(outcome.err), QString(err).replace("FILE", file));
+
+    QProcess selsort;
+    selsort.setStandardOutputFile(QStringLiteral("/dev/full"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LANGUAGE"));
+    selsort.setProcessEnvironment(environment);
+    selsort.start(QStringLiteral(SELSORT_BINARY), QStringList{file} + arguments);
+    QVERIFY(selsort.waitForFinished(60000));
+    QCOMPARE(selsort.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(selsort.exitCode(), status);
+    QCOMPARE(QString::fromLocal8Bit(selsort.readAllStandardError()),
+             QString(err).replace("FILE", file));
 }
 
 QTEST_GUILESS_MAIN(TestProgramCommand)

@@ -208,6 +208,29 @@ void TestTraceTable::csvField_data() {
                              << "\"\n\"";
     QTest::newRow("Cyrillic") << "Программа закончена..."
                               << "Программа закончена...";
+    // What a spreadsheet would take for a formula is quoted and starts with a quote mark.
+    QTest::newRow("equals") << "=1+2"
+                            << "\"'=1+2\"";
+    QTest::newRow("plus") << "+A1"
+                          << "\"'+A1\"";
+    QTest::newRow("minus") << "-2+3"
+                           << "\"'-2+3\"";
+    QTest::newRow("at") << "@SUM(A1)"
+                        << "\"'@SUM(A1)\"";
+    QTest::newRow("formula with a comma and quotes") << "=HYPERLINK(\"x\",1)"
+                                                     << "\"'=HYPERLINK(\"\"x\"\",1)\"";
+    QTest::newRow("a sign alone") << "-"
+                                  << "\"'-\"";
+    QTest::newRow("negative number") << "-5"
+                                     << "-5";
+    QTest::newRow("signed number") << "+17"
+                                   << "+17";
+    QTest::newRow("negative fraction") << "-2.5E+01"
+                                       << "-2.5E+01";
+    QTest::newRow("number and a blank") << "-5 "
+                                        << "\"'-5 \"";
+    QTest::newRow("equals inside") << "x = 1"
+                                   << "x = 1";
 }
 
 void TestTraceTable::csvField() {

@@ -3,12 +3,40 @@
 #include <QFile>
 #include <QTest>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
 using pascal::Counts;
 
 Q_DECLARE_METATYPE(Counts)
+
+namespace {
+
+// Allocations of at least `large` bytes while counting, by any thread.
+std::atomic<bool> counting{false};
+std::atomic<std::size_t> large{0};
+std::atomic<int> largeAllocations{0};
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (counting && size >= large)
+        ++largeAllocations;
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace {
 
@@ -49,6 +77,7 @@ private Q_SLOTS:
     void size_data();
     void size();
     void refused();
+    void stateHeldOnce();
 };
 
 // Derived by hand, statement by statement, from the listings: after the deal come the deal
@@ -114,6 +143,30 @@ void TestPascalCounts::size_data() {
                                   << "" << false;
     QTest::newRow("none") << "var n: integer;"
                           << "" << false;
+    QTest::newRow("after one in braces") << "{ const n = 7; }\nconst n = 10;"
+                                         << "{ const n = 7; }\nconst n = 42;" << true;
+    QTest::newRow("after one in parentheses and stars")
+        << "(* const n = 7; *) const n = 10;"
+        << "(* const n = 7; *) const n = 42;" << true;
+    QTest::newRow("after one in a line comment") << "// const n = 7;\nconst n = 10;"
+                                                 << "// const n = 7;\nconst n = 42;" << true;
+    QTest::newRow("only in a comment") << "{ const n = 7; }\nvar n: integer;"
+                                       << "" << false;
+    QTest::newRow("only in a string") << "begin\n  writeln('const n = 7;')\nend."
+                                      << "" << false;
+    const QString blanks(40000, u' ');
+    QTest::newRow("40000 blanks") << "const" + blanks + "n = 10;"
+                                  << "const" + blanks + "n = 42;" << true;
+    QTest::newRow("a later constant of the section") << "const m = 3;\n  n = 10;\nvar"
+                                                     << "const m = 3;\n  n = 42;\nvar" << true;
+    QTest::newRow("CR LF line ends") << "const\r\n  n = 7;\r\nvar"
+                                     << "const\r\n  n = 42;\r\nvar" << true;
+    QTest::newRow("byte-order mark") << "\uFEFFconst n = 7;"
+                                     << "\uFEFFconst n = 42;" << true;
+    QTest::newRow("an expression") << "const n = 2 * 5;"
+                                   << "" << false;
+    QTest::newRow("hexadecimal") << "const n = $0A;"
+                                 << "" << false;
 }
 
 void TestPascalCounts::size() {
@@ -140,6 +193,30 @@ void TestPascalCounts::refused() {
     QVERIFY(unfilled.ok());
     QCOMPARE(pascal::measure(unfilled.program, {1, 2, 3}).problem,
              pascal::Measurement::Problem::NeverFilled);
+}
+
+// A comparison runs a program on as many threads as there are processors: each run holds its
+// places' values once, however many places the program has besides its array.
+void TestPascalCounts::stateHeldOnce() {
+    QString big = QStringLiteral("b0");
+    for (int i = 1; i < 300; ++i)
+        big += QStringLiteral(", b%1").arg(i);
+    const QString text =
+        "const n = 5;\nvar\n  a: array[1..n] of integer;\n  i, t: integer;\n  " + big +
+        ": array[1..1000] of integer;\nbegin\n  for i := 1 to n do\n"
+        "    a[i] := random(100);\n  t := a[1];\n  a[1] := a[2];\n  a[2] := t\nend.\n";
+    const pascal::Checking checking = pascal::check(text.toStdString());
+    QVERIFY(checking.ok());
+    const std::vector<std::int32_t> values{5, 4, 3, 2, 1};
+    // Half the values of the places: the values themselves, not the marks of which have one.
+    large = 300 * 1000 * sizeof(std::int32_t) / 2;
+    largeAllocations = 0;
+    counting = true;
+    const pascal::Measurement m = pascal::measure(checking.program, values);
+    counting = false;
+    QCOMPARE(m.problem, pascal::Measurement::Problem::None);
+    QCOMPARE(m.counts.exchanges, 1L);
+    QCOMPARE(largeAllocations.load(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestPascalCounts)

@@ -473,11 +473,11 @@ void TestProgramWindow::traceSavesCountsAndPrintsAWorksheet() {
     QCOMPARE(records.at(22), QByteArray("22,7,writeln(m[10]),write 100 and end the line,1,4,9,16,"
                                         "25,36,49,64,81,100,11,\"100"));
     QCOMPARE(records.at(23), QByteArray("\"\r"));
-    // An HTML page is the built-in program's only: any other name is CSV.
+    // A name that ends in .html is a page, as the built-in program's is.
     QVERIFY(trace->save(dir.filePath(QStringLiteral("ten.html")), &error));
     QFile page(dir.filePath(QStringLiteral("ten.html")));
     QVERIFY(page.open(QIODevice::ReadOnly));
-    QVERIFY(page.readAll().startsWith("step,line,"));
+    QVERIFY(page.readAll().startsWith("<!DOCTYPE html>"));
 
     QTextDocument sheet;
     buildWorksheet(sheet, m_window->controller()->lesson(), true);

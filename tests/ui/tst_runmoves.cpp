@@ -1,6 +1,9 @@
 #include "FormChecks.h"
 #include "GoToDialog.h"
 #include "Look.h"
+#include "Program.h"
+#include "ProgramController.h"
+#include "RunActions.h"
 #include "WindowFixture.h"
 
 #include <QAction>
@@ -39,6 +42,8 @@ private Q_SLOTS:
     void forwardKeyObeysNextsRule();
     void goToDialog_data();
     void goToDialog();
+    void goToInAnyProgramsRun_data();
+    void goToInAnyProgramsRun();
     void runToNextExchange();
 
 private:
@@ -218,6 +223,46 @@ void TestRunMoves::goToDialog() {
     QCOMPARE(enabledFlags(), QString("01101"));
     QVERIFY2(mismatch(*m_form).isEmpty(), qPrintable(mismatch(*m_form)));
     QVERIFY(announced().startsWith(QString("Statement %1: ").arg(expected)));
+}
+
+void TestRunMoves::goToInAnyProgramsRun_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("expected");
+    // The loop's 40,001 headers and 40,000 bodies, and the end.
+    QTest::newRow("past the built-in program's limit") << "20000" << 20000;
+    QTest::newRow("the last statement") << "80002" << 80002;
+    QTest::newRow("past the end") << "90000" << 80002;
+    QTest::newRow("past the step limit") << "100002" << 80002;
+    QTest::newRow("absurd") << "123456789012345678901234567890" << 80002;
+}
+
+// Any program's run is as long as its step limit lets it be, far past the built-in one's.
+void TestRunMoves::goToInAnyProgramsRun() {
+    QFETCH(QString, typed);
+    QFETCH(int, expected);
+    const pascal::Checking checking =
+        pascal::check("var i, x: integer;\nbegin\n  for i := 1 to 40000 do\n    x := i\nend.\n");
+    QVERIFY(checking.ok());
+    struct NoDraws final : Random {
+        int draw(int) override { return 0; }
+    } random;
+    ProgramController controller(random, checking.program);
+    QWidget window;
+    RunActions actions(controller);
+    actions.attachTo(window);
+    window.show();
+    controller.start();
+    QCOMPARE(controller.run().size(), 80002L);
+    actions.goTo()->trigger();
+    auto* dialog = window.findChild<GoToDialog*>();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    auto* field = dialog->findChild<QLineEdit*>("statementNumber");
+    field->clear();
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(controller.position(), expected);
 }
 
 void TestRunMoves::runToNextExchange() {

@@ -1,6 +1,8 @@
 #include "ContextMenu.h"
 #include "ErrorReport.h"
 #include "Look.h"
+#include "Program.h"
+#include "ProgramController.h"
 #include "TraceModel.h"
 #include "TraceWindow.h"
 #include "WindowFixture.h"
@@ -52,6 +54,7 @@ private Q_SLOTS:
     void saveCsv();
     void saveChoosesTheFormatByName();
     void saveIntoAMissingFolderFails();
+    void anyProgramSavesAPageByName();
     void printWorksheet_data();
     void printWorksheet();
     void printAsksWithTheDialog();
@@ -337,6 +340,44 @@ void TestTraceWindow::saveIntoAMissingFolderFails() {
     QVERIFY(!window()->saveCsv(dir.filePath("no such folder/trace.csv"), &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+// Any program's trace is a page for a name that says so, as the built-in one's is.
+void TestTraceWindow::anyProgramSavesAPageByName() {
+    const pascal::Checking checking =
+        pascal::check("var m: array[1..2] of integer; i: integer;\nbegin\n  for i := 1 to 2 do\n"
+                      "    m[i] := i - 3;\n  writeln(m[2] < m[1])\nend.\n");
+    QVERIFY(checking.ok());
+    struct NoDraws final : Random {
+        int draw(int) override { return 0; }
+    } random;
+    ProgramController controller(random, checking.program);
+    QWidget main;
+    TraceWindow trace(controller, main);
+    controller.start();
+    while (!controller.run().ended())
+        controller.next();
+    trace.follow();
+    QTemporaryDir dir;
+    const auto saved = [&](const QString& name) {
+        QString error;
+        const QString path = dir.filePath(name);
+        if (!trace.save(path, &error))
+            return QByteArray("not saved: ") + error.toUtf8();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+    };
+    const QByteArray page = saved(QStringLiteral("trace.html"));
+    QVERIFY2(page.startsWith("<!DOCTYPE html>\n<html lang=\"en\">"), page.left(200).constData());
+    QVERIFY(page.contains("<tr><th>Step</th><th>Line</th><th>Statement</th><th>What it did</th>"
+                          "<th>m[1]</th><th>m[2]</th><th>i</th><th>Printed</th></tr>\n"));
+    QVERIFY(page.contains("<tr><td>2</td><td>4</td><td>m[i] := i - 3</td><td>m[1] := -2</td>"
+                          "<td class=\"assigned\" title=\"assigned\">-2</td><td></td>"
+                          "<td class=\"read\" title=\"read\">1</td><td></td></tr>\n"));
+    QVERIFY(page.contains("<td>FALSE⏎</td></tr>\n"));
+    QCOMPARE(page.count("<tr>"), 1 + controller.run().size());
+    QCOMPARE(saved(QStringLiteral("TRACE.HTM")), page);
+    QVERIFY(saved(QStringLiteral("trace.csv")).startsWith("step,line,statement,effect,m1,m2,i,"));
 }
 
 void TestTraceWindow::printWorksheet_data() {
