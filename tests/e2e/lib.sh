@@ -415,6 +415,27 @@ client_size() {
     xwininfo -id "$app_window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
 }
 
+# The visible window of process $1 whose title is $2 exactly. --all: else xdotool takes a window
+# of either the process or the name, another process's too.
+window_named() {
+    local window
+    for window in $(xdotool search --all --onlyvisible --pid "$1" --name '.' 2>/dev/null </dev/null); do
+        [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$2" ] && echo "$window" && return 0
+    done
+    return 1
+}
+
+# Waits up to 20 s for window_named $1 $2, into app_window.
+wait_window_named() {
+    local i
+    for i in $(seq 1 200); do
+        app_window=$(window_named "$1" "$2") && return 0
+        kill -0 "$1" 2>/dev/null || fail "the program ended before a window \"$2\" appeared"
+        sleep 0.1
+    done
+    fail "no window \"$2\" appeared"
+}
+
 # Waits up to 20 s for process $1's main window and sets app_window. Searches again after a
 # failed search: the program may create its application object twice (to start at a scale that
 # fits), and a window that goes away during a search makes xdotool fail.
@@ -422,7 +443,7 @@ wait_for_window() {
     local i
     app_window=""
     for i in $(seq 1 200); do
-        app_window=$(xdotool search --onlyvisible --pid "$1" --name 'Сортировка' 2>/dev/null </dev/null | head -n 1) || true
+        app_window=$(xdotool search --all --onlyvisible --pid "$1" --name 'Сортировка' 2>/dev/null </dev/null | head -n 1) || true
         [ -n "$app_window" ] && return 0
         kill -0 "$1" 2>/dev/null || return 1
         sleep 0.1

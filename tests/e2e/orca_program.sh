@@ -44,15 +44,6 @@ begin
 end.
 EOF
 
-# The visible window of process $1 whose title is $2 exactly.
-window_named() {
-    local window
-    for window in $(xdotool search --onlyvisible --pid "$1" --name '.' 2>/dev/null); do
-        [ "$(xdotool getwindowname "$window")" = "$2" ] && echo "$window" && return 0
-    done
-    return 1
-}
-
 # Runs selsort with the arguments $2... and the program $1, and waits for its window, which is
 # named after the file; Orca says the name as the window comes up.
 open_program() {

@@ -13,23 +13,6 @@ program=$e2e_tmp/broken.pas
 cp "$here/../ui/programs/broken.pas" "$program"
 grep -q '^var x: integer$' "$program" || fail "the fixture has changed"
 
-# The visible window of process $1 whose title is $2 exactly.
-window_named() {
-    local window
-    for window in $(xdotool search --onlyvisible --pid "$1" --name '.' 2>/dev/null); do
-        [ "$(xdotool getwindowname "$window")" = "$2" ] && echo "$window" && return 0
-    done
-    return 1
-}
-wait_window_named() {
-    local i
-    for i in $(seq 1 200); do
-        app_window=$(window_named "$1" "$2") && return 0
-        sleep 0.1
-    done
-    fail "no window \"$2\" appeared"
-}
-
 start_window_manager
 "$SELSORT" "$program" &
 app_pid=$!

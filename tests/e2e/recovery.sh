@@ -14,24 +14,6 @@ copies=$XDG_DATA_HOME/selsort/recovery
 program=$e2e_tmp/sum.pas
 cp "$here/../ui/programs/sum.pas" "$program"
 
-# The visible window of process $1 whose title is $2 exactly. --all: else xdotool takes a window
-# of either the process or the name, another process's too.
-window_named() {
-    local window
-    for window in $(xdotool search --all --onlyvisible --pid "$1" --name '.' 2>/dev/null </dev/null); do
-        [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$2" ] && echo "$window" && return 0
-    done
-    return 1
-}
-wait_window_named() {
-    local i
-    for i in $(seq 1 200); do
-        app_window=$(window_named "$1" "$2") && return 0
-        kill -0 "$1" 2>/dev/null || fail "the program ended before a window \"$2\" appeared"
-        sleep 0.1
-    done
-    fail "no window \"$2\" appeared"
-}
 # How many visible windows of process $1 have the title $2.
 windows_named() {
     local window count=0
