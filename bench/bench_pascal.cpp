@@ -129,5 +129,18 @@ int main(int argc, char* argv[]) {
     std::printf("back one statement (its step replayed): median %.0f us, 99th percentile %.0f us, "
                 "slowest %.0f us\n",
                 median(backs), percentile(backs, 0.99), percentile(backs, 1));
+
+    // The check of a program with a 60,000-letter unknown name, one letter off a declared one:
+    // what the editor does at every pause in the typing.
+    const std::string name(60000, 'a');
+    const std::string misspelt =
+        "var " + name + ": integer;\nbegin\n  " + name.substr(1) + "b := 1;\nend.\n";
+    std::vector<double> hinted;
+    for (int r = 0; r < (quick ? 1 : 20); ++r) {
+        const auto t0 = Clock::now();
+        pascal::check(misspelt);
+        hinted.push_back(microseconds(Clock::now() - t0));
+    }
+    std::printf("check with a 60,000-letter unknown name: median %.1f ms\n", median(hinted) / 1000);
     return 0;
 }
