@@ -1686,6 +1686,14 @@ Open them with the text as it was typed?</source>
         <source>Help</source>
         <translation>Справка</translation>
     </message>
+    <message numerus="yes">
+        <source>No array assignment in %n statement(s): Ctrl+F8 goes on from here.</source>
+        <translation>
+            <numerusform>Ни одного присваивания элементу массива за %n оператор: Ctrl+F8 продолжит отсюда.</numerusform>
+            <numerusform>Ни одного присваивания элементу массива за %n оператора: Ctrl+F8 продолжит отсюда.</numerusform>
+            <numerusform>Ни одного присваивания элементу массива за %n операторов: Ctrl+F8 продолжит отсюда.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void layoutFits_data();
     void layoutFits();
     void keysDriveTheRun();
+    void runAheadStopsShortAndSaysSo();
     void marksColourTheBoxes();
     void runTimeErrorTurnsItsLineRedAndBackLeavesIt();
     void listingFollowsTheCurrentLine();
@@ -243,6 +244,23 @@ void TestProgramWindow::keysDriveTheRun() {
     QCOMPARE(m_window->findChild<QPlainTextEdit*>(QStringLiteral("screen"))->toPlainText(),
              QStringLiteral("100\n"));
     QCOMPARE(m_window->valueBox(QStringLiteral("m[10]"))->text(), QStringLiteral("100"));
+}
+
+void TestProgramWindow::runAheadStopsShortAndSaysSo() {
+    open(QStringLiteral("ahead.pas"));
+    auto* note = m_window->findChild<QLabel*>(QStringLiteral("runAheadNote"));
+    QVERIFY(note);
+    key(Qt::Key_F5);
+    key(Qt::Key_F8, Qt::ControlModifier);
+    const long most = m_window->controller()->run().runAheadMost();
+    QCOMPARE(position(), 1 + most);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(),
+             QStringLiteral("No array assignment in %1 statements: Ctrl+F8 goes on from here.")
+                 .arg(most));
+    key(Qt::Key_F8, Qt::ControlModifier);
+    QCOMPARE(m_window->controller()->run().step()->line, 9);
+    QVERIFY(!note->isVisible());
 }
 
 void TestProgramWindow::marksColourTheBoxes() {
