@@ -1315,6 +1315,10 @@
         <source>no &apos;;&apos; before else: the &apos;;&apos; ends the if statement, so else has no if of its own</source>
         <translation>перед else не ставится «;»: «;» заканчивает оператор if, и у else не остаётся своего if</translation>
     </message>
+    <message>
+        <source>line %1 is longer than %2 characters: a school program&apos;s lines are much shorter; is it the right file?</source>
+        <translation>строка %1 длиннее %2 символов: строки школьной программы намного короче; тот ли это файл?</translation>
+    </message>
 </context>
 <context>
     <name>Phrase</name>
@@ -1461,6 +1465,14 @@
     <message>
         <source>Errors: %1; their list is under the text, %2</source>
         <translation>Ошибок: %1; их список под текстом, %2</translation>
+    </message>
+    <message>
+        <source>Pasting</source>
+        <translation>Вставка</translation>
+    </message>
+    <message>
+        <source>The text is not pasted: it would make a line longer than %1 characters.</source>
+        <translation>Текст не вставлен: с ним строка стала бы длиннее %1 символов.</translation>
     </message>
 </context>
 <context>

@@ -151,7 +151,8 @@ void TestPascalCheck::firstError_data() {
     QTest::newRow("too deep") << QString("x := %1 1 %2;").arg(QString(200, '('), QString(200, ')'))
                               << int(Code::TooDeep) << 4 << 0 << "";
     QTest::newRow("too long a chain")
-        << "x := 1" + QString(" + 1").repeated(5000) + ";" << int(Code::TooDeep) << 4 << 0
+        << "x := 1" + (QString(" + 1").repeated(200) + "\n").repeated(25) + ";"
+        << int(Code::TooDeep) << 4 << 0
         << "this is nested too deeply: split it into simpler statements";
 }
 
@@ -301,9 +302,9 @@ void TestPascalCheck::hints_data() {
         << longName << longName.left(longName.size() - 1) + "b" << longName;
     QTest::newRow("longer than hinted, one letter off") << longName + "a" << longName + "b"
                                                         << "";
-    QTest::newRow("very long, one letter off") << QString(60000, u'a') << QString(59999, u'a') + "b"
+    QTest::newRow("very long, one letter off") << QString(900, u'a') << QString(899, u'a') + "b"
                                                << "";
-    QTest::newRow("short used, very long declared") << QString(60000, u'a') << "aa"
+    QTest::newRow("short used, very long declared") << QString(900, u'a') << "aa"
                                                     << "";
 }
 

@@ -97,6 +97,9 @@ void TestProgramOpener::unreadableFilesAreAMessage_data() {
     QTest::newRow("missing") << QByteArray() << "No such file";
     QTest::newRow("binary") << QByteArray("program P;\0\1\2 begin end.", 24) << "";
     QTest::newRow("too big") << QByteArray(2 * 1024 * 1024, ' ') << "";
+    QTest::newRow("a 1 MB line")
+        << "var x: integer; begin" + QByteArray(" x := 1;").repeated(130000) + " end."
+        << "line 1 is longer than 1000 characters";
 }
 
 void TestProgramOpener::unreadableFilesAreAMessage() {
