@@ -2194,6 +2194,18 @@ Open them with the text as it was typed?</source>
         <source>The worksheet cannot be printed: %1.</source>
         <translation>Рабочий лист нельзя напечатать: %1.</translation>
     </message>
+    <message>
+        <source>Printed.</source>
+        <translation>Напечатано.</translation>
+    </message>
+    <message>
+        <source>Not printed: the printer took no pages.</source>
+        <translation>Не напечатано: принтер не принял страниц.</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation>Печать отменена.</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -2237,12 +2249,35 @@ Open them with the text as it was typed?</source>
             <numerusform>Заполните переменные после каждого из %n операторов.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The run has %1 statements; the worksheet holds the first %2 of them.</source>
+        <translation>Операторов в прогоне: %1; на рабочем листе — первые %2.</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetCommand</name>
     <message>
         <source>selsort: cannot write the worksheet %1: %2</source>
         <translation>selsort: не удаётся записать рабочий лист %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPrint</name>
+    <message>
+        <source>Laying the worksheet out...</source>
+        <translation>Рабочий лист размечается на страницы...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Печать рабочего листа</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2...</source>
+        <translation>Печатается страница %1 из %2...</translation>
     </message>
 </context>
 <context>
