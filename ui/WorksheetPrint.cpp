@@ -45,6 +45,9 @@ PrintEnd printAside(QWidget* parent, const WorksheetText& text, QPagedPaintDevic
         // The document belongs to the thread that lays it out and paints it.
         QTextDocument document;
         layWorksheet(document, text);
+        // Cancelled while it was laid out, nothing is begun on the device.
+        if (cancelled)
+            return;
         printed = printPages(document, device, from, to, [&](int done, int pages) {
             QMetaObject::invokeMethod(
                 receiver,
@@ -66,10 +69,12 @@ PrintEnd printAside(QWidget* parent, const WorksheetText& text, QPagedPaintDevic
             // page it saw; waiting no longer once cancelled.
             while (!cancelled && !told.tryAcquire(1, 50)) {
             }
-            return !cancelled;
+            // Dropped while its painting still goes on: once it ends, the job is the printer's.
+            const bool stop = cancelled;
+            if (stop && abandon)
+                abandon();
+            return !stop;
         });
-        if (!printed && cancelled && abandon)
-            abandon();
     }));
     QEventLoop loop;
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit,
