@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void layoutFits();
     void keysDriveTheRun();
     void runAheadStopsShortAndSaysSo();
+    void aLongRunsWorksheetSaysItHoldsItsFirstStatements();
     void marksColourTheBoxes();
     void runTimeErrorTurnsItsLineRedAndBackLeavesIt();
     void listingFollowsTheCurrentLine();
@@ -261,6 +263,31 @@ void TestProgramWindow::runAheadStopsShortAndSaysSo() {
     key(Qt::Key_F8, Qt::ControlModifier);
     QCOMPARE(m_window->controller()->run().step()->line, 9);
     QVERIFY(!note->isVisible());
+}
+
+void TestProgramWindow::aLongRunsWorksheetSaysItHoldsItsFirstStatements() {
+    open(QStringLiteral("ahead.pas"));
+    key(Qt::Key_F5);
+    m_window->controller()->goTo(1 << 30);
+    const long statements = m_window->controller()->run().size();
+    key(Qt::Key_T, Qt::ControlModifier);
+    TraceWindow* trace = m_window->trace();
+    QVERIFY(trace);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ahead.pdf"));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QVERIFY(trace->printWorksheet(printer));
+    QVERIFY(QFile::exists(path));
+    // A row of 1,006 cells: the step, the line, the statement, 1,002 places and the output.
+    const long rows = kWorksheetMostCells / 1006;
+    QCOMPARE(trace->findChild<QLabel*>(QStringLiteral("traceStatus"))->text(),
+             QStringLiteral("Saved to %1. The run has %2 statements; the worksheet holds the first "
+                            "%3 of them.")
+                 .arg(path)
+                 .arg(statements)
+                 .arg(rows));
 }
 
 void TestProgramWindow::marksColourTheBoxes() {
