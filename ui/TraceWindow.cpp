@@ -30,7 +30,6 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
