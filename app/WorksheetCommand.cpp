@@ -15,9 +15,14 @@ int runWorksheetCommand(int& argc, char** argv, const StartOptions& options) {
     QGuiApplication app(argc, argv);
     ProcessRandom::instance().seed(options.seed ? *options.seed : ProcessRandom::clockSeed());
     const RunRecord record = recordWholeRun(ProcessRandom::instance(), options.array);
+    const WorksheetText sheet = worksheetOf(record, options.answers);
     QString error;
-    if (writeWorksheetPdf(options.worksheet, record, options.answers, &error))
+    if (writeWorksheetPdf(options.worksheet, sheet, &error)) {
+        // The window's limit, said the same way.
+        if (sheet.cut())
+            std::fprintf(stderr, "selsort: %s\n", cutNote(sheet).toLocal8Bit().constData());
         return 0;
+    }
     std::fprintf(
         stderr, "%s\n",
         language::translate("WorksheetCommand", "selsort: cannot write the worksheet %1: %2")

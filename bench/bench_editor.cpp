@@ -6,6 +6,9 @@
 //                             the end, and the keystroke that opens and closes a comment over
 //                             the whole rest of the program
 //   bench_editor check        median time of the check of the whole text with its marks
+//   bench_editor hugeLine     a program of one line of about 1 MB given to a fresh editor, its
+//                             first paint, and the repaint of the caret's place, as each blink
+//                             of the caret asks
 // SELSORT_BENCH_RUNS sets how many keystrokes are typed at each place (200 by default).
 
 #include "Look.h"
@@ -91,6 +94,7 @@ private Q_SLOTS:
     void keystrokes_data();
     void keystrokes();
     void check();
+    void hugeLine();
 
 private:
     QTemporaryDir m_dir;
@@ -169,6 +173,44 @@ void BenchEditor::check() {
         times.wall.push_back(elapsedMs(timer));
     }
     times.print(m_editor->checking().ok() ? "check (clean)" : "check (with errors)", n, "checks");
+}
+
+void BenchEditor::hugeLine() {
+    QString text = QStringLiteral("var x: integer; begin");
+    while (text.size() < 1000000)
+        text += QStringLiteral(" x := x + 1;");
+    text += QStringLiteral(" end.");
+    ProgramDocument document;
+    document.setText(text);
+    ProgramEditor editor;
+    editor.resize(1024, 600);
+    QElapsedTimer timer;
+    timer.start();
+    double cpu = threadMs();
+    editor.setDocument(&document);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QCoreApplication::sendPostedEvents();
+    std::printf("a 1 MB line: given to the editor and painted in %.0f ms, processor %.0f ms\n",
+                elapsedMs(timer), threadMs() - cpu);
+    CodeEditor* edit = editor.textEdit();
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(500000);
+    edit->setTextCursor(cursor);
+    edit->setFocus();
+    QCoreApplication::sendPostedEvents();
+    Timing times;
+    const int n = std::max(1, runs() / 10);
+    for (int i = 0; i < n; ++i) {
+        timer.start();
+        cpu = threadMs();
+        edit->viewport()->update(edit->cursorRect().adjusted(-1, 0, 1, 0));
+        QCoreApplication::sendPostedEvents();
+        edit->viewport()->repaint(edit->cursorRect().adjusted(-1, 0, 1, 0));
+        times.cpu.push_back(threadMs() - cpu);
+        times.wall.push_back(elapsedMs(timer));
+    }
+    times.print("caret's place repainted", n, "repaints");
 }
 
 QTEST_MAIN(BenchEditor)

@@ -129,5 +129,24 @@ int main(int argc, char* argv[]) {
     std::printf("back one statement (its step replayed): median %.0f us, 99th percentile %.0f us, "
                 "slowest %.0f us\n",
                 median(backs), percentile(backs, 0.99), percentile(backs, 1));
+
+    // The check of a program of 1,000 declared names of 900 letters and an unknown one as long:
+    // what the editor does at every pause in the typing.
+    std::string names = "var\n";
+    for (int i = 0; i < 1000; ++i)
+        names += "  " + std::string(896, 'a') + std::to_string(1000 + i) + ": integer;\n";
+    const std::string misspelt = names + "begin\n  " + std::string(896, 'a') + "xxxx := 1;\nend.\n";
+    std::vector<double> hinted;
+    for (int r = 0; r < (quick ? 1 : 20); ++r) {
+        const auto t0 = Clock::now();
+        const pascal::Checking checking = pascal::check(misspelt);
+        hinted.push_back(microseconds(Clock::now() - t0));
+        if (checking.errors.size() != 1 || checking.errors[0].code != pascal::Code::UnknownName) {
+            std::fprintf(stderr, "the long names' program: not the one error expected\n");
+            return 1;
+        }
+    }
+    std::printf("check with 1,000 names of 900 letters and an unknown one: median %.1f ms\n",
+                median(hinted) / 1000);
     return 0;
 }

@@ -6,6 +6,12 @@
 //   bench_program steps       one step (the Next action, as F8 fires it) and the repaint it
 //                             posted, per kind of statement, over whole runs; with the trace
 //                             table's window open too
+//   bench_program runAhead    Ctrl+F8 in a run of about 53,000 statements that stores into no
+//                             cell of its 1,000-cell array until its last: as far as one press
+//                             may go, and the repaint it posted; with the trace table open too
+//   bench_program worksheet   the worksheet of a whole run with its answers, for the lesson's
+//                             program and for the 1,000-cell one: its text, its layout and its
+//                             pages painted into a PDF in memory
 // SELSORT_BENCH_RUNS sets how many windows are opened (20 by default) and how many whole runs are
 // stepped (a tenth of it, at least one); SELSORT_BENCH_STEPS stops each run after that many steps.
 
@@ -21,16 +27,20 @@
 #include "ProgramWindow.h"
 #include "RunActions.h"
 #include "TraceWindow.h"
+#include "Worksheet.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -288,6 +298,10 @@ private Q_SLOTS:
     void firstPaint();
     void steps_data();
     void steps();
+    void runAhead_data();
+    void runAhead();
+    void worksheet_data();
+    void worksheet();
 
 private:
     // Opens the file as Ctrl+O does and returns once its first paint has been flushed.
@@ -509,6 +523,109 @@ void BenchProgram::steps() {
     if (listPaints)
         for (const auto& [name, widgets] : paintedBy)
             std::printf("%s paints: %s\n", name.c_str(), qPrintable(widgets.join(u' ')));
+    std::fflush(stdout);
+    delete window.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BenchProgram::runAhead_data() {
+    QTest::addColumn<bool>("traceOpen");
+    QTest::newRow("window") << false;
+    QTest::newRow("window, trace table open") << true;
+}
+
+void BenchProgram::runAhead() {
+    QFETCH(bool, traceOpen);
+    const QString path = m_dir.filePath(QStringLiteral("ahead.pas"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("var a: array[1..1000] of integer;\n  i, s: integer;\nbegin\n  s := 0;\n"
+               "  for i := 1 to 26500 do\n    s := (s + i) mod 97;\n  a[1] := s\nend.\n");
+    file.close();
+    const QString lesson = m_path;
+    m_path = path;
+    QPointer<ProgramWindow> window = openAndPaint();
+    m_path = lesson;
+    QVERIFY(window);
+    ProgramController* controller = window->controller();
+    RunActions* actions = window->runActions();
+    QVERIFY(controller && actions);
+    if (traceOpen) {
+        m_firstPaint.arm();
+        m_clock.start();
+        window->showTrace();
+        QVERIFY(waitForPaint());
+    }
+    const int runs = std::max(1, fromEnvironment("SELSORT_BENCH_RUNS", 20) / 10);
+    std::vector<double> totals, cpu;
+    QElapsedTimer clock;
+    for (int r = 0; r < runs; ++r) {
+        if (!actions->start()->isEnabled())
+            actions->stop()->trigger();
+        actions->start()->trigger();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const double cpuBefore = threadMs();
+        clock.start();
+        actions->runToExchange()->trigger();
+        QCoreApplication::sendPostedEvents();
+        totals.push_back(ms(clock));
+        cpu.push_back(threadMs() - cpuBefore);
+        QCOMPARE(controller->run().passedWithoutStore(), controller->run().runAheadMost());
+    }
+    std::printf("%s: run ahead across %ld of the run's %ld statements with its repaint: median "
+                "%.1f ms, max %.1f ms; processor median %.1f ms\n",
+                QTest::currentDataTag(), controller->run().runAheadMost(), controller->run().size(),
+                median(totals), percentile(totals, 1.0), median(cpu));
+    std::fflush(stdout);
+    delete window.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BenchProgram::worksheet_data() {
+    QTest::addColumn<QByteArray>("program");
+    QTest::newRow("the lesson's program, 38 places") << lessonProgram();
+    QTest::newRow("1,000 cells") << QByteArray(
+        "var a: array[1..1000] of integer;\n  i, s: integer;\nbegin\n  s := 0;\n"
+        "  for i := 1 to 26500 do\n    s := (s + i) mod 97;\n  a[1] := s\nend.\n");
+}
+
+void BenchProgram::worksheet() {
+    QFETCH(QByteArray, program);
+    const QString path = m_dir.filePath(QStringLiteral("sheet.pas"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(program);
+    file.close();
+    const QString lesson = m_path;
+    m_path = path;
+    QPointer<ProgramWindow> window = openAndPaint();
+    m_path = lesson;
+    QVERIFY(window && window->controller());
+    m_draws.reset();
+    window->runActions()->start()->trigger();
+    window->controller()->goTo(1 << 30);
+    QElapsedTimer clock;
+    clock.start();
+    const WorksheetText sheet = worksheetOf(window->controller()->lesson(), true);
+    const double made = ms(clock);
+    QTextDocument document;
+    layWorksheet(document, sheet);
+    const int pages = document.pageCount();
+    const double laid = ms(clock);
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QVERIFY(printPages(document, writer, 0, 0, [](int, int) { return true; }));
+    }
+    const double painted = ms(clock);
+    std::printf("%s: %ld of %ld statements, %d pages: text %.0f ms, layout %.0f ms, pages painted "
+                "%.0f ms; %.1f MB of PDF\n",
+                QTest::currentDataTag(), sheet.shown, sheet.statements, pages, made, laid - made,
+                painted - laid, double(pdf.size()) / (1024 * 1024));
     std::fflush(stdout);
     delete window.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

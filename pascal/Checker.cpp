@@ -222,10 +222,15 @@ private:
     }
 
     std::string suggestion(const std::string& key, bool statement) const {
+        // A name this long is no typing slip, and comparing it would cost its length squared
+        // at every pause in the typing.
+        if (key.size() > kMostHintedName)
+            return {};
+        const int allowed = key.size() <= 3 ? 1 : key.size() <= 6 ? 2 : 3;
         std::string best;
-        int distance = std::numeric_limits<int>::max();
+        int distance = allowed + 1;
         const auto consider = [&](const std::string& candidate, const std::string& spelled) {
-            const int d = editDistance(key, candidate);
+            const int d = editDistance(key, candidate, distance - 1);
             if (d < distance) {
                 distance = d;
                 best = spelled;
@@ -240,8 +245,7 @@ private:
         else
             for (const char* name : kFunctions)
                 consider(name, name);
-        const int allowed = key.size() <= 3 ? 1 : key.size() <= 6 ? 2 : 3;
-        return distance <= allowed ? best : std::string();
+        return best;
     }
 
     void unknown(const std::string& name, const std::string& key, const Place& place,
@@ -867,20 +871,38 @@ std::string oneLine(std::string_view text) {
     return out;
 }
 
-int editDistance(std::string_view a, std::string_view b) {
-    std::vector<int> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j)
+int editDistance(std::string_view a, std::string_view b, int most) {
+    if (most < 0)
+        return 0;
+    const std::size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+    if (gap > static_cast<std::size_t>(most))
+        return most + 1;
+    // Only cells within `most` of the diagonal can stay within it, and a row whose every cell
+    // is past it ends the count.
+    const int beyond = most + 1;
+    std::vector<int> row(b.size() + 1, beyond);
+    for (std::size_t j = 0; j <= b.size() && j <= static_cast<std::size_t>(most); ++j)
         row[j] = static_cast<int>(j);
     for (std::size_t i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = static_cast<int>(i);
-        for (std::size_t j = 1; j <= b.size(); ++j) {
+        const std::size_t from = i > static_cast<std::size_t>(most) ? i - most : 1;
+        const std::size_t to = std::min(b.size(), i + static_cast<std::size_t>(most));
+        int diagonal = row[from - 1];
+        row[from - 1] =
+            from == 1 && i <= static_cast<std::size_t>(most) ? static_cast<int>(i) : beyond;
+        int least = row[from - 1];
+        for (std::size_t j = from; j <= to; ++j) {
             const int above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            row[j] = std::min(row[j], beyond);
             diagonal = above;
+            least = std::min(least, row[j]);
         }
+        if (to < b.size())
+            row[to + 1] = beyond;
+        if (least > most)
+            return beyond;
     }
-    return row[b.size()];
+    return std::min(row[b.size()], beyond);
 }
 
 Checking check(std::string_view bytes) {

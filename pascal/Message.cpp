@@ -12,6 +12,10 @@ const char* patternOf(Code code) {
     case Code::TooManyLines:
         return QT_TRANSLATE_NOOP("Pascal", "the file has more than %1 lines: a school program is "
                                            "much shorter; is it the right file?");
+    case Code::LineTooLong:
+        return QT_TRANSLATE_NOOP("Pascal", "line %1 is longer than %2 characters: a school "
+                                           "program's lines are much shorter; is it the right "
+                                           "file?");
     case Code::BinaryFile:
         return QT_TRANSLATE_NOOP("Pascal", "the file is not a text file (it has the control "
                                            "character %1): open the program's .pas file");

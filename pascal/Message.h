@@ -16,6 +16,7 @@ enum class Code {
     // Reading the file.
     FileTooLarge,
     TooManyLines,
+    LineTooLong,
     BinaryFile,
     // Words and punctuation.
     UnterminatedComment,

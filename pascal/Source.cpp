@@ -290,6 +290,7 @@ SourceReading readSource(std::string_view bytes) {
     normal.reserve(text.size());
     std::vector<std::string> lines;
     std::string current;
+    int length = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\r' || c == '\n') {
@@ -298,11 +299,21 @@ SourceReading readSource(std::string_view bytes) {
             normal += '\n';
             lines.push_back(std::move(current));
             current.clear();
+            length = 0;
             if (static_cast<int>(lines.size()) > kMostLines) {
                 result.error = Message{Code::TooManyLines, {std::to_string(kMostLines)}, 0, 0};
                 return result;
             }
             continue;
+        }
+        // The text is UTF-8 here: a character is a byte that does not continue another.
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++length > kMostLineLength) {
+            const int line = static_cast<int>(lines.size()) + 1;
+            result.error = Message{Code::LineTooLong,
+                                   {std::to_string(line), std::to_string(kMostLineLength)},
+                                   line,
+                                   kMostLineLength + 1};
+            return result;
         }
         normal += c;
         current += c;

@@ -15,6 +15,9 @@ enum class LineEnd { Lf, CrLf, Cr };
 
 constexpr std::size_t kMostBytes = 1024 * 1024;
 constexpr int kMostLines = 2000;
+// In characters. Qt lays a line out and shapes it whole at every repaint of any part of it, as a
+// caret's blink asks; a school program's lines are far shorter.
+constexpr int kMostLineLength = 1000;
 
 // A program's text as UTF-8 with LF line ends, and its lines, numbered from 1.
 struct Source {
@@ -41,7 +44,8 @@ struct SourceReading {
 
 // Recognises the encoding (UTF-8 with or without a byte-order mark, else Windows-1251 or CP866,
 // whichever reads as more Cyrillic letters), and CR LF, LF and CR line ends. Refuses more than
-// kMostBytes bytes, more than kMostLines lines and control characters other than tab and form feed.
+// kMostBytes bytes, more than kMostLines lines, a line longer than kMostLineLength characters and
+// control characters other than tab and form feed.
 SourceReading readSource(std::string_view bytes);
 
 // The first character that an encoding has no byte for, placed as the checker places errors.

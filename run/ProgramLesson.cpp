@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace run {
 
@@ -118,7 +119,7 @@ bool ProgramLesson::ended() const {
 }
 
 lesson::Step ProgramLesson::step(long n) const {
-    const TraceRow row = traceRow(*m_run.record(), m_columns, n);
+    TraceRow row = traceRow(*m_run.record(), m_columns, n);
     lesson::Step step;
     step.number = row.statement;
     step.line = row.line;
@@ -126,12 +127,12 @@ lesson::Step ProgramLesson::step(long n) const {
     step.effect = wordsOf(row.effect);
     if (row.error)
         step.error = wordsOf(*row.error);
-    step.values = row.values;
+    step.values = std::move(row.values);
     for (pascal::Mark mark : row.marks)
         step.marks.push_back(mark == pascal::Mark::Assigned ? Mark::Assigned
                              : mark == pascal::Mark::Read   ? Mark::Read
                                                             : Mark::None);
-    step.written = row.written;
+    step.written = std::move(row.written);
     return step;
 }
 

@@ -27,6 +27,7 @@ void ProgramRun::newRun() {
 }
 
 void ProgramRun::load(long n) {
+    m_passedWithoutStore = 0;
     m_position = n;
     m_stopped = false;
     m_step = m_record->step(n);
@@ -138,10 +139,23 @@ void ProgramRun::runToCell() {
         return;
     pauseIfAuto();
     m_controls = kManual;
-    do
-        stepOn();
-    while (!m_ended && !storesCell(*m_program, m_step));
+    // Only the statement stopped at is loaded: each state passed would be copied for nothing.
+    const long from = m_position;
+    const long last = std::min(size(), from + runAheadMost());
+    long n = from;
+    bool stored = false;
+    while (n < last && !stored)
+        stored = storesCell(*m_program, m_record->step(++n));
+    load(n);
     m_lastMove = Move::RunToCell;
+    if (m_position >= size())
+        finish();
+    else if (!stored)
+        m_passedWithoutStore = n - from;
+}
+
+long ProgramRun::runAheadMost() const {
+    return std::max(kRunAheadLeast, kRunAheadValues / std::max(1, m_program->slots));
 }
 
 bool storesCell(const pascal::Program& program, const pascal::Step& step) {

@@ -28,6 +28,12 @@ constexpr Controls kIdle{true, false, false, true, false};
 constexpr Controls kManual{false, true, true, false, true};
 constexpr Controls kAutomatic{false, false, true, false, true};
 
+// What one run to a cell may pass, in statements times places: every statement passed becomes a
+// row of the trace table with a value for each scalar and cell, all made at once.
+constexpr long kRunAheadValues = 1000000;
+// The fewest statements it may pass, however many places the program has.
+constexpr long kRunAheadLeast = 1000;
+
 // Any checked program driven as the built-in one is: Start records a whole new run (a new draw of
 // its random numbers, the input given) and shows its first statement; Next, the timer and the
 // moves go along that record. At its last statement, or a run-time error, the run ends there and
@@ -89,8 +95,13 @@ public:
     // To statement n of the run (past its end, the last one). False, changing nothing, when n < 1
     // or there is no run.
     bool goTo(long n);
-    // Steps by hand until a statement has stored into an array's cell, or the run ends.
+    // Steps by hand until a statement has stored into an array's cell, or the run ends, or
+    // runAheadMost() statements have passed with no store.
     void runToCell();
+    long runAheadMost() const;
+    // After a run to a cell that stopped at runAheadMost() with no store, the statements it
+    // passed; 0 after any other move.
+    long passedWithoutStore() const { return m_passedWithoutStore; }
 
 private:
     bool shows() const { return m_position > 0 && !m_stopped; }
@@ -117,6 +128,7 @@ private:
     Move m_lastMove = Move::Step;
     std::uint64_t m_changes = 0;
     std::uint64_t m_run = 0;
+    long m_passedWithoutStore = 0;
 };
 
 // Whether a statement stored into a cell of an array.

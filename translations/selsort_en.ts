@@ -36,6 +36,16 @@
     </message>
 </context>
 <context>
+    <name>ProgramWindow</name>
+    <message numerus="yes">
+        <source>No array assignment in %n statement(s): Ctrl+F8 goes on from here.</source>
+        <translation>
+            <numerusform>No array assignment in %n statement: Ctrl+F8 goes on from here.</numerusform>
+            <numerusform>No array assignment in %n statements: Ctrl+F8 goes on from here.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QuestionsWindow</name>
     <message numerus="yes">
         <source>Score: %1 right out of %n answered</source>

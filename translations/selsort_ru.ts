@@ -1310,6 +1310,8 @@
     <message>
         <source>integer overflow: the result %1 is outside -9223372036854775808..9223372036854775807, the range integers are computed in</source>
         <translation>целочисленное переполнение: результат %1 вне -9223372036854775808..9223372036854775807, пределов, в которых вычисляются целые числа</translation>
+        <source>line %1 is longer than %2 characters: a school program&apos;s lines are much shorter; is it the right file?</source>
+        <translation>строка %1 длиннее %2 символов: строки школьной программы намного короче; тот ли это файл?</translation>
     </message>
 </context>
 <context>
@@ -1493,6 +1495,12 @@
     <message>
         <source>Save it all the same?</source>
         <translation>Всё равно сохранить?</translation>
+        <source>Pasting</source>
+        <translation>Вставка</translation>
+    </message>
+    <message>
+        <source>The text is not pasted: it would make a line longer than %1 characters.</source>
+        <translation>Текст не вставлен: с ним строка стала бы длиннее %1 символов.</translation>
     </message>
 </context>
 <context>
@@ -1725,6 +1733,14 @@ Open them with the text as it was typed?</source>
     <message>
         <source>Help</source>
         <translation>Справка</translation>
+    </message>
+    <message numerus="yes">
+        <source>No array assignment in %n statement(s): Ctrl+F8 goes on from here.</source>
+        <translation>
+            <numerusform>Ни одного присваивания элементу массива за %n оператор: Ctrl+F8 продолжит отсюда.</numerusform>
+            <numerusform>Ни одного присваивания элементу массива за %n оператора: Ctrl+F8 продолжит отсюда.</numerusform>
+            <numerusform>Ни одного присваивания элементу массива за %n операторов: Ctrl+F8 продолжит отсюда.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2234,6 +2250,18 @@ Open them with the text as it was typed?</source>
         <source>The worksheet cannot be printed: %1.</source>
         <translation>Рабочий лист нельзя напечатать: %1.</translation>
     </message>
+    <message>
+        <source>Printed.</source>
+        <translation>Напечатано.</translation>
+    </message>
+    <message>
+        <source>Not printed: the printer took no pages.</source>
+        <translation>Не напечатано: принтер не принял страниц.</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation>Печать отменена.</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -2277,12 +2305,35 @@ Open them with the text as it was typed?</source>
             <numerusform>Заполните переменные после каждого из %n операторов.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The run has %1 statements; the worksheet holds the first %2 of them.</source>
+        <translation>Операторов в прогоне: %1; на рабочем листе — первые %2.</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetCommand</name>
     <message>
         <source>selsort: cannot write the worksheet %1: %2</source>
         <translation>selsort: не удаётся записать рабочий лист %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPrint</name>
+    <message>
+        <source>Laying the worksheet out...</source>
+        <translation>Рабочий лист размечается на страницы...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Печать рабочего листа</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2...</source>
+        <translation>Печатается страница %1 из %2...</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,12 @@
 #include "PascalHighlighter.h"
 
+#include "Source.h"
+
 #include <QColor>
 #include <QSet>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +80,12 @@ int PascalHighlighter::commentEnd(const QString& text, int from, State state,
 }
 
 void PascalHighlighter::highlightBlock(const QString& text) {
+    // The reader refuses such a line, and a format for each of its words would cost Qt more
+    // than the line is worth; a comment open before it stays open after it.
+    if (text.size() > pascal::kMostLineLength) {
+        setCurrentBlockState(std::max(int(Plain), previousBlockState()));
+        return;
+    }
     setCurrentBlockState(Plain);
     const int size = int(text.size());
     int i = 0;

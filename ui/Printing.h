@@ -4,8 +4,8 @@
 
 #include <functional>
 
+class QPagedPaintDevice;
 class QPrinter;
-class QTextDocument;
 class QWidget;
 
 // What the windows ask of Qt Print Support. It lives in a library of its own, loaded when
@@ -17,7 +17,13 @@ public:
     // when the dialog is accepted.
     virtual void askAndPrint(QWidget* parent, const QString& title,
                              const std::function<void(QPrinter&)>& print) const = 0;
-    virtual void print(QTextDocument& document, QPrinter& printer) const = 0;
+    // The printer as the device pages are painted on, and the pages the dialog asked for (0 and
+    // 0 for all).
+    virtual QPagedPaintDevice& device(QPrinter& printer) const = 0;
+    virtual int fromPage(const QPrinter& printer) const = 0;
+    virtual int toPage(const QPrinter& printer) const = 0;
+    // Drops the job being painted, while its painting is still going on.
+    virtual void abort(QPrinter& printer) const = 0;
     // The file the printer prints into; empty when it prints on paper.
     virtual QString outputFileName(const QPrinter& printer) const = 0;
     virtual void setOutputFileName(QPrinter& printer, const QString& name) const = 0;

@@ -15,9 +15,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -72,8 +75,8 @@ QString askNameWithDialog(QWidget* parent, const QString& suggested) {
         ProgramEditor::tr("Pascal programs (*.pas);;All files (*)"));
 }
 
-void warnWithBox(QWidget* parent, const QString& text) {
-    QMessageBox::warning(parent, ProgramEditor::tr("Saving the program"), text);
+void warnWithBox(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::warning(parent, title, text);
 }
 
 SaveAnyway askWithSaveBox(QWidget* parent, ProgramDocument::Concern concern, const QString& text) {
@@ -158,7 +161,7 @@ bool saveAsking(QWidget* parent, ProgramDocument& document, const QString& path)
             return true;
         const ProgramDocument::Concern concern = document.concern();
         if (concern == ProgramDocument::Concern::None || allowed.testFlag(concern)) {
-            warner()(parent, document.errorString());
+            warner()(parent, ProgramEditor::tr("Saving the program"), document.errorString());
             return false;
         }
         switch (questioner()(parent, concern, document.errorString())) {
@@ -211,6 +214,14 @@ CodeEditor::CodeEditor(QWidget* parent)
     setFont(programFont());
     setTabStopDistance(fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 4);
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::updateMargin);
+    // Qt shapes a line afresh at every repaint of any part of it, as each blink of the caret
+    // asks, unless its layout keeps the glyphs: only lines past the reader's limit are worth it.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        for (QTextBlock block = document()->findBlock(position);
+             block.isValid() && block.position() <= position + added; block = block.next())
+            if (block.length() > pascal::kMostLineLength)
+                block.layout()->setCacheEnabled(true);
+    });
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
         if (dy != 0)
             m_lineNumbers->scroll(0, dy);
@@ -238,6 +249,28 @@ void CodeEditor::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event);
     const QRect area = contentsRect();
     m_lineNumbers->setGeometry(area.left(), area.top(), lineNumberWidth(), area.height());
+}
+
+void CodeEditor::insertFromMimeData(const QMimeData* source) {
+    if (source->hasText()) {
+        // The pasted text's lines, the first joined to what stands before the selection on its
+        // line and the last to what follows it.
+        const QTextCursor cursor = textCursor();
+        const QTextBlock first = document()->findBlock(cursor.selectionStart());
+        const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+        QStringList lines = source->text().split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+        lines.first().prepend(first.text().left(cursor.selectionStart() - first.position()));
+        lines.last().append(last.text().mid(cursor.selectionEnd() - last.position()));
+        for (const QString& line : lines)
+            if (line.size() > pascal::kMostLineLength) {
+                warner()(this, ProgramEditor::tr("Pasting"),
+                         ProgramEditor::tr("The text is not pasted: it would make a line longer "
+                                           "than %1 characters.")
+                             .arg(pascal::kMostLineLength));
+                return;
+            }
+    }
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 void CodeEditor::paintLineNumbers(QPaintEvent* event) {

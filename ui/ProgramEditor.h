@@ -28,6 +28,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Refuses, with a warning, text that would make a line longer than the reader reads.
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void updateMargin();
@@ -45,7 +47,8 @@ enum class SaveAnyway { Save, SaveElsewhere, Cancel };
 // The editor's questions and warnings, replaceable so that tests never block on a modal box.
 using ChangesAnswerer = std::function<KeepChanges(QWidget* parent, const ProgramDocument&)>;
 using SaveNameAsker = std::function<QString(QWidget* parent, const QString& suggested)>;
-using EditorWarner = std::function<void(QWidget* parent, const QString& text)>;
+using EditorWarner =
+    std::function<void(QWidget* parent, const QString& title, const QString& text)>;
 using SaveQuestioner = std::function<SaveAnyway(QWidget* parent, ProgramDocument::Concern concern,
                                                 const QString& text)>;
 // Null puts back the box of each.

@@ -31,7 +31,7 @@ const QString kRecentKey = QStringLiteral("recentPrograms");
 
 bool unreadable(pascal::Code code) {
     return code == pascal::Code::FileTooLarge || code == pascal::Code::TooManyLines ||
-           code == pascal::Code::BinaryFile;
+           code == pascal::Code::LineTooLong || code == pascal::Code::BinaryFile;
 }
 
 // An example's window is named by the example's title.

@@ -285,6 +285,12 @@ void ProgramWindow::buildRunPage(const pascal::Program& program) {
     setRole(m_error, QPalette::WindowText, QColor(0xC0, 0, 0));
     m_error->hide();
     rightLayout->addWidget(m_error);
+    m_aheadNote = new QLabel(right);
+    m_aheadNote->setObjectName(QStringLiteral("runAheadNote"));
+    m_aheadNote->setFont(tahoma(kHeadingFont, false));
+    m_aheadNote->setWordWrap(true);
+    m_aheadNote->hide();
+    rightLayout->addWidget(m_aheadNote);
     columns->addWidget(right, 7);
 
     m_runPage = m_pages->addWidget(page);
@@ -533,6 +539,16 @@ void ProgramWindow::paint() {
         m_error->setAccessibleName(m_error->text());
     }
     m_error->setVisible(failed);
+    if (run.passedWithoutStore() > 0) {
+        m_aheadNote->setText(aheadNote(run.passedWithoutStore()));
+        m_aheadNote->setAccessibleName(m_aheadNote->text());
+    }
+    m_aheadNote->setVisible(run.passedWithoutStore() > 0);
+}
+
+QString ProgramWindow::aheadNote(long passed) {
+    return tr("No array assignment in %n statement(s): Ctrl+F8 goes on from here.", nullptr,
+              static_cast<int>(passed));
 }
 
 QString ProgramWindow::announcement() const {
@@ -553,8 +569,12 @@ QString ProgramWindow::announcement() const {
         break;
     case run::ProgramRun::Move::Back:
         return tr("Back to statement %1: %2").arg(run.position()).arg(what);
-    case run::ProgramRun::Move::GoTo:
     case run::ProgramRun::Move::RunToCell:
+        if (run.passedWithoutStore() > 0)
+            return aheadNote(run.passedWithoutStore()) + QStringLiteral(" ") +
+                   tr("Statement %1: %2").arg(run.position()).arg(what);
+        return tr("Statement %1: %2").arg(run.position()).arg(what);
+    case run::ProgramRun::Move::GoTo:
         return tr("Statement %1: %2").arg(run.position()).arg(what);
     }
     return what;

@@ -82,6 +82,7 @@ public:
     QuestionsView* questions() const { return m_questions; }
 
 private:
+    static QString aheadNote(long passed);
     struct Shown {
         const pascal::Variable* variable = nullptr;
         int slot = 0;
@@ -118,6 +119,8 @@ private:
     QLineEdit* m_input = nullptr;
     QPlainTextEdit* m_screen = nullptr;
     QLabel* m_error = nullptr;
+    // Why a run to the next array assignment stopped short of one.
+    QLabel* m_aheadNote = nullptr;
     QListWidget* m_errors = nullptr;
     std::vector<QPushButton*> m_buttons;
     std::vector<Shown> m_shown;

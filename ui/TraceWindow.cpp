@@ -12,6 +12,7 @@
 #include "TraceExport.h"
 #include "TraceModel.h"
 #include "Worksheet.h"
+#include "WorksheetPrint.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,7 +30,6 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,28 +44,31 @@ QString countsText(const lesson::Counts& counts) {
 
 // Qt's PDF printer writes its file itself and says nothing of a failed write: it prints into a
 // file of ours, and the whole file then goes to the target through the writer.
-bool printIntoFile(const Printing& printing, QPrinter& printer, QTextDocument& document,
-                   const QString& target, QString* error) {
+PrintEnd printIntoFile(QWidget* parent, const Printing& printing, QPrinter& printer,
+                       const WorksheetText& sheet, const QString& target, QString* error) {
     const QTemporaryDir folder;
     if (!folder.isValid()) {
         *error = QCoreApplication::translate("TraceWindow", "cannot make a temporary folder: %1")
                      .arg(folder.errorString());
-        return false;
+        return PrintEnd::Failed;
     }
     printing.setOutputFileName(printer, folder.filePath(QStringLiteral("worksheet.pdf")));
-    printing.print(document, printer);
+    const PrintEnd end = printAside(parent, sheet, printing.device(printer),
+                                    printing.fromPage(printer), printing.toPage(printer));
     printing.setOutputFileName(printer, target);
+    if (end == PrintEnd::Cancelled)
+        return end;
     QFile printed(folder.filePath(QStringLiteral("worksheet.pdf")));
     const QByteArray pdf = printed.open(QIODevice::ReadOnly) ? printed.readAll() : QByteArray();
     // A PDF always ends so; one cut short was not all written.
-    if (!pdf.endsWith("%%EOF\n")) {
+    if (end == PrintEnd::Failed || !pdf.endsWith("%%EOF\n")) {
         *error =
             QCoreApplication::translate(
                 "TraceWindow", "the pages could not all be printed into the temporary folder %1")
                 .arg(QDir::toNativeSeparators(folder.path()));
-        return false;
+        return PrintEnd::Failed;
     }
-    return writeFileWhole(target, pdf, error);
+    return writeFileWhole(target, pdf, error) ? PrintEnd::Printed : PrintEnd::Failed;
 }
 
 // Without the library that holds Qt Print Support (not installed, or broken), nothing is printed.
@@ -258,27 +261,36 @@ bool TraceWindow::saveTo(const QString& path) {
     return false;
 }
 
-bool TraceWindow::printWorksheet(QPrinter& printer) const {
+bool TraceWindow::printWorksheet(QPrinter& printer) {
     QString error;
     const Printing* printing = loadPrinting(&error);
     if (!printing) {
         sayNotPrinted(*m_status, error);
         return false;
     }
-    QTextDocument document;
-    buildWorksheet(document, m_controller.lesson(), m_answers->isChecked());
+    const WorksheetText sheet = worksheetOf(m_controller.lesson(), m_answers->isChecked());
+    const QString cut = sheet.cut() ? QStringLiteral(" ") + cutNote(sheet) : QString();
     const QString target = printing->outputFileName(printer);
+    PrintEnd end = PrintEnd::Failed;
     if (target.isEmpty()) {
-        printing->print(document, printer);
-        return true;
+        end = printAside(this, sheet, printing->device(printer), printing->fromPage(printer),
+                         printing->toPage(printer), [&] { printing->abort(printer); });
+        if (end == PrintEnd::Printed)
+            m_status->setText(tr("Printed.") + cut);
+        else if (end == PrintEnd::Failed)
+            m_status->setText(tr("Not printed: the printer took no pages."));
+    } else {
+        end = printIntoFile(this, *printing, printer, sheet, target, &error);
+        if (end == PrintEnd::Printed) {
+            m_status->setText(tr("Saved to %1.").arg(target) + cut);
+        } else if (end == PrintEnd::Failed) {
+            m_status->setText(tr("Not saved: %1").arg(error));
+            reportError(tr("The worksheet could not be saved to %1: %2.").arg(target, error));
+        }
     }
-    if (printIntoFile(*printing, printer, document, target, &error)) {
-        m_status->setText(tr("Saved to %1.").arg(target));
-        return true;
-    }
-    m_status->setText(tr("Not saved: %1").arg(error));
-    reportError(tr("The worksheet could not be saved to %1: %2.").arg(target, error));
-    return false;
+    if (end == PrintEnd::Cancelled)
+        m_status->setText(tr("Printing was cancelled."));
+    return end == PrintEnd::Printed;
 }
 
 void TraceWindow::askToPrint() {

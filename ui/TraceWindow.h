@@ -33,9 +33,10 @@ public:
     void saveAs();
     // Saves and says so, or reports why not.
     bool saveTo(const QString& path);
-    // The worksheet of the run shown, with the answers when the box is ticked. Printed to a file,
-    // it is saved as the trace table is, and said or reported the same way.
-    bool printWorksheet(QPrinter& printer) const;
+    // The worksheet of the run shown, with the answers when the box is ticked, printed in a
+    // thread of its own with a progress dialog and Cancel. Printed to a file, it is saved as the
+    // trace table is, and said or reported the same way.
+    bool printWorksheet(QPrinter& printer);
     void askToPrint();
 
 private:

@@ -30,6 +30,10 @@ private Q_SLOTS:
     void accepted();
     void errorsDoNotCascade();
     void suggestionIsNearestDeclared();
+    void hints_data();
+    void hints();
+    void boundedEditDistance_data();
+    void boundedEditDistance();
     void errorListStops();
 };
 
@@ -164,7 +168,8 @@ void TestPascalCheck::firstError_data() {
     QTest::newRow("too deep") << QString("x := %1 1 %2;").arg(QString(200, '('), QString(200, ')'))
                               << int(Code::TooDeep) << 4 << 0 << "";
     QTest::newRow("too long a chain")
-        << "x := 1" + QString(" + 1").repeated(5000) + ";" << int(Code::TooDeep) << 4 << 0
+        << "x := 1" + (QString(" + 1").repeated(200) + "\n").repeated(25) + ";"
+        << int(Code::TooDeep) << 4 << 0
         << "this is nested too deeply: split it into simpler statements";
 }
 
@@ -282,6 +287,96 @@ void TestPascalCheck::suggestionIsNearestDeclared() {
     const Checking spelled =
         check(std::string("var MaxValue: integer;\nbegin\n  maxvalu := 1;\nend."));
     QCOMPARE(spelled.errors.at(0).args, (std::vector<std::string>{"maxvalu", "MaxValue"}));
+}
+
+void TestPascalCheck::hints_data() {
+    QTest::addColumn<QString>("declared");
+    QTest::addColumn<QString>("used");
+    // Empty when the error has no hint.
+    QTest::addColumn<QString>("hint");
+    const QString longName = QString(int(kMostHintedName), u'a');
+    QTest::newRow("one letter missing") << "counter"
+                                        << "conter"
+                                        << "counter";
+    QTest::newRow("one letter swapped") << "total"
+                                        << "totla"
+                                        << "total";
+    QTest::newRow("short name, one edit") << "x"
+                                          << "y"
+                                          << "x";
+    QTest::newRow("short name, two edits") << "ab"
+                                           << "cd"
+                                           << "";
+    QTest::newRow("seven letters, three edits") << "counter"
+                                                << "cxxxter"
+                                                << "counter";
+    QTest::newRow("seven letters, four edits") << "counter"
+                                               << "xxxxter"
+                                               << "";
+    QTest::newRow("longest hinted name, one letter short")
+        << longName + "b" << longName << longName + "b";
+    QTest::newRow("longest hinted name, one letter off")
+        << longName << longName.left(longName.size() - 1) + "b" << longName;
+    QTest::newRow("longer than hinted, one letter off") << longName + "a" << longName + "b"
+                                                        << "";
+    QTest::newRow("very long, one letter off") << QString(900, u'a') << QString(899, u'a') + "b"
+                                               << "";
+    QTest::newRow("short used, very long declared") << QString(900, u'a') << "aa"
+                                                    << "";
+}
+
+void TestPascalCheck::hints() {
+    QFETCH(QString, declared);
+    QFETCH(QString, used);
+    QFETCH(QString, hint);
+    const Checking checking = check("var " + declared.toStdString() + ": integer;\nbegin\n  " +
+                                    used.toStdString() + " := 1;\nend.");
+    QCOMPARE(checking.errors.size(), std::size_t(1));
+    const Message& error = checking.errors[0];
+    QCOMPARE(int(error.code),
+             int(hint.isEmpty() ? Code::UnknownName : Code::UnknownNameSuggestion));
+    QCOMPARE(error.args.size(), hint.isEmpty() ? std::size_t(1) : std::size_t(2));
+    if (!hint.isEmpty())
+        QCOMPARE(QString::fromStdString(error.args[1]), hint);
+}
+
+void TestPascalCheck::boundedEditDistance_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<int>("distance");
+    QTest::newRow("same") << "count"
+                          << "count" << 3 << 0;
+    QTest::newRow("kitten, sitting") << "kitten"
+                                     << "sitting" << 3 << 3;
+    QTest::newRow("kitten, sitting, beyond") << "kitten"
+                                             << "sitting" << 2 << 3;
+    QTest::newRow("empty and three") << ""
+                                     << "abc" << 3 << 3;
+    QTest::newRow("three and empty, beyond") << "abc"
+                                             << "" << 1 << 2;
+    QTest::newRow("lengths too far apart") << "a"
+                                           << "abcdef" << 3 << 4;
+    QTest::newRow("all different") << "abcd"
+                                   << "wxyz" << 3 << 4;
+    QTest::newRow("insertion at the front") << "bcdefgh"
+                                            << "abcdefgh" << 1 << 1;
+    QTest::newRow("edits at both ends") << "xbcdefgy"
+                                        << "abcdefgh" << 2 << 2;
+    QTest::newRow("nothing allowed, different") << "ab"
+                                                << "ac" << 0 << 1;
+    QTest::newRow("long, one apart")
+        << QString(60000, u'a') << QString(59999, u'a') + "b" << 3 << 1;
+    QTest::newRow("long, all apart") << QString(60000, u'a') << QString(60000, u'b') << 3 << 4;
+}
+
+void TestPascalCheck::boundedEditDistance() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, most);
+    QFETCH(int, distance);
+    QCOMPARE(editDistance(a.toStdString(), b.toStdString(), most), distance);
+    QCOMPARE(editDistance(b.toStdString(), a.toStdString(), most), distance);
 }
 
 void TestPascalCheck::errorListStops() {

@@ -85,7 +85,23 @@ void TestPascalSource::refused_data() {
     QTest::addColumn<int>("line");
     QTest::newRow("larger than 1 MB")
         << QByteArray(int(kMostBytes) + 1, ' ') << int(Code::FileTooLarge) << 0;
-    QTest::newRow("1 MB exactly is read") << QByteArray(int(kMostBytes), ' ') << -1 << 0;
+    // In lines of 1,000 characters and their line ends.
+    QByteArray lines = QByteArray(kMostLineLength, ' ').append('\n').repeated(1047);
+    lines.append(QByteArray(int(kMostBytes) - lines.size(), ' '));
+    QTest::newRow("1 MB exactly is read") << lines << -1 << 0;
+    QTest::newRow("a line of 1,000 characters is read")
+        << QByteArray("begin\n") + QByteArray(kMostLineLength, 'x') + "\nend." << -1 << 0;
+    QTest::newRow("a line of 1,001 characters")
+        << QByteArray("begin\n") + QByteArray(kMostLineLength + 1, 'x') + "\nend."
+        << int(Code::LineTooLong) << 2;
+    QTest::newRow("the last line, of 1,001 characters, with no line end")
+        << QByteArray("begin\r\nend.\r\n") + QByteArray(kMostLineLength + 1, ' ')
+        << int(Code::LineTooLong) << 3;
+    QTest::newRow("1,000 Cyrillic letters in UTF-8 are read")
+        << QByteArray("\xD0\xB0").repeated(kMostLineLength) << -1 << 0;
+    QTest::newRow("1,001 Cyrillic letters in UTF-8")
+        << QByteArray("\xD0\xB0").repeated(kMostLineLength + 1) << int(Code::LineTooLong) << 1;
+    QTest::newRow("a 1 MB line") << QByteArray(int(kMostBytes), 'x') << int(Code::LineTooLong) << 1;
     QTest::newRow("2,001 lines") << QByteArray(kMostLines + 1, '\n') << int(Code::TooManyLines)
                                  << 0;
     QTest::newRow("2,000 lines are read") << QByteArray(kMostLines, '\n') << -1 << 0;

@@ -22,6 +22,18 @@ constexpr const char* kProgram = "program T;\n"
                                  "end.\n";
 constexpr long kStatements = 5;
 
+// About 1,500 statements before the one store into its 1,000-cell array, and about 800 of
+// nothing at all after it.
+constexpr const char* kLongBeforeStore = "var m: array[1..1000] of integer;\n"
+                                         "    i, s: integer;\n"
+                                         "begin\n"
+                                         "  for i := 1 to 750 do\n"
+                                         "    s := i;\n"
+                                         "  m[1] := s;\n"
+                                         "  for i := 1 to 400 do\n"
+                                         "    s := i\n"
+                                         "end.\n";
+
 class ScriptedDraws final : public Random {
 public:
     int draw(int range) override {
@@ -93,6 +105,8 @@ private Q_SLOTS:
     void inputIsReadAtStart();
     void changesCountWhatIsShown();
     void traceRowsAreTheRecordsStatements();
+    void runToCellStopsAtItsBound_data();
+    void runToCellStopsAtItsBound();
 };
 
 void TestProgramRun::commandsMoveAndEnable_data() {
@@ -307,6 +321,45 @@ void TestProgramRun::traceRowsAreTheRecordsStatements() {
     QVERIFY(failed.error);
     QCOMPARE(failed.error->code, pascal::Code::DivisionByZero);
     QCOMPARE(run::traceRow(*run.record(), columns, 1).values, first.values);
+}
+
+void TestProgramRun::runToCellStopsAtItsBound_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("presses");
+    // The presses that stopped with no store, having passed the most they may.
+    QTest::addColumn<int>("stoppedShort");
+    QTest::addColumn<bool>("ended");
+    QTest::newRow("a store near") << kProgram << 1 << 0 << false;
+    QTest::newRow("no store within the bound") << kLongBeforeStore << 1 << 1 << false;
+    QTest::newRow("pressed again, the store") << kLongBeforeStore << 2 << 1 << false;
+    QTest::newRow("no store left, within the bound") << kLongBeforeStore << 3 << 1 << true;
+}
+
+void TestProgramRun::runToCellStopsAtItsBound() {
+    QFETCH(QString, program);
+    QFETCH(int, presses);
+    QFETCH(int, stoppedShort);
+    QFETCH(bool, ended);
+    FakeTimer timer;
+    ScriptedDraws draws;
+    draws.values = {5};
+    const QByteArray text = program.toUtf8();
+    run::ProgramRun run(timer, draws, compiled(text.constData()));
+    run.start();
+    for (int press = 1; press <= presses; ++press) {
+        const long from = run.position();
+        run.runToCell();
+        const bool passedMost = press <= stoppedShort;
+        QCOMPARE(run.passedWithoutStore(), passedMost ? run.runAheadMost() : 0L);
+        if (passedMost)
+            QCOMPARE(run.position(), from + run.runAheadMost());
+        else if (!run.ended())
+            QVERIFY(run::storesCell(run.program(), *run.step()));
+    }
+    QCOMPARE(run.ended(), ended);
+    // Any other move forgets why the last run to a cell stopped.
+    run.back();
+    QCOMPARE(run.passedWithoutStore(), 0L);
 }
 
 QTEST_GUILESS_MAIN(TestProgramRun)

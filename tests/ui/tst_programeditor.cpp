@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QHelpEvent>
 #include <QListWidget>
@@ -68,6 +69,9 @@ private Q_SLOTS:
     void highlighterFormats_data();
     void highlighterFormats();
     void commentOpenedAndClosedAcrossLines();
+    void lineTooLongIsNotColoured();
+    void pasteMakingALineTooLongIsRefused_data();
+    void pasteMakingALineTooLongIsRefused();
     void errorsUnderlinedWhereTheyAre_data();
     void errorsUnderlinedWhereTheyAre();
     void checkedWhenTypingStops();
@@ -170,6 +174,68 @@ void TestProgramEditor::commentOpenedAndClosedAcrossLines() {
     cursor.deleteChar();
     QCOMPARE(kindAt(document, 1, 2), std::nullopt);
     QCOMPARE(kindAt(document, 2, 8), std::nullopt);
+}
+
+void TestProgramEditor::lineTooLongIsNotColoured() {
+    QPlainTextEdit edit;
+    PascalHighlighter highlighter(edit.document());
+    edit.setPlainText(QStringLiteral("{ open\n") +
+                      QStringLiteral("begin ").repeated(pascal::kMostLineLength / 6 + 1) +
+                      QStringLiteral("\n} begin\nbegin"));
+    const QTextDocument& document = *edit.document();
+    QVERIFY(document.findBlockByNumber(1).length() > pascal::kMostLineLength);
+    QVERIFY(document.findBlockByNumber(1).layout()->formats().isEmpty());
+    // The comment open before it is still open after it, and closes there.
+    QCOMPARE(kindAt(document, 2, 0), std::optional(PascalHighlighter::Kind::Comment));
+    QCOMPARE(kindAt(document, 3, 0), std::optional(PascalHighlighter::Kind::Keyword));
+}
+
+void TestProgramEditor::pasteMakingALineTooLongIsRefused_data() {
+    QTest::addColumn<QString>("text");
+    // The selection pasted over, from and to.
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("refused");
+    const int most = pascal::kMostLineLength;
+    QTest::newRow("a short line") << "begin\nend." << 6 << 6 << "x := 1;\n" << false;
+    QTest::newRow("the longest line") << "" << 0 << 0 << QString(most, u'x') << false;
+    QTest::newRow("one character more") << "" << 0 << 0 << QString(most + 1, u'x') << true;
+    QTest::newRow("a long line among short ones")
+        << "" << 0 << 0 << "begin\r\n" + QString(most + 1, u'x') + "\r\nend." << true;
+    QTest::newRow("joined to what stands before and after")
+        << "abcdef" << 3 << 3 << QString(most - 5, u'x') << true;
+    QTest::newRow("over a selection it replaces")
+        << "abcdef" << 1 << 5 << QString(most - 2, u'x') << false;
+    QTest::newRow("its lines long together, each short")
+        << "abc" << 3 << 3 << QString(most - 3, u'x') + "\n" + QString(most, u'x') << false;
+}
+
+void TestProgramEditor::pasteMakingALineTooLongIsRefused() {
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, pasted);
+    QFETCH(bool, refused);
+    QStringList warnings;
+    setEditorWarner([&](QWidget*, const QString&, const QString& text) { warnings << text; });
+    ProgramEditor editor;
+    ProgramDocument document;
+    document.setText(text);
+    editor.setDocument(&document);
+    CodeEditor* edit = editor.textEdit();
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    edit->setTextCursor(cursor);
+    QGuiApplication::clipboard()->setText(pasted);
+    edit->paste();
+    QCOMPARE(edit->toPlainText() == text, refused);
+    QCOMPARE(warnings.size(), refused ? 1 : 0);
+    if (refused)
+        QCOMPARE(warnings[0], QStringLiteral("The text is not pasted: it would make a line longer "
+                                             "than %1 characters.")
+                                  .arg(pascal::kMostLineLength));
 }
 
 void TestProgramEditor::errorsUnderlinedWhereTheyAre_data() {
@@ -341,7 +407,7 @@ void TestProgramEditor::unsavedChangesQuestion() {
         return nameGiven.isEmpty() ? QString() : dir.filePath(nameGiven);
     });
     QStringList warnings;
-    setEditorWarner([&](QWidget*, const QString& text) { warnings << text; });
+    setEditorWarner([&](QWidget*, const QString&, const QString& text) { warnings << text; });
     QCOMPARE(askToKeepChanges(nullptr, document), goOn);
     QCOMPARE(asked, changed ? 1 : 0);
     QCOMPARE(named, untitled && answer == KeepChanges::Save ? 1 : 0);
@@ -453,7 +519,7 @@ void TestProgramEditor::ctrlSAsksWhatTheDocumentHoldsBack() {
         return dir.filePath("other.pas");
     });
     QStringList warnings;
-    setEditorWarner([&](QWidget*, const QString& words) { warnings << words; });
+    setEditorWarner([&](QWidget*, const QString&, const QString& words) { warnings << words; });
     QTest::keyClick(editor.textEdit(), Qt::Key_S, Qt::ControlModifier);
     const auto concern = changedOnDisk ? ProgramDocument::Concern::ChangedOnDisk
                                        : ProgramDocument::Concern::WouldNotOpen;

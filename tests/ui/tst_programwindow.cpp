@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void layoutFits_data();
     void layoutFits();
     void keysDriveTheRun();
+    void runAheadStopsShortAndSaysSo();
+    void aLongRunsWorksheetSaysItHoldsItsFirstStatements();
     void marksColourTheBoxes();
     void runTimeErrorTurnsItsLineRedAndBackLeavesIt();
     void listingFollowsTheCurrentLine();
@@ -243,6 +246,48 @@ void TestProgramWindow::keysDriveTheRun() {
     QCOMPARE(m_window->findChild<QPlainTextEdit*>(QStringLiteral("screen"))->toPlainText(),
              QStringLiteral("100\n"));
     QCOMPARE(m_window->valueBox(QStringLiteral("m[10]"))->text(), QStringLiteral("100"));
+}
+
+void TestProgramWindow::runAheadStopsShortAndSaysSo() {
+    open(QStringLiteral("ahead.pas"));
+    auto* note = m_window->findChild<QLabel*>(QStringLiteral("runAheadNote"));
+    QVERIFY(note);
+    key(Qt::Key_F5);
+    key(Qt::Key_F8, Qt::ControlModifier);
+    const long most = m_window->controller()->run().runAheadMost();
+    QCOMPARE(position(), 1 + most);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(),
+             QStringLiteral("No array assignment in %1 statements: Ctrl+F8 goes on from here.")
+                 .arg(most));
+    key(Qt::Key_F8, Qt::ControlModifier);
+    QCOMPARE(m_window->controller()->run().step()->line, 9);
+    QVERIFY(!note->isVisible());
+}
+
+void TestProgramWindow::aLongRunsWorksheetSaysItHoldsItsFirstStatements() {
+    open(QStringLiteral("ahead.pas"));
+    key(Qt::Key_F5);
+    m_window->controller()->goTo(1 << 30);
+    const long statements = m_window->controller()->run().size();
+    key(Qt::Key_T, Qt::ControlModifier);
+    TraceWindow* trace = m_window->trace();
+    QVERIFY(trace);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ahead.pdf"));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QVERIFY(trace->printWorksheet(printer));
+    QVERIFY(QFile::exists(path));
+    // A row of 1,006 cells: the step, the line, the statement, 1,002 places and the output.
+    const long rows = kWorksheetMostCells / 1006;
+    QCOMPARE(trace->findChild<QLabel*>(QStringLiteral("traceStatus"))->text(),
+             QStringLiteral("Saved to %1. The run has %2 statements; the worksheet holds the first "
+                            "%3 of them.")
+                 .arg(path)
+                 .arg(statements)
+                 .arg(rows));
 }
 
 void TestProgramWindow::marksColourTheBoxes() {

@@ -2,7 +2,6 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextDocument>
 
 namespace {
 
@@ -17,9 +16,13 @@ public:
             print(printer);
     }
 
-    void print(QTextDocument& document, QPrinter& printer) const override {
-        document.print(&printer);
-    }
+    QPagedPaintDevice& device(QPrinter& printer) const override { return printer; }
+
+    int fromPage(const QPrinter& printer) const override { return printer.fromPage(); }
+
+    int toPage(const QPrinter& printer) const override { return printer.toPage(); }
+
+    void abort(QPrinter& printer) const override { printer.abort(); }
 
     QString outputFileName(const QPrinter& printer) const override {
         return printer.outputFileName();
