@@ -51,6 +51,7 @@ public:
     std::uint64_t run() const override { return 1; }
     long reached() const override { return m_statements; }
     long position() const override { return m_statements; }
+    long longest() const override { return m_statements; }
     bool ended() const override { return true; }
     lesson::Step step(long n) const override {
         ++asked;
