@@ -495,9 +495,9 @@ private:
             error(Code::ReadNeedsInteger, {what}, e.place);
             return false;
         }
+        // true, false and maxint too: they have no place in the state to store into.
         const auto found = m_names.find(e.key);
-        if (found != m_names.end() && found->second.kind == Name::Kind::Constant &&
-            found->second.line > 0) {
+        if (found != m_names.end() && found->second.kind == Name::Kind::Constant) {
             error(Code::ConstantAssigned, {e.name}, e.place);
             return false;
         }
