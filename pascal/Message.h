@@ -44,6 +44,7 @@ enum class Code {
     ConstantOutOfRange,
     ConstantIndexOutOfBounds,
     ArrayTooLarge,
+    TooManyCells,
     EmptyBounds,
     NotConstant,
     ConstantDivisionByZero,

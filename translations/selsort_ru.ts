@@ -1315,6 +1315,10 @@
         <source>no &apos;;&apos; before else: the &apos;;&apos; ends the if statement, so else has no if of its own</source>
         <translation>перед else не ставится «;»: «;» заканчивает оператор if, и у else не остаётся своего if</translation>
     </message>
+    <message>
+        <source>with the array &apos;%1&apos; the arrays have %2 cells in all: at most %3 are allowed in one program</source>
+        <translation>вместе с массивом «%1» во всех массивах %2 ячеек: в одной программе допускается не более %3</translation>
+    </message>
 </context>
 <context>
     <name>Phrase</name>

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void constantTargetRefused();
     void refusedDeclarations_data();
     void refusedDeclarations();
+    void cellsInAllAreLimited_data();
+    void cellsInAllAreLimited();
     void accepted_data();
     void accepted();
     void errorsDoNotCascade();
@@ -255,6 +257,62 @@ void TestPascalCheck::refusedDeclarations() {
     QCOMPARE(int(checking.errors.front().code), code);
     QCOMPARE(checking.errors.front().line, 1);
     QCOMPARE(checking.errors.front().column, column);
+}
+
+namespace {
+
+// "a0, a1, ...: array[1..1000] of integer;" with `count` names: 1,000 cells each.
+std::string thousands(int count) {
+    std::string names;
+    for (int i = 0; i < count; ++i)
+        names += (i ? ", a" : "a") + std::to_string(i);
+    return names + ": array[1..1000] of integer;";
+}
+
+} // namespace
+
+void TestPascalCheck::cellsInAllAreLimited_data() {
+    QTest::addColumn<QString>("declarations");
+    // 0: the program checks.
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("cells");
+    const QString full = QString::fromStdString(thousands(1000));
+    QTest::newRow("exactly the limit") << "var " + full + "\n  x: integer;" << 0 << 0 << ""
+                                       << "";
+    QTest::newRow("a later array passes it")
+        << "var " + full + "\n  x: integer;\n  last: array[5..5] of boolean;" << 3 << 3 << "last"
+        << "1000001";
+    const QString together = "var " + QString::fromStdString(thousands(1001));
+    QTest::newRow("one of names declared together passes it")
+        << together << 1 << int(together.indexOf(QStringLiteral("a1000"))) + 1 << "a1000"
+        << "1001000";
+    QTest::newRow("said once, though more arrays follow")
+        << "var " + full + "\n  b, c: array[1..2] of integer;\n  d: array[1..2] of integer;" << 2
+        << 3 << "b"
+        << "1000002";
+}
+
+void TestPascalCheck::cellsInAllAreLimited() {
+    QFETCH(QString, declarations);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, name);
+    QFETCH(QString, cells);
+    const Checking checking = check((declarations + "\nbegin\nend.\n").toStdString());
+    if (line == 0) {
+        if (!checking.ok())
+            QFAIL(checking.errors.front().english().c_str());
+        return;
+    }
+    QCOMPARE(checking.errors.size(), std::size_t(1));
+    const Message& error = checking.errors.front();
+    QCOMPARE(int(error.code), int(Code::TooManyCells));
+    QCOMPARE(error.line, line);
+    QCOMPARE(error.column, column);
+    QCOMPARE(error.args,
+             (std::vector<std::string>{name.toStdString(), cells.toStdString(), "1000000"}));
 }
 
 void TestPascalCheck::accepted_data() {
