@@ -21,6 +21,7 @@ namespace {
 // Enough for loops to run a while and to need several checkpoints, few enough to stay fast.
 constexpr long kSteps = 3000;
 constexpr int kEvery = 97;
+constexpr int kMostTraced = 10000;
 const char* const kInput = "5 3 -2 7 0\n2147483647 -2147483648\n1 2 3 4 5 6 7 8 9 10\nx 4\n";
 
 pascal::Machine::Draw draws() {
@@ -72,8 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expect(record.output() == machine.output(), "the record's output");
     expect(record.error() == machine.error(), "the record's error");
 
-    const std::vector<run::TraceColumn> columns = run::traceColumns(*checking.program);
-    expect(static_cast<int>(columns.size()) == checking.program->slots, "a column a place");
+    // A million cells are a million columns and each row a million strings: seconds under the
+    // sanitizers for nothing that a few cells do not reach.
+    const bool traced = checking.program->slots <= kMostTraced;
+    const std::vector<run::TraceColumn> columns =
+        traced ? run::traceColumns(*checking.program) : std::vector<run::TraceColumn>{};
+    expect(!traced || static_cast<int>(columns.size()) == checking.program->slots,
+           "a column a place");
     for (std::size_t v = 0; v < visits.size(); ++v) {
         const long at = visits[v];
         expect(record.stateAfter(at) == states[v], "a replayed state");
@@ -81,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (at > 0) {
             const Step step = record.step(at);
             expect(step.line == record.lineOf(at), "a replayed step's line");
-            run::traceRow(record, columns, at);
+            if (traced)
+                run::traceRow(record, columns, at);
         }
     }
     return 0;
