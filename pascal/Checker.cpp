@@ -216,6 +216,16 @@ private:
         const int index = static_cast<int>(m_program.variables.size());
         if (declare(v.key, v.name, v.place,
                     {Name::Kind::Variable, index, 0, valueTypeOf(var.type), 0, {}})) {
+            if (var.array) {
+                m_arrayCells += var.cells();
+                // Once, at the array that passes the limit: every later one passes it too.
+                if (m_arrayCells > kMostCellsInAll && !m_tooManyCells) {
+                    m_tooManyCells = true;
+                    error(Code::TooManyCells,
+                          {v.name, std::to_string(m_arrayCells), std::to_string(kMostCellsInAll)},
+                          v.place);
+                }
+            }
             m_program.slots += var.cells();
             m_program.variables.push_back(std::move(var));
         }
@@ -476,9 +486,9 @@ private:
             error(Code::ReadNeedsInteger, {what}, e.place);
             return false;
         }
+        // true, false and maxint too: they have no place in the state to store into.
         const auto found = m_names.find(e.key);
-        if (found != m_names.end() && found->second.kind == Name::Kind::Constant &&
-            found->second.line > 0) {
+        if (found != m_names.end() && found->second.kind == Name::Kind::Constant) {
             error(Code::ConstantAssigned, {e.name}, e.place);
             return false;
         }
@@ -647,6 +657,8 @@ private:
     std::set<std::string> m_unknown;
     std::vector<int> m_loops;
     std::vector<Message> m_errors;
+    std::int64_t m_arrayCells = 0;
+    bool m_tooManyCells = false;
 };
 
 // Flattens the tree into steps and jumps.

@@ -84,6 +84,9 @@ const char* patternOf(Code code) {
         return QT_TRANSLATE_NOOP("Pascal", "the index %1 is outside the bounds of %2 (%3..%4)");
     case Code::ArrayTooLarge:
         return QT_TRANSLATE_NOOP("Pascal", "the array '%1' has %2 cells: at most %3 are allowed");
+    case Code::TooManyCells:
+        return QT_TRANSLATE_NOOP("Pascal", "with the array '%1' the arrays have %2 cells in all: "
+                                           "at most %3 are allowed in one program");
     case Code::EmptyBounds:
         return QT_TRANSLATE_NOOP("Pascal", "the bounds %1..%2 are empty: the first bound must "
                                            "not be greater than the second");

@@ -45,6 +45,7 @@ enum class Code {
     ConstantOutOfRange,
     ConstantIndexOutOfBounds,
     ArrayTooLarge,
+    TooManyCells,
     EmptyBounds,
     NotConstant,
     ConstantDivisionByZero,

@@ -18,6 +18,8 @@ constexpr std::int64_t kLeast = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
 
 constexpr int kMostCells = 1000;
+// Of all arrays together: each cell costs the run's every checkpoint and the window a box.
+constexpr std::int64_t kMostCellsInAll = 1000000;
 
 struct Variable {
     std::string name;

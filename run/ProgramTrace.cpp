@@ -10,8 +10,9 @@ std::vector<TraceColumn> traceColumns(const pascal::Program& program) {
             columns.push_back({var.name, var.slot, boolean});
             continue;
         }
-        for (int i = var.low; i <= var.high; ++i)
-            columns.push_back({var.nameOf(i), var.slot + (i - var.low), boolean});
+        // Counted from the first cell: a bound of 2147483647 has no next int to stop at.
+        for (int offset = 0; offset < var.cells(); ++offset)
+            columns.push_back({var.nameOf(var.low + offset), var.slot + offset, boolean});
     }
     return columns;
 }

@@ -1312,6 +1312,8 @@
         <translation>целочисленное переполнение: результат %1 вне -9223372036854775808..9223372036854775807, пределов, в которых вычисляются целые числа</translation>
         <source>line %1 is longer than %2 characters: a school program&apos;s lines are much shorter; is it the right file?</source>
         <translation>строка %1 длиннее %2 символов: строки школьной программы намного короче; тот ли это файл?</translation>
+        <source>with the array &apos;%1&apos; the arrays have %2 cells in all: at most %3 are allowed in one program</source>
+        <translation>вместе с массивом «%1» во всех массивах %2 ячеек: в одной программе допускается не более %3</translation>
     </message>
 </context>
 <context>

@@ -214,7 +214,9 @@ void ProgramWindow::buildRunPage(const pascal::Program& program) {
             panelLayout->setContentsMargins(6, 1, 6, 6);
             panelLayout->addWidget(makeHeading(panel, name + u':'));
             auto* cells = new FlowBox(5, panel);
-            for (int i = var.low; i <= var.high; ++i) {
+            // Counted from the first cell: a bound of 2147483647 has no next int to stop at.
+            for (int offset = 0; offset < var.cells(); ++offset) {
+                const int i = var.low + offset;
                 const QString cellName = toQt(var.nameOf(i));
                 auto* box = new QWidget;
                 QLabel* cell = makeCell(box, cellName);
@@ -223,7 +225,7 @@ void ProgramWindow::buildRunPage(const pascal::Program& program) {
                 index->setGeometry(0, kCell + 4, kCell, std::max(kIndexHeight, index->height()));
                 box->setFixedSize(kCell, index->geometry().bottom() + 1);
                 cells->add(box);
-                m_shown.push_back({&var, var.slot + (i - var.low), cellName, cell, {}, -1});
+                m_shown.push_back({&var, var.slot + offset, cellName, cell, {}, -1});
             }
             panelLayout->addWidget(cells);
             contentLayout->addWidget(panel);

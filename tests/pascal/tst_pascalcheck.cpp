@@ -24,8 +24,12 @@ class TestPascalCheck : public QObject {
 private Q_SLOTS:
     void firstError_data();
     void firstError();
+    void constantTargetRefused_data();
+    void constantTargetRefused();
     void refusedDeclarations_data();
     void refusedDeclarations();
+    void cellsInAllAreLimited_data();
+    void cellsInAllAreLimited();
     void accepted_data();
     void accepted();
     void errorsDoNotCascade();
@@ -190,6 +194,47 @@ void TestPascalCheck::firstError() {
         QCOMPARE(QString::fromStdString(first.english()), english);
 }
 
+// Every statement that stores into a name refuses a constant, the predefined ones too: they have
+// no place in the state, and running such a program wrote through index -1.
+void TestPascalCheck::constantTargetRefused_data() {
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("true assigned") << "true := false;" << 4 << 1 << "true";
+    QTest::newRow("false assigned") << "x := 1;\n  false := true;" << 5 << 3 << "false";
+    QTest::newRow("maxint assigned, as written") << "MaxInt := 1;" << 4 << 1 << "MaxInt";
+    QTest::newRow("maxint indexed") << "maxint[1] := 2;" << 4 << 1 << "maxint";
+    QTest::newRow("maxint read") << "read(maxint);" << 4 << 6 << "maxint";
+    QTest::newRow("true read after a variable") << "readln(x, true);" << 4 << 11 << "true";
+    QTest::newRow("maxint increased") << "inc(maxint);" << 4 << 5 << "maxint";
+    QTest::newRow("false decreased") << "dec(false, 1);" << 4 << 5 << "false";
+    QTest::newRow("maxint as loop variable")
+        << "for maxint := 1 to 3 do x := 1;" << 4 << 5 << "maxint";
+    QTest::newRow("true as loop variable, nested")
+        << "while x < 3 do\n  for true := 1 to 3 do x := 1;" << 5 << 7 << "true";
+    QTest::newRow("declared constant read") << "read(N);" << 4 << 6 << "N";
+    QTest::newRow("declared constant increased") << "inc(N, 2);" << 4 << 5 << "N";
+    QTest::newRow("declared constant as loop variable")
+        << "for N := 1 to 3 do x := 1;" << 4 << 5 << "N";
+    QTest::newRow("declared constant indexed") << "N[1] := 2;" << 4 << 1 << "N";
+}
+
+void TestPascalCheck::constantTargetRefused() {
+    QFETCH(QString, body);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, name);
+    const Checking checking = check(program(body.toUtf8().constData()));
+    QVERIFY(!checking.ok());
+    QCOMPARE(checking.errors.size(), std::size_t(1));
+    const Message& error = checking.errors.front();
+    QCOMPARE(int(error.code), int(Code::ConstantAssigned));
+    QCOMPARE(error.line, line);
+    QCOMPARE(error.column, column);
+    QCOMPARE(error.args, (std::vector<std::string>{name.toStdString()}));
+}
+
 void TestPascalCheck::refusedDeclarations_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("code");
@@ -236,6 +281,62 @@ void TestPascalCheck::refusedDeclarations() {
     QCOMPARE(checking.errors.front().column, column);
 }
 
+namespace {
+
+// "a0, a1, ...: array[1..1000] of integer;" with `count` names: 1,000 cells each.
+std::string thousands(int count) {
+    std::string names;
+    for (int i = 0; i < count; ++i)
+        names += (i ? ", a" : "a") + std::to_string(i);
+    return names + ": array[1..1000] of integer;";
+}
+
+} // namespace
+
+void TestPascalCheck::cellsInAllAreLimited_data() {
+    QTest::addColumn<QString>("declarations");
+    // 0: the program checks.
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("cells");
+    const QString full = QString::fromStdString(thousands(1000));
+    QTest::newRow("exactly the limit") << "var " + full + "\n  x: integer;" << 0 << 0 << ""
+                                       << "";
+    QTest::newRow("a later array passes it")
+        << "var " + full + "\n  x: integer;\n  last: array[5..5] of boolean;" << 3 << 3 << "last"
+        << "1000001";
+    const QString together = "var " + QString::fromStdString(thousands(1001));
+    QTest::newRow("one of names declared together passes it")
+        << together << 1 << int(together.indexOf(QStringLiteral("a1000"))) + 1 << "a1000"
+        << "1001000";
+    QTest::newRow("said once, though more arrays follow")
+        << "var " + full + "\n  b, c: array[1..2] of integer;\n  d: array[1..2] of integer;" << 2
+        << 3 << "b"
+        << "1000002";
+}
+
+void TestPascalCheck::cellsInAllAreLimited() {
+    QFETCH(QString, declarations);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, name);
+    QFETCH(QString, cells);
+    const Checking checking = check((declarations + "\nbegin\nend.\n").toStdString());
+    if (line == 0) {
+        if (!checking.ok())
+            QFAIL(checking.errors.front().english().c_str());
+        return;
+    }
+    QCOMPARE(checking.errors.size(), std::size_t(1));
+    const Message& error = checking.errors.front();
+    QCOMPARE(int(error.code), int(Code::TooManyCells));
+    QCOMPARE(error.line, line);
+    QCOMPARE(error.column, column);
+    QCOMPARE(error.args,
+             (std::vector<std::string>{name.toStdString(), cells.toStdString(), "1000000"}));
+}
+
 void TestPascalCheck::accepted_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("no header, uses crt, mixed case")
@@ -251,6 +352,9 @@ void TestPascalCheck::accepted_data() {
            "write(s:3, b, 'x'); writeln; if b then exit; readln end.";
     QTest::newRow("program header with files") << "program p(input, output); begin end.";
     QTest::newRow("empty statements") << "begin ; ; begin end; end.";
+    // As in Free Pascal, a declaration hides the predefined name.
+    QTest::newRow("true declared as a variable")
+        << "var true: integer; begin true := 5; inc(true); writeln(true) end.";
 }
 
 void TestPascalCheck::accepted() {

@@ -107,6 +107,8 @@ private Q_SLOTS:
     void traceRowsAreTheRecordsStatements();
     void runToCellStopsAtItsBound_data();
     void runToCellStopsAtItsBound();
+    void traceColumnsAtTheEdgesOfInteger_data();
+    void traceColumnsAtTheEdgesOfInteger();
 };
 
 void TestProgramRun::commandsMoveAndEnable_data() {
@@ -360,6 +362,42 @@ void TestProgramRun::runToCellStopsAtItsBound() {
     // Any other move forgets why the last run to a cell stopped.
     run.back();
     QCOMPARE(run.passedWithoutStore(), 0L);
+}
+
+// Bounds at the ends of integer's range: a loop up to the high bound inclusive never ended there.
+void TestProgramRun::traceColumnsAtTheEdgesOfInteger_data() {
+    QTest::addColumn<QString>("bounds");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("one cell at the top")
+        << "2147483647..2147483647" << QStringList{"a[2147483647]"};
+    QTest::newRow("ending at the top")
+        << "2147483645..maxint" << QStringList{"a[2147483645]", "a[2147483646]", "a[2147483647]"};
+    QTest::newRow("starting at the bottom")
+        << "-2147483648..-2147483647" << QStringList{"a[-2147483648]", "a[-2147483647]"};
+}
+
+void TestProgramRun::traceColumnsAtTheEdgesOfInteger() {
+    QFETCH(QString, bounds);
+    QFETCH(QStringList, names);
+    const std::string text = "var a: array[" + bounds.toStdString() +
+                             "] of integer;\n    x: integer;\nbegin\n  x := 4;\n  "
+                             "a[" +
+                             names.last().mid(2).chopped(1).toStdString() + "] := x + 1;\nend.\n";
+    FakeTimer timer;
+    ScriptedDraws draws;
+    run::ProgramRun run(timer, draws, compiled(text.c_str()));
+    run.start();
+    const std::vector<run::TraceColumn> columns = run::traceColumns(run.program());
+    QStringList shown;
+    for (const run::TraceColumn& column : columns)
+        shown << QString::fromStdString(column.name);
+    QCOMPARE(shown, names + QStringList{"x"});
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        QCOMPARE(columns[i].slot, int(i));
+    std::vector<std::string> values(columns.size() - 1);
+    values.back() = "5";
+    values.push_back("4");
+    QCOMPARE(run::traceRow(*run.record(), columns, 2).values, values);
 }
 
 QTEST_GUILESS_MAIN(TestProgramRun)

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void copySayAndNarrate();
     void inputIsReadAtStart();
     void checkErrorsAreListed();
+    void boundsAtTheEndsOfInteger();
     void anEditPageCanBeAdded();
     void traceTableFollowsTheRun();
     void traceSavesCountsAndPrintsAWorksheet();
@@ -433,6 +434,18 @@ void TestProgramWindow::checkErrorsAreListed() {
     // No run, so no run keys.
     key(Qt::Key_F5);
     QVERIFY(!m_window->findChild<QPushButton*>(QStringLiteral("bbStart")));
+}
+
+// The loop that made a box for each cell ran past the high bound 2147483647 without end.
+void TestProgramWindow::boundsAtTheEndsOfInteger() {
+    open(QStringLiteral("edges.pas"));
+    QVERIFY(m_window->controller());
+    m_window->controller()->start();
+    m_window->controller()->goTo(1000);
+    QVERIFY(m_window->controller()->run().ended());
+    QCOMPARE(m_window->valueBox(QStringLiteral("a[2147483647]"))->text(), QStringLiteral("7"));
+    QCOMPARE(m_window->valueBox(QStringLiteral("b[-2147483647]"))->text(), QStringLiteral("6"));
+    QVERIFY(m_window->valueBox(QStringLiteral("b[-2147483648]")));
 }
 
 void TestProgramWindow::anEditPageCanBeAdded() {

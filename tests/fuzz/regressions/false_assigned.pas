@@ -1,0 +1,3 @@
+begin
+  false := true
+end.

@@ -1,0 +1,4 @@
+begin
+  inc(maxint);
+  writeln(maxint)
+end.

@@ -1,0 +1,5 @@
+var x: integer;
+begin
+  read(maxint);
+  writeln(maxint)
+end.
