@@ -1,17 +1,23 @@
 #include "ProgramTrace.h"
 
+#include <algorithm>
+
 namespace run {
 
 std::vector<TraceColumn> traceColumns(const pascal::Program& program) {
     std::vector<TraceColumn> columns;
     for (const pascal::Variable& var : program.variables) {
+        if (columns.size() == kMostTraceColumns)
+            break;
         const bool boolean = var.type == pascal::BaseType::Boolean;
         if (!var.array) {
             columns.push_back({var.name, var.slot, boolean});
             continue;
         }
+        const auto room = static_cast<int>(kMostTraceColumns - columns.size());
+        const int traced = std::min({var.cells(), kMostTracedCells, room});
         // Counted from the first cell: a bound of 2147483647 has no next int to stop at.
-        for (int offset = 0; offset < var.cells(); ++offset)
+        for (int offset = 0; offset < traced; ++offset)
             columns.push_back({var.nameOf(var.low + offset), var.slot + offset, boolean});
     }
     return columns;

@@ -29,7 +29,13 @@ struct TraceRow {
     std::string written;
 };
 
-// Every variable in declaration order, an array as a column for each of its cells.
+// Past these a table is too wide to read and too slow to build: the first cells of an array, and
+// the first columns in all.
+constexpr int kMostTracedCells = 200;
+constexpr std::size_t kMostTraceColumns = 2000;
+
+// Every variable in declaration order, an array as a column for each of its cells, up to the
+// limits above.
 std::vector<TraceColumn> traceColumns(const pascal::Program& program);
 // Statement n (1..size) of the record.
 TraceRow traceRow(pascal::Record& record, const std::vector<TraceColumn>& columns, long n);

@@ -44,6 +44,20 @@
             <numerusform>No array assignment in %n statements: Ctrl+F8 goes on from here.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>… and %n more cells, not shown</source>
+        <translation>
+            <numerusform>… and %n more cell, not shown</numerusform>
+            <numerusform>… and %n more cells, not shown</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more variables, not shown</source>
+        <translation>
+            <numerusform>… and %n more variable, not shown</numerusform>
+            <numerusform>… and %n more variables, not shown</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuestionsWindow</name>

@@ -1308,12 +1308,16 @@
         <translation>значение константы слишком велико: целые числа вычисляются в пределах от -9223372036854775808 до 9223372036854775807</translation>
     </message>
     <message>
-        <source>integer overflow: the result %1 is outside -9223372036854775808..9223372036854775807, the range integers are computed in</source>
-        <translation>целочисленное переполнение: результат %1 вне -9223372036854775808..9223372036854775807, пределов, в которых вычисляются целые числа</translation>
-        <source>line %1 is longer than %2 characters: a school program&apos;s lines are much shorter; is it the right file?</source>
-        <translation>строка %1 длиннее %2 символов: строки школьной программы намного короче; тот ли это файл?</translation>
         <source>with the array &apos;%1&apos; the arrays have %2 cells in all: at most %3 are allowed in one program</source>
         <translation>вместе с массивом «%1» во всех массивах %2 ячеек: в одной программе допускается не более %3</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 characters: a school program&apos;s lines are much shorter; is it the right file?</source>
+        <translation>строка %1 длиннее %2 символов: строки школьной программы намного короче; тот ли это файл?</translation>
+    </message>
+    <message>
+        <source>integer overflow: the result %1 is outside -9223372036854775808..9223372036854775807, the range integers are computed in</source>
+        <translation>целочисленное переполнение: результат %1 вне -9223372036854775808..9223372036854775807, пределов, в которых вычисляются целые числа</translation>
     </message>
 </context>
 <context>
@@ -1495,14 +1499,16 @@
         <translation>Перезаписать файл этим текстом или сохранить этот текст в другой файл?</translation>
     </message>
     <message>
-        <source>Save it all the same?</source>
-        <translation>Всё равно сохранить?</translation>
         <source>Pasting</source>
         <translation>Вставка</translation>
     </message>
     <message>
         <source>The text is not pasted: it would make a line longer than %1 characters.</source>
         <translation>Текст не вставлен: с ним строка стала бы длиннее %1 символов.</translation>
+    </message>
+    <message>
+        <source>Save it all the same?</source>
+        <translation>Всё равно сохранить?</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1748,22 @@ Open them with the text as it was typed?</source>
             <numerusform>Ни одного присваивания элементу массива за %n оператор: Ctrl+F8 продолжит отсюда.</numerusform>
             <numerusform>Ни одного присваивания элементу массива за %n оператора: Ctrl+F8 продолжит отсюда.</numerusform>
             <numerusform>Ни одного присваивания элементу массива за %n операторов: Ctrl+F8 продолжит отсюда.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more cells, not shown</source>
+        <translation>
+            <numerusform>… и ещё %n элемент, не показан</numerusform>
+            <numerusform>… и ещё %n элемента, не показаны</numerusform>
+            <numerusform>… и ещё %n элементов, не показаны</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more variables, not shown</source>
+        <translation>
+            <numerusform>… и ещё %n переменная, не показана</numerusform>
+            <numerusform>… и ещё %n переменные, не показаны</numerusform>
+            <numerusform>… и ещё %n переменных, не показаны</numerusform>
         </translation>
     </message>
 </context>

@@ -44,6 +44,10 @@ constexpr int kCell = 81;
 constexpr int kCellFont = 64;
 constexpr int kHeadingFont = 19;
 constexpr int kIndexHeight = 23;
+// A box for each cell and variable, up to these: past them the window took seconds and gigabytes
+// to build what no class can read, so the rest is counted instead of shown.
+constexpr int kMostCellsShown = 200;
+constexpr int kMostBoxesShown = 2000;
 
 QString toQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -206,16 +210,24 @@ void ProgramWindow::buildRunPage(const pascal::Program& program) {
     contentLayout->setContentsMargins(0, 0, 0, 0);
     auto* scalars = new FlowBox(4);
     scalars->setObjectName(QStringLiteral("scalars"));
+    int room = kMostBoxesShown;
+    int variablesLeftOut = 0;
     for (const pascal::Variable& var : program.variables) {
         const QString name = toQt(var.name);
         if (var.array) {
+            if (room == 0) {
+                ++variablesLeftOut;
+                continue;
+            }
             auto* panel = makePanel(content, QStringLiteral("array_") + name);
             auto* panelLayout = new QVBoxLayout(panel);
             panelLayout->setContentsMargins(6, 1, 6, 6);
             panelLayout->addWidget(makeHeading(panel, name + u':'));
             auto* cells = new FlowBox(5, panel);
+            const int shown = std::min({var.cells(), kMostCellsShown, room});
+            room -= shown;
             // Counted from the first cell: a bound of 2147483647 has no next int to stop at.
-            for (int offset = 0; offset < var.cells(); ++offset) {
+            for (int offset = 0; offset < shown; ++offset) {
                 const int i = var.low + offset;
                 const QString cellName = toQt(var.nameOf(i));
                 auto* box = new QWidget;
@@ -228,9 +240,20 @@ void ProgramWindow::buildRunPage(const pascal::Program& program) {
                 m_shown.push_back({&var, var.slot + offset, cellName, cell, {}, -1});
             }
             panelLayout->addWidget(cells);
+            if (shown < var.cells()) {
+                QLabel* rest = makeHeading(
+                    panel, tr("… and %n more cells, not shown", "", var.cells() - shown));
+                rest->setObjectName(QStringLiteral("notShown_") + name);
+                panelLayout->addWidget(rest);
+            }
             contentLayout->addWidget(panel);
             continue;
         }
+        if (room == 0) {
+            ++variablesLeftOut;
+            continue;
+        }
+        --room;
         auto* box = makePanel(nullptr, QStringLiteral("scalar_") + name);
         QLabel* heading = makeHeading(box, name + u':');
         heading->move(4, 2);
@@ -246,6 +269,12 @@ void ProgramWindow::buildRunPage(const pascal::Program& program) {
         contentLayout->addWidget(scalars);
     else
         delete scalars;
+    if (variablesLeftOut > 0) {
+        QLabel* rest =
+            makeHeading(content, tr("… and %n more variables, not shown", "", variablesLeftOut));
+        rest->setObjectName(QStringLiteral("variablesNotShown"));
+        contentLayout->addWidget(rest);
+    }
     contentLayout->addStretch(1);
     scroll->setWidget(content);
     rightLayout->addWidget(scroll, 5);

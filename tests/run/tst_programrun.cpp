@@ -109,6 +109,7 @@ private Q_SLOTS:
     void runToCellStopsAtItsBound();
     void traceColumnsAtTheEdgesOfInteger_data();
     void traceColumnsAtTheEdgesOfInteger();
+    void traceColumnsOfACrowdedProgram();
 };
 
 void TestProgramRun::commandsMoveAndEnable_data() {
@@ -398,6 +399,22 @@ void TestProgramRun::traceColumnsAtTheEdgesOfInteger() {
     values.back() = "5";
     values.push_back("4");
     QCOMPARE(run::traceRow(*run.record(), columns, 2).values, values);
+}
+
+// The first 200 cells of an array, the first 2,000 columns in all.
+void TestProgramRun::traceColumnsOfACrowdedProgram() {
+    std::string text = "var\n";
+    for (int i = 1; i <= 12; ++i)
+        text += "  a" + std::to_string(i) + ": array[0..999] of integer;\n";
+    text += "  x: integer;\nbegin\n  x := 1;\nend.\n";
+    FakeTimer timer;
+    ScriptedDraws draws;
+    run::ProgramRun run(timer, draws, compiled(text.c_str()));
+    const std::vector<run::TraceColumn> columns = run::traceColumns(run.program());
+    QCOMPARE(columns.size(), run::kMostTraceColumns);
+    QCOMPARE(columns[199].name, std::string("a1[199]"));
+    QCOMPARE(columns[200].name, std::string("a2[0]"));
+    QCOMPARE(columns.back().name, std::string("a10[199]"));
 }
 
 QTEST_GUILESS_MAIN(TestProgramRun)

@@ -90,6 +90,7 @@ private Q_SLOTS:
     void inputIsReadAtStart();
     void checkErrorsAreListed();
     void boundsAtTheEndsOfInteger();
+    void aCrowdedProgramShowsItsFirstBoxes();
     void anEditPageCanBeAdded();
     void traceTableFollowsTheRun();
     void traceSavesCountsAndPrintsAWorksheet();
@@ -446,6 +447,27 @@ void TestProgramWindow::boundsAtTheEndsOfInteger() {
     QCOMPARE(m_window->valueBox(QStringLiteral("a[2147483647]"))->text(), QStringLiteral("7"));
     QCOMPARE(m_window->valueBox(QStringLiteral("b[-2147483647]"))->text(), QStringLiteral("6"));
     QVERIFY(m_window->valueBox(QStringLiteral("b[-2147483648]")));
+}
+
+// 12,050 places: the window makes boxes for the first 200 cells of an array and 2,000 in all, and
+// says how many more there are.
+void TestProgramWindow::aCrowdedProgramShowsItsFirstBoxes() {
+    open(QStringLiteral("crowded.pas"));
+    QVERIFY(m_window->valueBox(QStringLiteral("a1[200]")));
+    QVERIFY(!m_window->valueBox(QStringLiteral("a1[201]")));
+    QVERIFY(m_window->valueBox(QStringLiteral("a10[200]")));
+    QVERIFY(!m_window->valueBox(QStringLiteral("a11[1]")));
+    QVERIFY(!m_window->valueBox(QStringLiteral("s1")));
+    auto* rest = m_window->findChild<QLabel*>(QStringLiteral("notShown_a1"));
+    QVERIFY(rest);
+    QVERIFY2(rest->text().contains(QStringLiteral("800")), qPrintable(rest->text()));
+    auto* variables = m_window->findChild<QLabel*>(QStringLiteral("variablesNotShown"));
+    QVERIFY(variables);
+    QVERIFY2(variables->text().contains(QStringLiteral("52")), qPrintable(variables->text()));
+    // The run itself holds every place.
+    m_window->controller()->start();
+    m_window->controller()->goTo(3);
+    QVERIFY(m_window->controller()->run().ended());
 }
 
 void TestProgramWindow::anEditPageCanBeAdded() {
