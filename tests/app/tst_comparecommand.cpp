@@ -226,8 +226,10 @@ void TestCompareCommand::programText_data() {
         << QList<int>{} << 1
         << "FILE:1:1: error: the file is not a text file (it has the control character 0x7F): "
            "open the program's .pas file\n";
+    // Lines of blanks: a line of a program has at most 1,000 characters.
     QTest::newRow("40000 blanks before n")
-        << "const" + QByteArray(40000, ' ') + "n = 5;\n" + fill << QList<int>{} << 0 << "";
+        << "const" + (QByteArray(399, ' ') + '\n').repeated(100) + "n = 5;\n" + fill << QList<int>{}
+        << 0 << "";
     QTest::newRow("a constant in a comment first")
         << "{ const n = 7; }\nconst n = 9;\n" + fill << QList<int>{3, 1, 2, 5, 4} << 0 << "";
 }

@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <string>
@@ -284,11 +285,19 @@ void TestPascalCheck::refusedDeclarations() {
 namespace {
 
 // "a0, a1, ...: array[1..1000] of integer;" with `count` names: 1,000 cells each.
+// Fifty names a line: a line of a program has at most 1,000 characters.
 std::string thousands(int count) {
     std::string names;
     for (int i = 0; i < count; ++i)
-        names += (i ? ", a" : "a") + std::to_string(i);
+        names += (i == 0 ? "a" : i % 50 == 0 ? ",\n  a" : ", a") + std::to_string(i);
     return names + ": array[1..1000] of integer;";
+}
+
+// The line and column where `name` first stands in `text`, both from 1.
+std::pair<int, int> placeOf(const QString& text, const QString& name) {
+    const auto at = text.indexOf(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name)));
+    const QString before = text.left(at);
+    return {int(before.count(u'\n')) + 1, int(at - before.lastIndexOf(u'\n'))};
 }
 
 } // namespace
@@ -303,17 +312,19 @@ void TestPascalCheck::cellsInAllAreLimited_data() {
     const QString full = QString::fromStdString(thousands(1000));
     QTest::newRow("exactly the limit") << "var " + full + "\n  x: integer;" << 0 << 0 << ""
                                        << "";
-    QTest::newRow("a later array passes it")
-        << "var " + full + "\n  x: integer;\n  last: array[5..5] of boolean;" << 3 << 3 << "last"
-        << "1000001";
-    const QString together = "var " + QString::fromStdString(thousands(1001));
-    QTest::newRow("one of names declared together passes it")
-        << together << 1 << int(together.indexOf(QStringLiteral("a1000"))) + 1 << "a1000"
-        << "1001000";
-    QTest::newRow("said once, though more arrays follow")
-        << "var " + full + "\n  b, c: array[1..2] of integer;\n  d: array[1..2] of integer;" << 2
-        << 3 << "b"
-        << "1000002";
+    const auto row = [](const char* title, const QString& text, const QString& name,
+                        const char* cells) {
+        const auto [line, column] = placeOf(text, name);
+        QTest::newRow(title) << text << line << column << name << cells;
+    };
+    row("a later array passes it",
+        "var " + full + "\n  x: integer;\n  last: array[5..5] of boolean;", QStringLiteral("last"),
+        "1000001");
+    row("one of names declared together passes it",
+        "var " + QString::fromStdString(thousands(1001)), QStringLiteral("a1000"), "1001000");
+    row("said once, though more arrays follow",
+        "var " + full + "\n  b, c: array[1..2] of integer;\n  d: array[1..2] of integer;",
+        QStringLiteral("b"), "1000002");
 }
 
 void TestPascalCheck::cellsInAllAreLimited() {

@@ -200,7 +200,7 @@ void TestPascalCounts::refused() {
 void TestPascalCounts::stateHeldOnce() {
     QString big = QStringLiteral("b0");
     for (int i = 1; i < 300; ++i)
-        big += QStringLiteral(", b%1").arg(i);
+        big += (i % 50 == 0 ? QStringLiteral(",\n  b%1") : QStringLiteral(", b%1")).arg(i);
     const QString text =
         "const n = 5;\nvar\n  a: array[1..n] of integer;\n  i, t: integer;\n  " + big +
         ": array[1..1000] of integer;\nbegin\n  for i := 1 to n do\n"

@@ -282,8 +282,9 @@ void TestProgramWindow::aLongRunsWorksheetSaysItHoldsItsFirstStatements() {
     printer.setOutputFileName(path);
     QVERIFY(trace->printWorksheet(printer));
     QVERIFY(QFile::exists(path));
-    // A row of 1,006 cells: the step, the line, the statement, 1,002 places and the output.
-    const long rows = kWorksheetMostCells / 1006;
+    // A row of 206 cells: the step, the line, the statement, the first 200 of the array's cells,
+    // i and s, and the output.
+    const long rows = kWorksheetMostCells / 206;
     QCOMPARE(trace->findChild<QLabel*>(QStringLiteral("traceStatus"))->text(),
              QStringLiteral("Saved to %1. The run has %2 statements; the worksheet holds the first "
                             "%3 of them.")
