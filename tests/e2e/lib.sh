@@ -443,7 +443,7 @@ wait_for_window() {
     local i
     app_window=""
     for i in $(seq 1 200); do
-        app_window=$(xdotool search --all --onlyvisible --pid "$1" --name 'Сортировка' 2>/dev/null </dev/null | head -n 1) || true
+        app_window=$(xdotool search --onlyvisible --pid "$1" --name 'Сортировка' 2>/dev/null </dev/null | head -n 1) || true
         [ -n "$app_window" ] && return 0
         kill -0 "$1" 2>/dev/null || return 1
         sleep 0.1
