@@ -1679,10 +1679,6 @@ Open them with the text as it was typed?</source>
         <translation>Медленнее</translation>
     </message>
     <message>
-        <source>One step every %1 seconds</source>
-        <translation>Один шаг каждые %1 секунды</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Вид</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "Choices.h"
 #include "CompareWindow.h"
 #include "HelpWindow.h"
+#include "PaceWords.h"
 #include "Placement.h"
 #include "ProcessRandom.h"
 #include "RunActions.h"
@@ -32,23 +33,6 @@ QAction* makeEntry(QObject* parent, const char* name, const QString& text, QActi
     return entry;
 }
 
-QString paceText(int interval) {
-    return QCoreApplication::translate("ContextMenu", "%1 s")
-        .arg(QLocale().toString(interval / 1000.0));
-}
-
-QString paceAnnouncement(int interval) {
-    if (interval == 1000)
-        return QCoreApplication::translate("ContextMenu", "One step every second");
-    if (interval % 1000 == 0) {
-        const int seconds = interval / 1000;
-        return QCoreApplication::translate("ContextMenu", "One step every %n seconds", nullptr,
-                                           seconds);
-    }
-    return QCoreApplication::translate("ContextMenu", "One step every %1 seconds")
-        .arg(QLocale().toString(interval / 1000.0));
-}
-
 QString valuesText(const FiveValues& values) {
     QStringList texts;
     for (int v : values)
@@ -75,12 +59,8 @@ ContextMenu::ContextMenu(SessionController& controller, RunActions& actions, QWi
     m_compare = makeAction("aCompare", tr("Compare sorts…"), {QKeySequence(Qt::CTRL | Qt::Key_K)});
     connect(m_compare, &QAction::triggered, this, &ContextMenu::showCompare);
 
-    m_faster = makeAction("aFaster", tr("Faster"),
-                          {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal),
-                           QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)});
-    m_slower =
-        makeAction("aSlower", tr("Slower"),
-                   {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)});
+    m_faster = makeAction("aFaster", tr("Faster"), fasterKeys());
+    m_slower = makeAction("aSlower", tr("Slower"), slowerKeys());
     connect(m_faster, &QAction::triggered, this,
             [this] { setPace(fasterPace(m_controller.pace())); });
     connect(m_slower, &QAction::triggered, this,

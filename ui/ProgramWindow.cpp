@@ -10,6 +10,7 @@
 #include "MarkColours.h"
 #include "Narration.h"
 #include "Narrator.h"
+#include "PaceWords.h"
 #include "PascalWords.h"
 #include "ProgramController.h"
 #include "ProgramListing.h"
@@ -439,14 +440,11 @@ void ProgramWindow::buildMenus() {
     runMenu->addAction(m_actions->goTo());
     runMenu->addAction(m_actions->runToExchange());
     runMenu->addSeparator();
-    QAction* faster = addWindowAction(*this, this, "aFaster", tr("Faster"),
-                                      {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
-    QAction* slower =
-        addWindowAction(*this, this, "aSlower", tr("Slower"), {QKeySequence(Qt::Key_Minus)});
+    QAction* faster = addWindowAction(*this, this, "aFaster", tr("Faster"), fasterKeys());
+    QAction* slower = addWindowAction(*this, this, "aSlower", tr("Slower"), slowerKeys());
     const auto setPace = [this](int pace) {
         m_controller->setPace(pace);
-        m_controller->announce(
-            tr("One step every %1 seconds").arg(QLocale().toString(pace / 1000.0)));
+        m_controller->announce(paceAnnouncement(pace));
     };
     connect(faster, &QAction::triggered, this,
             [this, setPace] { setPace(fasterPace(m_controller->pace())); });

@@ -91,6 +91,8 @@ private Q_SLOTS:
     void checkErrorsAreListed();
     void boundsAtTheEndsOfInteger();
     void aCrowdedProgramShowsItsFirstBoxes();
+    void paceKeysAndWords_data();
+    void paceKeysAndWords();
     void anEditPageCanBeAdded();
     void traceTableFollowsTheRun();
     void traceSavesCountsAndPrintsAWorksheet();
@@ -469,6 +471,33 @@ void TestProgramWindow::aCrowdedProgramShowsItsFirstBoxes() {
     m_window->controller()->start();
     m_window->controller()->goTo(3);
     QVERIFY(m_window->controller()->run().ended());
+}
+
+// The pace is said as the built-in window says it, plural forms and all, and the keypad's keys
+// change it too.
+void TestProgramWindow::paceKeysAndWords_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("+ then - back to a second")
+        << "+-" << false << QStringList{"One step every 0.5 seconds", "One step every second"};
+    QTest::newRow("keypad - twice")
+        << "--" << true << QStringList{"One step every 2 seconds", "One step every 3 seconds"};
+    QTest::newRow("keypad + twice")
+        << "++" << true << QStringList{"One step every 0.5 seconds", "One step every 0.25 seconds"};
+}
+
+void TestProgramWindow::paceKeysAndWords() {
+    QFETCH(QString, keys);
+    QFETCH(bool, keypad);
+    QFETCH(QStringList, said);
+    open(QStringLiteral("three.pas"));
+    QStringList announced;
+    connect(m_window->controller(), &ProgramController::announced, this,
+            [&announced](const QString& text) { announced << text; });
+    for (const QChar c : keys)
+        key(c == u'+' ? Qt::Key_Plus : Qt::Key_Minus, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(announced, said);
 }
 
 void TestProgramWindow::anEditPageCanBeAdded() {
