@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -28,13 +29,13 @@
 
 namespace {
 
-// The command line's reasons are translated too, with no application object.
 // Hidden beside the file, and named by the process that writes it, so that what a crash leaves
 // is known as ours and as nobody's once that process has gone.
 QString temporaryPrefix(const QString& fileName) {
     return u'.' + fileName + QStringLiteral(".selsort-%1.").arg(QCoreApplication::applicationPid());
 }
 
+// The command line's reasons are translated too, with no application object.
 QString translated(const char* text) {
     return language::translate("SafeWrite", text);
 }
@@ -135,11 +136,12 @@ bool writeToSocket(const QByteArray& name, QByteArrayView bytes, QString* error)
     return problem == 0 || fail(error, systemReason(problem));
 }
 
-// 0, or the errno of the read that failed.
-int readAll(int fd, QByteArray& bytes) {
+// 0, or the errno of the read that failed: what is left of the file, up to `most` bytes in all.
+int readAll(int fd, QByteArray& bytes, qint64 most = std::numeric_limits<qint64>::max()) {
     char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    while (bytes.size() < most) {
+        const auto room = std::min<qint64>(qint64(sizeof buffer), most - bytes.size());
+        const ssize_t got = ::read(fd, buffer, static_cast<size_t>(room));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -148,6 +150,7 @@ int readAll(int fd, QByteArray& bytes) {
             return 0;
         bytes.append(buffer, got);
     }
+    return 0;
 }
 
 // 0, or the errno of the step that failed: the file's bytes from its start, and nothing after.
@@ -321,24 +324,10 @@ bool readRegularFile(const QString& path, qint64 most, QByteArray* bytes, QStrin
         return fail(error, notAFile(found.st_mode));
     }
     // As long as the file says it is, and more only if it grows meanwhile.
-    bytes->resize(qsizetype(std::min<qint64>(most, qint64(found.st_size) + 1)));
-    qsizetype got = 0;
-    while (problem == 0 && got < most) {
-        if (got == bytes->size())
-            bytes->resize(qsizetype(std::min<qint64>(most, qint64(got) * 2 + 4096)));
-        const ssize_t read =
-            ::read(fd, bytes->data() + got, static_cast<size_t>(bytes->size() - got));
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0)
-            problem = errno;
-        else if (read == 0)
-            break;
-        else
-            got += read;
-    }
+    bytes->reserve(qsizetype(std::min<qint64>(most, qint64(found.st_size) + 1)));
+    if (problem == 0)
+        problem = readAll(fd, *bytes, most);
     ::close(fd);
-    bytes->resize(got);
     if (problem != 0) {
         bytes->clear();
         return fail(error, systemReason(problem));
