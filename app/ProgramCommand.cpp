@@ -58,18 +58,26 @@ bool writeTrace(pascal::Machine& machine, std::ostream& out) {
         if (!var.array) {
             header.push_back(var.name);
             slots.push_back(var.slot);
-            boolean.push_back(var.type == pascal::BaseType::Boolean);
+            boolean.push_back(var.cellType(0).boolean());
             continue;
         }
         const int shown = std::min(var.cells(), kTracedCells);
         for (int i = 0; i < shown; ++i) {
-            header.push_back(var.nameOf(var.low + i));
+            header.push_back(var.cellName(i));
             slots.push_back(var.slot + i);
-            boolean.push_back(var.type == pascal::BaseType::Boolean);
+            boolean.push_back(var.cellType(i).boolean());
         }
         if (var.cells() > shown) {
-            const QString range = QString::fromStdString(var.name) +
-                                  QStringLiteral("[%1..%2]").arg(var.low + shown).arg(var.high);
+            const pascal::Type& type = *var.type;
+            // One dimension as m[201..1000]; more, from the first cell left out to the last.
+            const QString range =
+                type.element->kind == pascal::TypeKind::Array
+                    ? QString::fromStdString(var.cellName(shown) + ".." +
+                                             var.cellName(var.cells() - 1))
+                    : QString::fromStdString(var.name) +
+                          QStringLiteral("[%1..%2]")
+                              .arg(QString::fromStdString(type.index->indexText(type.low + shown)),
+                                   QString::fromStdString(type.index->indexText(type.high)));
             header.push_back(
                 inLocalEncoding(language::translate("ProgramCommand", "%1: not shown").arg(range)));
             slots.push_back(-1);

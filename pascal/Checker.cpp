@@ -1,5 +1,8 @@
+#include "Checker.h"
+
+#include "Builtins.h"
 #include "Integers.h"
-#include "Program.h"
+#include "Scope.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,22 +13,6 @@
 namespace pascal {
 
 namespace {
-
-const char* const kProcedures[] = {"write", "writeln", "read", "readln", "randomize",
-                                   "inc",   "dec",     "exit", "break",  "continue"};
-const char* const kFunctions[] = {"abs", "sqr", "odd", "random"};
-
-bool contains(const char* const* begin, const char* const* end, const std::string& key) {
-    return std::any_of(begin, end, [&](const char* name) { return key == name; });
-}
-
-bool isProcedure(const std::string& key) {
-    return contains(std::begin(kProcedures), std::end(kProcedures), key);
-}
-
-bool isFunction(const std::string& key) {
-    return contains(std::begin(kFunctions), std::end(kFunctions), key);
-}
 
 const char* valueTypeName(ValueType type) {
     switch (type) {
@@ -41,82 +28,46 @@ const char* valueTypeName(ValueType type) {
     return "?";
 }
 
-ValueType valueTypeOf(BaseType type) {
-    return type == BaseType::Boolean ? ValueType::Boolean : ValueType::Integer;
-}
-
-std::string opText(Tok op) {
-    switch (op) {
-    case Tok::Plus:
-        return "+";
-    case Tok::Minus:
-        return "-";
-    case Tok::Star:
-        return "*";
-    case Tok::Div:
-        return "div";
-    case Tok::Mod:
-        return "mod";
-    case Tok::And:
-        return "and";
-    case Tok::Or:
-        return "or";
-    case Tok::Xor:
-        return "xor";
-    case Tok::Not:
-        return "not";
-    case Tok::Shl:
-        return "shl";
-    case Tok::Shr:
-        return "shr";
-    case Tok::Equal:
-        return "=";
-    case Tok::NotEqual:
-        return "<>";
-    case Tok::Less:
-        return "<";
-    case Tok::LessEqual:
-        return "<=";
-    case Tok::Greater:
-        return ">";
-    case Tok::GreaterEqual:
-        return ">=";
-    default:
-        return "?";
+ValueType valueTypeOf(const Type& type) {
+    switch (type.kind) {
+    case TypeKind::Integer:
+        return ValueType::Integer;
+    case TypeKind::Boolean:
+        return ValueType::Boolean;
+    case TypeKind::Array:
+        break;
     }
+    return ValueType::Error;
 }
-
-bool relational(Tok k) {
-    return k == Tok::Equal || k == Tok::NotEqual || k == Tok::Less || k == Tok::LessEqual ||
-           k == Tok::Greater || k == Tok::GreaterEqual;
-}
-
-struct Name {
-    enum class Kind { Constant, Variable } kind = Kind::Constant;
-    int index = 0;
-    std::int64_t value = 0;
-    ValueType type = ValueType::Integer;
-    int line = 0;
-    // As declared, for "did you mean".
-    std::string spelled;
-};
-
-// As compilers do, the list stops: a file of nonsense costs no more than this.
-constexpr std::size_t kMostErrors = 50;
 
 class Checker {
 public:
     explicit Checker(Program& program) : m_program(program) {}
 
     std::vector<Message> run() {
-        m_names["true"] = {Name::Kind::Constant, 0, 1, ValueType::Boolean, 0, {}};
-        m_names["false"] = {Name::Kind::Constant, 0, 0, ValueType::Boolean, 0, {}};
-        m_names["maxint"] = {Name::Kind::Constant, 0, kMost, ValueType::Integer, 0, {}};
-        for (ConstDecl& c : m_program.syntax.constants)
-            constant(c);
-        for (VarDecl& v : m_program.syntax.variables)
-            variable(v);
-        statement(*m_program.syntax.body, 0);
+        Types& types = m_program.types;
+        m_scope.predefine("true", Name::constant(1, ValueType::Boolean));
+        m_scope.predefine("false", Name::constant(0, ValueType::Boolean));
+        m_scope.predefine("maxint", Name::constant(kMost, ValueType::Integer));
+        for (const BaseType base : {BaseType::Integer, BaseType::Longint, BaseType::Byte,
+                                    BaseType::Word, BaseType::Shortint, BaseType::Smallint,
+                                    BaseType::Cardinal, BaseType::Int64, BaseType::Boolean})
+            m_scope.predefine(typeName(base), Name::type(types.integer(base)));
+        ProgramSyntax& syntax = m_program.syntax;
+        for (const auto& [kind, index] : syntax.order) {
+            switch (kind) {
+            case DeclKind::Constant:
+                constant(syntax.constants[index]);
+                break;
+            case DeclKind::Type:
+                typeDeclaration(syntax.types[index]);
+                break;
+            case DeclKind::Variable:
+                variable(syntax.variables[index]);
+                break;
+            }
+        }
+        statement(*syntax.body, 0);
         std::stable_sort(m_errors.begin(), m_errors.end(), [](const Message& a, const Message& b) {
             return a.line != b.line ? a.line < b.line : a.column < b.column;
         });
@@ -130,20 +81,39 @@ private:
     }
 
     bool declare(const std::string& key, const std::string& name, const Place& place, Name entry) {
-        const auto found = m_names.find(key);
-        if (found != m_names.end() && found->second.line > 0) {
-            error(Code::Duplicate, {name, std::to_string(found->second.line)}, place);
+        if (const Name* found = m_scope.find(key); found && found->line > 0) {
+            error(Code::Duplicate, {name, std::to_string(found->line)}, place);
             return false;
         }
         entry.line = place.line;
         entry.spelled = name;
-        m_names[key] = entry;
+        m_scope.declare(key, std::move(entry));
         return true;
     }
 
+    // A constant of an ordinal type: its value and type, or nothing after an error said why.
+    std::optional<std::pair<std::int64_t, ValueType>> ordinalConstant(Expr& e) {
+        const ValueType type = expression(e);
+        if (type == ValueType::Error)
+            return std::nullopt;
+        if (type != ValueType::Integer && type != ValueType::Boolean) {
+            error(Code::TypeMismatch, {"integer", valueTypeName(type)}, e.place);
+            return std::nullopt;
+        }
+        if (!e.constant) {
+            error(Code::NotConstant, {}, e.place);
+            return std::nullopt;
+        }
+        return std::pair{e.value, type};
+    }
+
     void constant(ConstDecl& c) {
+        if (c.type) {
+            typedConstant(c);
+            return;
+        }
         const ValueType type = expression(*c.value);
-        Name entry{Name::Kind::Constant, 0, 0, type, 0, {}};
+        Name entry = Name::constant(0, type);
         if (type != ValueType::Error) {
             if (!c.value->constant)
                 error(Code::NotConstant, {}, c.value->place);
@@ -153,85 +123,186 @@ private:
         declare(c.key, c.name, c.place, entry);
     }
 
-    std::optional<std::int64_t> bound(Expr& e) {
-        const ValueType type = expression(e);
-        if (type == ValueType::Error)
-            return std::nullopt;
-        if (type != ValueType::Integer) {
-            error(Code::TypeMismatch, {"integer", valueTypeName(type)}, e.place);
-            return std::nullopt;
+    void typeDeclaration(TypeDecl& t) {
+        const Type* type = resolve(*t.type, t.name);
+        // A range or array declared here is named as declared: "TMark (1..5)" in a message.
+        if (type && t.type->kind != TypeSyntax::Kind::Named)
+            m_program.types.rename(*type, t.name);
+        declare(t.key, t.name, t.place, Name::type(type));
+    }
+
+    // The type written, made once for the names declared with it; null after an error.
+    const Type* resolve(TypeSyntax& syntax, const std::string& owner) {
+        if (const auto known = m_resolved.find(&syntax); known != m_resolved.end())
+            return known->second;
+        const Type* type = make(syntax, owner);
+        m_resolved.emplace(&syntax, type);
+        return type;
+    }
+
+    const Type* make(TypeSyntax& syntax, const std::string& owner) {
+        Types& types = m_program.types;
+        switch (syntax.kind) {
+        case TypeSyntax::Kind::Named: {
+            const Name* found = m_scope.find(syntax.key);
+            if (!found) {
+                error(Code::UnknownType, {syntax.name}, syntax.place);
+                return nullptr;
+            }
+            if (found->kind != Name::Kind::Type) {
+                error(Code::NotAType, {syntax.name}, syntax.place);
+                return nullptr;
+            }
+            return found->declared;
         }
-        if (!e.constant) {
-            error(Code::NotConstant, {}, e.place);
-            return std::nullopt;
+        case TypeSyntax::Kind::Subrange: {
+            const auto low = ordinalConstant(*syntax.low);
+            const auto high = ordinalConstant(*syntax.high);
+            if (!low || !high)
+                return nullptr;
+            if (low->second != high->second) {
+                error(Code::OperandTypes,
+                      {"..", valueTypeName(low->second), valueTypeName(high->second)},
+                      syntax.high->place);
+                return nullptr;
+            }
+            if (low->first > high->first) {
+                error(Code::EmptyBounds, {std::to_string(low->first), std::to_string(high->first)},
+                      syntax.low->place);
+                return nullptr;
+            }
+            const bool wide = low->first < kLeast || high->first > kMost;
+            const Type* host = low->second == ValueType::Boolean ? types.boolean()
+                               : wide                            ? types.integer(BaseType::Int64)
+                                                                 : types.integer(BaseType::Integer);
+            return types.subrange(*host, low->first, high->first);
         }
-        if (e.value < kLeast || e.value > kMost) {
-            error(
-                Code::ConstantOutOfRange,
-                {std::to_string(e.value), "integer", std::to_string(kLeast), std::to_string(kMost)},
-                e.place);
-            return std::nullopt;
+        case TypeSyntax::Kind::Array: {
+            std::vector<const Type*> indices;
+            bool ok = true;
+            for (const auto& index : syntax.indices) {
+                const Type* t = resolve(*index, owner);
+                if (t && !t->ordinal()) {
+                    error(Code::TypeMismatch, {"integer", t->name}, index->place);
+                    t = nullptr;
+                }
+                ok = ok && t;
+                indices.push_back(t);
+            }
+            const Type* element = resolve(*syntax.element, owner);
+            if (!ok || !element)
+                return nullptr;
+            std::int64_t cells = element->cells;
+            for (const Type* index : indices) {
+                const std::int64_t length = index->high - index->low + 1;
+                if (length <= 0 || length > kMostCells || cells * length > kMostCells) {
+                    error(Code::ArrayTooLarge,
+                          {owner,
+                           length <= 0 || length > kMostCellsInAll ? index->name
+                                                                   : std::to_string(cells * length),
+                           std::to_string(kMostCells)},
+                          syntax.place);
+                    return nullptr;
+                }
+                cells *= length;
+            }
+            const Type* type = element;
+            for (auto index = indices.rbegin(); index != indices.rend(); ++index)
+                type = types.array(**index, *type);
+            return type;
         }
-        return e.value;
+        }
+        return nullptr;
+    }
+
+    // Gives a variable or typed constant its cells; -1 when it has none.
+    int allocate(const std::string& name, const Place& place, const Type* type) {
+        if (!type)
+            return -1;
+        Variable var;
+        var.name = name;
+        var.type = type;
+        var.line = place.line;
+        var.array = type->kind == TypeKind::Array;
+        var.slot = m_program.slots;
+        if (var.array) {
+            m_arrayCells += var.cells();
+            // Once, at the array that passes the limit: every later one passes it too.
+            if (m_arrayCells > kMostCellsInAll && !m_tooManyCells) {
+                m_tooManyCells = true;
+                error(Code::TooManyCells,
+                      {name, std::to_string(m_arrayCells), std::to_string(kMostCellsInAll)}, place);
+            }
+        }
+        m_program.slots += var.cells();
+        m_program.variables.push_back(std::move(var));
+        return static_cast<int>(m_program.variables.size()) - 1;
     }
 
     void variable(VarDecl& v) {
-        Variable var;
-        var.name = v.name;
-        var.type = v.type->base;
-        var.line = v.place.line;
-        var.array = v.type->array;
-        // The bounds of names declared together are checked once.
-        if (var.array) {
-            auto known = m_bounds.find(v.type.get());
-            if (known == m_bounds.end()) {
-                std::pair<std::int64_t, std::int64_t> bounds{0, -1};
-                const auto low = bound(*v.type->low);
-                const auto high = bound(*v.type->high);
-                if (low && high) {
-                    if (*low > *high)
-                        error(Code::EmptyBounds, {std::to_string(*low), std::to_string(*high)},
-                              v.type->low->place);
-                    else if (*high - *low + 1 > kMostCells)
-                        error(
-                            Code::ArrayTooLarge,
-                            {v.name, std::to_string(*high - *low + 1), std::to_string(kMostCells)},
-                            v.type->place);
-                    else
-                        bounds = {*low, *high};
-                }
-                known = m_bounds.emplace(v.type.get(), bounds).first;
-            }
-            if (known->second.first > known->second.second) {
-                // Still declared, so that its uses are not unknown names; with its bounds in
-                // error the program never runs.
-                var.low = 0;
-                var.high = 0;
-            } else {
-                var.low = static_cast<int>(known->second.first);
-                var.high = static_cast<int>(known->second.second);
-            }
+        const Type* type = resolve(*v.type, v.name);
+        // Still declared after an error in its type, so that its uses are not unknown names;
+        // the program never runs.
+        if (const Name* found = m_scope.find(v.key); found && found->line > 0) {
+            error(Code::Duplicate, {v.name, std::to_string(found->line)}, v.place);
+            return;
         }
-        var.slot = m_program.slots;
-        const int index = static_cast<int>(m_program.variables.size());
-        if (declare(v.key, v.name, v.place,
-                    {Name::Kind::Variable, index, 0, valueTypeOf(var.type), 0, {}})) {
-            if (var.array) {
-                m_arrayCells += var.cells();
-                // Once, at the array that passes the limit: every later one passes it too.
-                if (m_arrayCells > kMostCellsInAll && !m_tooManyCells) {
-                    m_tooManyCells = true;
-                    error(Code::TooManyCells,
-                          {v.name, std::to_string(m_arrayCells), std::to_string(kMostCellsInAll)},
-                          v.place);
-                }
-            }
-            m_program.slots += var.cells();
-            m_program.variables.push_back(std::move(var));
-        }
+        declare(v.key, v.name, v.place, Name::variable(allocate(v.name, v.place, type), type));
     }
 
-    std::string suggestion(const std::string& key, bool statement) const {
+    void typedConstant(ConstDecl& c) {
+        const Type* type = resolve(*c.type, c.name);
+        std::vector<std::int64_t> values;
+        if (type && !initialValues(c.initial, *type, c.name, values))
+            type = nullptr;
+        if (const Name* found = m_scope.find(c.key); found && found->line > 0) {
+            error(Code::Duplicate, {c.name, std::to_string(found->line)}, c.place);
+            return;
+        }
+        const int index = allocate(c.name, c.place, type);
+        if (index >= 0)
+            m_program.variables[static_cast<std::size_t>(index)].initial = std::move(values);
+        declare(c.key, c.name, c.place, Name::variable(index, type));
+    }
+
+    bool initialValues(ConstValue& value, const Type& type, const std::string& name,
+                       std::vector<std::int64_t>& values) {
+        if (type.kind == TypeKind::Array) {
+            const std::int64_t length = type.high - type.low + 1;
+            if (value.value || static_cast<std::int64_t>(value.items.size()) != length) {
+                error(Code::ValueCount,
+                      {std::to_string(value.value ? 1 : value.items.size()), name,
+                       std::to_string(length)},
+                      value.place);
+                return false;
+            }
+            for (ConstValue& item : value.items)
+                if (!initialValues(item, *type.element, name, values))
+                    return false;
+            return true;
+        }
+        if (!value.value) {
+            error(Code::TypeMismatch, {type.name, "array"}, value.place);
+            return false;
+        }
+        Expr& e = *value.value;
+        const auto constant = ordinalConstant(e);
+        if (!constant)
+            return false;
+        if (constant->second != valueTypeOf(type)) {
+            error(Code::TypeMismatch, {type.name, valueTypeName(constant->second)}, e.place);
+            return false;
+        }
+        if (!inRange(e, type))
+            return false;
+        values.push_back(constant->first);
+        return true;
+    }
+
+    // What an unknown name stood for: the hint names only names of the same kind.
+    enum class Wanted { Value, Function, Procedure };
+
+    std::string suggestion(const std::string& key, Wanted wanted) const {
         // A name this long is no typing slip, and comparing it would cost its length squared
         // at every pause in the typing.
         if (key.size() > kMostHintedName)
@@ -246,27 +317,38 @@ private:
                 best = spelled;
             }
         };
-        for (const auto& [candidate, entry] : m_names)
-            if (entry.line > 0)
-                consider(candidate, entry.spelled);
-        if (statement)
-            for (const char* name : kProcedures)
-                consider(name, name);
-        else
-            for (const char* name : kFunctions)
-                consider(name, name);
+        if (wanted == Wanted::Value)
+            m_scope.each([&](const std::string& candidate, const Name& entry) {
+                if (entry.line > 0 && entry.kind != Name::Kind::Type)
+                    consider(candidate, entry.spelled);
+            });
+        const BuiltinKind routines =
+            wanted == Wanted::Procedure ? BuiltinKind::Procedure : BuiltinKind::Function;
+        if (wanted != Wanted::Value)
+            for (const BuiltinInfo* b = builtinsBegin(); b != builtinsEnd(); ++b)
+                if (b->kind == routines)
+                    consider(b->name, b->name);
         return best;
     }
 
     void unknown(const std::string& name, const std::string& key, const Place& place,
-                 bool statement) {
+                 Wanted wanted) {
         if (!m_unknown.insert(key).second || m_errors.size() >= kMostErrors)
             return;
-        const std::string near = suggestion(key, statement);
+        const std::string near = suggestion(key, wanted);
         if (near.empty())
             error(Code::UnknownName, {name}, place);
         else
             error(Code::UnknownNameSuggestion, {name, near}, place);
+    }
+
+    // A standard routine known but not run yet says so, whatever it stands in.
+    bool later(const std::string& name, const std::string& key, const Place& place) {
+        const BuiltinInfo* b = findBuiltin(key);
+        if (!b || b->kind != BuiltinKind::Later || m_scope.find(key))
+            return false;
+        error(Code::RefusedRoutineLater, {name}, place);
+        return true;
     }
 
     // Folds a constant's result, computed in 64 bits as the compiler computes it.
@@ -312,21 +394,29 @@ private:
         return ValueType::Error;
     }
 
+    void indicesAlone(Expr& e) {
+        for (auto& index : e.args)
+            expression(*index);
+    }
+
     ValueType reference(Expr& e) {
-        const auto found = m_names.find(e.key);
-        if (found == m_names.end()) {
-            if (isProcedure(e.key))
+        const Name* found = m_scope.find(e.key);
+        if (!found) {
+            if (const BuiltinInfo* b = findBuiltin(e.key); b && b->kind == BuiltinKind::Procedure)
                 error(Code::NotAFunction, {e.name}, e.place);
-            else if (isFunction(e.key))
-                error(Code::ArgumentCount,
-                      {e.name, e.key == "random" ? "random(n)" : e.key + "(x)"}, e.place);
-            else
-                unknown(e.name, e.key, e.place, false);
-            if (e.kind == ExprKind::Index)
-                expression(*e.args[0]);
+            else if (b && b->kind == BuiltinKind::Function)
+                error(Code::ArgumentCount, {e.name, b->form}, e.place);
+            else if (!later(e.name, e.key, e.place))
+                unknown(e.name, e.key, e.place, Wanted::Value);
+            indicesAlone(e);
             return ValueType::Error;
         }
-        const Name& name = found->second;
+        const Name& name = *found;
+        if (name.kind == Name::Kind::Type) {
+            error(Code::NotAFunction, {e.name}, e.place);
+            indicesAlone(e);
+            return ValueType::Error;
+        }
         if (name.kind == Name::Kind::Constant) {
             if (e.kind == ExprKind::Index) {
                 error(Code::NotAnArray, {e.name}, e.place);
@@ -334,36 +424,45 @@ private:
             }
             e.constant = true;
             e.value = name.value;
-            return name.type;
+            return name.valueType;
+        }
+        // A variable whose type was in error: its error is said already.
+        if (name.index < 0) {
+            indicesAlone(e);
+            return ValueType::Error;
         }
         const Variable& var = m_program.variables[static_cast<std::size_t>(name.index)];
         e.variable = name.index;
-        e.width = var.type == BaseType::Byte   ? Width::Unsigned8
-                  : var.type == BaseType::Word ? Width::Unsigned16
-                                               : Width::Signed32;
-        if (e.kind == ExprKind::Name) {
-            if (var.array) {
-                error(Code::ArrayNeedsIndex, {var.name, std::to_string(var.low)}, e.place);
+        const Type* type = var.type;
+        std::string shown = var.name;
+        for (auto& index : e.args) {
+            if (type->kind != TypeKind::Array) {
+                error(shown == var.name ? Code::NotAnArray : Code::TooManyIndices,
+                      {shown, type->name}, e.place);
+                indicesAlone(e);
                 return ValueType::Error;
             }
-            return valueTypeOf(var.type);
+            const ValueType got = expression(*index);
+            const ValueType wanted = valueTypeOf(*type->index);
+            if (got != ValueType::Error && got != wanted) {
+                error(Code::TypeMismatch, {valueTypeName(wanted), valueTypeName(got)},
+                      index->place);
+            } else if (got != ValueType::Error && index->constant &&
+                       (index->value < type->low || index->value > type->high)) {
+                error(Code::ConstantIndexOutOfBounds,
+                      {type->index->indexText(index->value), shown,
+                       type->index->indexText(type->low), type->index->indexText(type->high)},
+                      index->place);
+            }
+            shown += "[" + textOf(m_program.source.text, index->place) + "]";
+            type = type->element;
         }
-        if (!var.array) {
-            error(Code::NotAnArray, {var.name}, e.place);
-            expression(*e.args[0]);
+        if (type->kind == TypeKind::Array) {
+            error(Code::ArrayNeedsIndex, {shown, type->index->indexText(type->low)}, e.place);
             return ValueType::Error;
         }
-        Expr& index = *e.args[0];
-        const ValueType type = expression(index);
-        if (type != ValueType::Error && type != ValueType::Integer)
-            error(Code::TypeMismatch, {"integer", valueTypeName(type)}, index.place);
-        else if (type == ValueType::Integer && index.constant &&
-                 (index.value < var.low || index.value > var.high))
-            error(Code::ConstantIndexOutOfBounds,
-                  {std::to_string(index.value), var.name, std::to_string(var.low),
-                   std::to_string(var.high)},
-                  index.place);
-        return valueTypeOf(var.type);
+        e.width = type->width();
+        return valueTypeOf(*type);
     }
 
     ValueType unary(Expr& e) {
@@ -440,43 +539,100 @@ private:
         return result;
     }
 
+    // The type low() and high() take: a type's name, or a variable or its row as declared;
+    // they need no value, so the indices are only checked.
+    const Type* typeNamed(Expr& e) {
+        if (e.kind != ExprKind::Name && e.kind != ExprKind::Index)
+            return nullptr;
+        const Name* found = m_scope.find(e.key);
+        if (!found)
+            return nullptr;
+        if (found->kind == Name::Kind::Type && e.kind == ExprKind::Name)
+            return found->declared;
+        if (found->kind != Name::Kind::Variable || found->index < 0)
+            return nullptr;
+        const Type* type = m_program.variables[static_cast<std::size_t>(found->index)].type;
+        for (auto& index : e.args) {
+            if (type->kind != TypeKind::Array)
+                return nullptr;
+            expression(*index);
+            type = type->element;
+        }
+        return type;
+    }
+
     ValueType call(Expr& e) {
-        if (!isFunction(e.key) || m_names.count(e.key)) {
+        const BuiltinInfo* b = m_scope.find(e.key) ? nullptr : findBuiltin(e.key);
+        if (!b || b->kind != BuiltinKind::Function) {
             for (auto& arg : e.args)
                 expression(*arg);
-            if (m_names.count(e.key))
+            if (m_scope.find(e.key))
                 error(Code::NotAnArray, {e.name}, e.place);
-            else if (isProcedure(e.key))
+            else if (b && b->kind == BuiltinKind::Procedure)
                 error(Code::NotAFunction, {e.name}, e.place);
-            else
-                unknown(e.name, e.key, e.place, false);
+            else if (!later(e.name, e.key, e.place))
+                unknown(e.name, e.key, e.place, Wanted::Function);
             return ValueType::Error;
         }
-        const std::string form = e.key == "random" ? "random(n)" : e.key + "(x)";
-        if (e.args.size() != 1) {
-            error(Code::ArgumentCount, {e.name, form}, e.place);
+        e.builtin = b->id;
+        if (static_cast<int>(e.args.size()) < b->least ||
+            static_cast<int>(e.args.size()) > b->most) {
+            error(Code::ArgumentCount, {e.name, b->form}, e.place);
             return ValueType::Error;
         }
         Expr& arg = *e.args[0];
+        if (b->id == Builtin::Low || b->id == Builtin::High) {
+            const Type* type = typeNamed(arg);
+            if (!type) {
+                const ValueType t = expression(arg);
+                if (t != ValueType::Error)
+                    error(Code::TypeMismatch, {"array", valueTypeName(t)}, arg.place);
+                return ValueType::Error;
+            }
+            e.constant = true;
+            e.value = b->id == Builtin::Low ? type->low : type->high;
+            return type->kind == TypeKind::Array ? valueTypeOf(*type->index) : valueTypeOf(*type);
+        }
         const ValueType type = expression(arg);
         if (type == ValueType::Error)
             return type;
-        if (type != ValueType::Integer) {
+        const bool ordinalArgument =
+            b->id == Builtin::Ord || b->id == Builtin::Succ || b->id == Builtin::Pred;
+        if (type != ValueType::Integer && !(ordinalArgument && type == ValueType::Boolean)) {
             error(Code::TypeMismatch, {"integer", valueTypeName(type)}, arg.place);
             return ValueType::Error;
         }
-        if (e.key == "odd") {
+        switch (b->id) {
+        case Builtin::Odd:
             if (arg.constant)
                 fold(e, IntegerResult{arg.value % 2 != 0, {}, {}});
             return ValueType::Boolean;
+        case Builtin::Ord:
+            e.width = arg.width;
+            if (arg.constant)
+                fold(e, IntegerResult{arg.value, {}, {}});
+            return ValueType::Integer;
+        case Builtin::Succ:
+        case Builtin::Pred:
+            e.width = arg.width;
+            if (arg.constant &&
+                !fold(e, integerBinary(b->id == Builtin::Succ ? Tok::Plus : Tok::Minus, arg.value,
+                                       Width::Signed64, 1, Width::Signed64)))
+                return ValueType::Error;
+            return type;
+        case Builtin::Abs:
+        case Builtin::Sqr:
+            e.width = functionWidth(arg.width);
+            // The compiler folds sqr in 64 bits, but abs in its operand's width.
+            if (arg.constant &&
+                !fold(e, integerFunction(b->id == Builtin::Abs ? "abs" : "sqr", arg.value,
+                                         b->id == Builtin::Abs ? arg.width : Width::Signed64)))
+                return ValueType::Error;
+            return ValueType::Integer;
+        default:
+            e.width = functionWidth(arg.width);
+            return ValueType::Integer;
         }
-        e.width = functionWidth(arg.width);
-        // The compiler folds sqr in 64 bits, but abs in its operand's width.
-        if (arg.constant && (e.key == "abs" || e.key == "sqr") &&
-            !fold(e,
-                  integerFunction(e.key, arg.value, e.key == "abs" ? arg.width : Width::Signed64)))
-            return ValueType::Error;
-        return ValueType::Integer;
     }
 
     // A variable or cell that a statement stores into; false when it cannot be.
@@ -487,8 +643,7 @@ private:
             return false;
         }
         // true, false and maxint too: they have no place in the state to store into.
-        const auto found = m_names.find(e.key);
-        if (found != m_names.end() && found->second.kind == Name::Kind::Constant) {
+        if (const Name* found = m_scope.find(e.key); found && found->kind == Name::Kind::Constant) {
             error(Code::ConstantAssigned, {e.name}, e.place);
             return false;
         }
@@ -502,14 +657,24 @@ private:
         return true;
     }
 
-    void rangeOfConstant(const Expr& value, int variable) {
-        const Variable& var = m_program.variables[static_cast<std::size_t>(variable)];
-        if (value.constant && var.type != BaseType::Boolean &&
-            (value.value < var.least() || value.value > var.most()))
+    // The ordinal type a checked target stores into.
+    const Type& targetType(const Expr& e) const {
+        const Type* type = m_program.variables[static_cast<std::size_t>(e.variable)].type;
+        for (std::size_t i = 0; i < e.args.size(); ++i)
+            type = type->element;
+        return *type;
+    }
+
+    bool inRange(const Expr& value, const Type& type) {
+        if (value.constant && !type.boolean() &&
+            (value.value < type.low || value.value > type.high)) {
             error(Code::ConstantOutOfRange,
-                  {std::to_string(value.value), typeName(var.type), std::to_string(var.least()),
-                   std::to_string(var.most())},
+                  {std::to_string(value.value), type.name, type.indexText(type.low),
+                   type.indexText(type.high)},
                   value.place);
+            return false;
+        }
+        return true;
     }
 
     void condition(Expr& e) {
@@ -536,7 +701,7 @@ private:
                       s.value->place);
                 break;
             }
-            rangeOfConstant(*s.value, s.target->variable);
+            inRange(*s.value, targetType(*s.target));
             break;
         }
         case StmtKind::If:
@@ -559,23 +724,69 @@ private:
         case StmtKind::Call:
             procedure(s, loopDepth);
             break;
+        case StmtKind::Case:
+            caseStatement(s, loopDepth);
+            break;
         }
+    }
+
+    void caseStatement(Stmt& s, int loopDepth) {
+        const ValueType selector = expression(*s.condition);
+        if (selector != ValueType::Error && selector != ValueType::Integer &&
+            selector != ValueType::Boolean) {
+            error(Code::TypeMismatch, {"integer", valueTypeName(selector)}, s.condition->place);
+        }
+        // Each value may lead to one branch: the ranges so far, to find a label again.
+        std::vector<std::pair<std::int64_t, std::int64_t>> taken;
+        for (CaseArm& arm : s.arms) {
+            for (auto& [low, high] : arm.labels) {
+                const auto from = ordinalConstant(*low);
+                const auto to = high ? ordinalConstant(*high) : from;
+                if (!from || !to)
+                    continue;
+                for (const auto& label : {from, to})
+                    if (selector != ValueType::Error && label->second != selector)
+                        error(Code::TypeMismatch,
+                              {valueTypeName(selector), valueTypeName(label->second)},
+                              (label == from ? *low : *high).place);
+                if (from->first > to->first) {
+                    error(Code::EmptyBounds,
+                          {std::to_string(from->first), std::to_string(to->first)}, low->place);
+                    continue;
+                }
+                for (const auto& [a, b] : taken)
+                    if (from->first <= b && a <= to->first) {
+                        error(Code::DuplicateCaseLabel, {std::to_string(std::max(a, from->first))},
+                              low->place);
+                        break;
+                    }
+                taken.emplace_back(from->first, to->first);
+            }
+            statement(*arm.body, loopDepth);
+        }
+        for (auto& inner : s.body)
+            statement(*inner, loopDepth);
     }
 
     void forLoop(Stmt& s, int loopDepth) {
         Expr& var = *s.target;
         bool ok = true;
-        const auto found = m_names.find(var.key);
-        if (found != m_names.end() && found->second.kind == Name::Kind::Variable) {
-            var.variable = found->second.index;
-            const Variable& v = m_program.variables[static_cast<std::size_t>(var.variable)];
-            if (v.array || v.type == BaseType::Boolean) {
-                error(Code::LoopVariableNotInteger, {v.array ? "array" : typeName(v.type)},
-                      var.place);
+        const Name* found = m_scope.find(var.key);
+        if (found && found->kind == Name::Kind::Variable) {
+            var.variable = found->index;
+            if (var.variable < 0) {
                 ok = false;
-            } else if (std::find(m_loops.begin(), m_loops.end(), var.variable) != m_loops.end()) {
-                error(Code::LoopVariableAssigned, {var.name}, var.place);
-                ok = false;
+            } else {
+                const Variable& v = m_program.variables[static_cast<std::size_t>(var.variable)];
+                if (v.array || v.type->boolean()) {
+                    error(Code::LoopVariableNotInteger, {v.array ? "array" : v.type->name},
+                          var.place);
+                    ok = false;
+                } else if (std::find(m_loops.begin(), m_loops.end(), var.variable) !=
+                           m_loops.end()) {
+                    error(Code::LoopVariableAssigned, {var.name}, var.place);
+                    ok = false;
+                }
             }
             var.type = ValueType::Integer;
         } else {
@@ -594,24 +805,25 @@ private:
     }
 
     void procedure(Stmt& s, int loopDepth) {
-        const std::string& k = s.key;
-        if (!isProcedure(k) || m_names.count(k)) {
+        const BuiltinInfo* b = m_scope.find(s.key) ? nullptr : findBuiltin(s.key);
+        if (!b || b->kind != BuiltinKind::Procedure) {
             for (auto& item : s.items)
                 expression(*item.value);
-            if (m_names.count(k) || isFunction(k))
+            if (m_scope.find(s.key) || (b && b->kind == BuiltinKind::Function))
                 error(Code::NotAProcedure, {s.name}, s.place);
-            else
-                unknown(s.name, k, s.place, true);
+            else if (!later(s.name, s.key, s.place))
+                unknown(s.name, s.key, s.place, Wanted::Procedure);
             return;
         }
-        const auto count = [&](std::size_t least, std::size_t most, const char* form) {
-            if (s.items.size() < least || s.items.size() > most) {
-                error(Code::ArgumentCount, {s.name, form}, s.place);
-                return false;
-            }
-            return true;
-        };
-        if (k == "write" || k == "writeln") {
+        s.builtin = b->id;
+        if (b->most >= 0 && (static_cast<int>(s.items.size()) < b->least ||
+                             static_cast<int>(s.items.size()) > b->most)) {
+            error(Code::ArgumentCount, {s.name, b->form}, s.place);
+            return;
+        }
+        switch (b->id) {
+        case Builtin::Write:
+        case Builtin::Writeln:
             for (WriteItem& item : s.items) {
                 expression(*item.value, true);
                 if (item.width) {
@@ -620,21 +832,21 @@ private:
                         error(Code::WidthNeedsInteger, {}, item.width->place);
                 }
             }
-        } else if (k == "read" || k == "readln") {
+            break;
+        case Builtin::Read:
+        case Builtin::Readln:
             for (WriteItem& item : s.items) {
                 if (item.width) {
                     error(Code::ReadNeedsInteger, {s.name}, item.width->place);
                     continue;
                 }
-                if (target(*item.value, k == "read" ? "read" : "readln") &&
-                    item.value->type != ValueType::Integer)
+                if (target(*item.value, b->name) && item.value->type != ValueType::Integer)
                     error(Code::ReadNeedsInteger, {s.name}, item.value->place);
             }
-        } else if (k == "inc" || k == "dec") {
-            if (!count(1, 2, k == "inc" ? "inc(x) or inc(x, 2)" : "dec(x) or dec(x, 2)"))
-                return;
-            if (target(*s.items[0].value, k == "inc" ? "inc" : "dec") &&
-                s.items[0].value->type != ValueType::Integer)
+            break;
+        case Builtin::Inc:
+        case Builtin::Dec:
+            if (target(*s.items[0].value, b->name) && s.items[0].value->type != ValueType::Integer)
                 error(Code::TypeMismatch, {"integer", valueTypeName(s.items[0].value->type)},
                       s.items[0].value->place);
             if (s.items.size() == 2) {
@@ -643,17 +855,20 @@ private:
                     error(Code::TypeMismatch, {"integer", valueTypeName(step)},
                           s.items[1].value->place);
             }
-        } else {
-            if (!count(0, 0, k == "randomize" ? "randomize" : k.c_str()))
-                return;
-            if ((k == "break" || k == "continue") && loopDepth == 0)
+            break;
+        case Builtin::Break:
+        case Builtin::Continue:
+            if (loopDepth == 0)
                 error(Code::OutsideLoop, {s.name}, s.place);
+            break;
+        default:
+            break;
         }
     }
 
     Program& m_program;
-    std::map<std::string, Name> m_names;
-    std::map<const DeclaredType*, std::pair<std::int64_t, std::int64_t>> m_bounds;
+    Scope m_scope;
+    std::map<const TypeSyntax*, const Type*> m_resolved;
     std::set<std::string> m_unknown;
     std::vector<int> m_loops;
     std::vector<Message> m_errors;
@@ -661,290 +876,10 @@ private:
     bool m_tooManyCells = false;
 };
 
-// Flattens the tree into steps and jumps.
-class Compiler {
-public:
-    explicit Compiler(Program& program) : m_program(program) {}
-
-    void run() {
-        const Stmt& body = *m_program.syntax.body;
-        m_program.entry = 0;
-        statement(body, nullptr);
-        const int end = emit(OpKind::End, &body, body.finalEnd);
-        m_program.ops[static_cast<std::size_t>(end)].text = "end.";
-        m_program.ops[static_cast<std::size_t>(end)].next = end;
-        for (const int exit : m_exits)
-            m_program.ops[static_cast<std::size_t>(exit)].next = end;
-    }
-
-private:
-    struct Loop {
-        std::vector<int> breaks;
-        std::vector<int> continues;
-    };
-
-    Op& at(int index) { return m_program.ops[static_cast<std::size_t>(index)]; }
-    int here() const { return static_cast<int>(m_program.ops.size()); }
-
-    int emit(OpKind kind, const Stmt* stmt, const Place& place) {
-        Op op;
-        op.kind = kind;
-        op.stmt = stmt;
-        op.line = place.line;
-        op.column = place.column;
-        op.text = textOf(m_program.source.text, place);
-        op.next = here() + 1;
-        m_program.ops.push_back(std::move(op));
-        return here() - 1;
-    }
-
-    void statement(const Stmt& s, Loop* loop) {
-        switch (s.kind) {
-        case StmtKind::Empty:
-            break;
-        case StmtKind::Compound:
-            for (const auto& inner : s.body)
-                statement(*inner, loop);
-            break;
-        case StmtKind::Assign:
-            emit(OpKind::Assign, &s, s.place);
-            break;
-        case StmtKind::Call:
-            call(s, loop);
-            break;
-        case StmtKind::If: {
-            const int test = emit(OpKind::Condition, &s, s.header);
-            at(test).condition = s.condition.get();
-            if (s.body[0])
-                statement(*s.body[0], loop);
-            if (s.body.size() > 1) {
-                const int skip = emit(OpKind::Jump, nullptr, {});
-                at(test).other = here();
-                statement(*s.body[1], loop);
-                at(skip).next = here();
-            } else {
-                at(test).other = here();
-            }
-            break;
-        }
-        case StmtKind::While: {
-            Loop inner;
-            const int test = emit(OpKind::Condition, &s, s.header);
-            at(test).condition = s.condition.get();
-            at(test).loopStep = true;
-            statement(*s.body[0], &inner);
-            const int back = emit(OpKind::Jump, nullptr, {});
-            at(back).next = test;
-            at(test).other = here();
-            close(inner, here(), test);
-            break;
-        }
-        case StmtKind::Repeat: {
-            Loop inner;
-            const int start = here();
-            for (const auto& body : s.body)
-                statement(*body, &inner);
-            const int test = emit(OpKind::Condition, &s, s.until);
-            at(test).condition = s.condition.get();
-            at(test).loopStep = true;
-            at(test).next = here();
-            at(test).other = start;
-            close(inner, here(), test);
-            break;
-        }
-        case StmtKind::For: {
-            Loop inner;
-            const int slot = m_program.loops++;
-            const int start = emit(OpKind::ForStart, &s, s.header);
-            at(start).loop = slot;
-            const int body = here();
-            statement(*s.body[0], &inner);
-            const int step = emit(OpKind::ForNext, &s, s.header);
-            at(step).loop = slot;
-            at(step).loopStep = true;
-            at(step).next = body;
-            at(step).other = here();
-            at(start).other = here();
-            close(inner, here(), step);
-            break;
-        }
-        }
-    }
-
-    void close(const Loop& loop, int after, int again) {
-        for (const int b : loop.breaks)
-            at(b).next = after;
-        for (const int c : loop.continues)
-            at(c).next = again;
-    }
-
-    void call(const Stmt& s, Loop* loop) {
-        const std::string& k = s.key;
-        if (k == "write" || k == "writeln")
-            emit(OpKind::Write, &s, s.place);
-        else if (k == "read" || k == "readln")
-            emit(OpKind::Read, &s, s.place);
-        else if (k == "randomize")
-            emit(OpKind::Randomize, &s, s.place);
-        else if (k == "inc" || k == "dec")
-            emit(OpKind::IncDec, &s, s.place);
-        else if (k == "exit")
-            m_exits.push_back(emit(OpKind::Exit, &s, s.place));
-        else if (k == "break")
-            loop->breaks.push_back(emit(OpKind::Break, &s, s.place));
-        else if (k == "continue")
-            loop->continues.push_back(emit(OpKind::Continue, &s, s.place));
-    }
-
-    Program& m_program;
-    std::vector<int> m_exits;
-};
-
 } // namespace
 
-std::int64_t Variable::least() const {
-    switch (type) {
-    case BaseType::Byte:
-    case BaseType::Word:
-    case BaseType::Boolean:
-        return 0;
-    case BaseType::Shortint:
-        return -128;
-    case BaseType::Integer:
-    case BaseType::Longint:
-        break;
-    }
-    return kLeast;
-}
-
-std::int64_t Variable::most() const {
-    switch (type) {
-    case BaseType::Byte:
-        return 255;
-    case BaseType::Word:
-        return 65535;
-    case BaseType::Boolean:
-        return 1;
-    case BaseType::Shortint:
-        return 127;
-    case BaseType::Integer:
-    case BaseType::Longint:
-        break;
-    }
-    return kMost;
-}
-
-std::string Variable::nameOf(int index) const {
-    return array ? name + "[" + std::to_string(index) + "]" : name;
-}
-
-const char* typeName(BaseType type) {
-    switch (type) {
-    case BaseType::Integer:
-        return "integer";
-    case BaseType::Longint:
-        return "longint";
-    case BaseType::Byte:
-        return "byte";
-    case BaseType::Word:
-        return "word";
-    case BaseType::Shortint:
-        return "shortint";
-    case BaseType::Boolean:
-        return "boolean";
-    }
-    return "";
-}
-
-std::string textOf(const std::string& text, const Place& place) {
-    if (place.end <= place.begin || place.end > text.size())
-        return {};
-    return oneLine(std::string_view(text).substr(place.begin, place.end - place.begin));
-}
-
-std::string oneLine(std::string_view text) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] != ' ' && text[i] != '\t' && text[i] != '\n') {
-            out += text[i++];
-            continue;
-        }
-        const std::size_t from = i;
-        bool lineBreak = false;
-        for (; i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n'); ++i)
-            if (text[i] == '\n')
-                lineBreak = true;
-        if (lineBreak)
-            out += ' ';
-        else
-            out.append(text.substr(from, i - from));
-    }
-    return out;
-}
-
-int editDistance(std::string_view a, std::string_view b, int most) {
-    if (most < 0)
-        return 0;
-    const std::size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
-    if (gap > static_cast<std::size_t>(most))
-        return most + 1;
-    // Only cells within `most` of the diagonal can stay within it, and a row whose every cell
-    // is past it ends the count.
-    const int beyond = most + 1;
-    std::vector<int> row(b.size() + 1, beyond);
-    for (std::size_t j = 0; j <= b.size() && j <= static_cast<std::size_t>(most); ++j)
-        row[j] = static_cast<int>(j);
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        const std::size_t from = i > static_cast<std::size_t>(most) ? i - most : 1;
-        const std::size_t to = std::min(b.size(), i + static_cast<std::size_t>(most));
-        int diagonal = row[from - 1];
-        row[from - 1] =
-            from == 1 && i <= static_cast<std::size_t>(most) ? static_cast<int>(i) : beyond;
-        int least = row[from - 1];
-        for (std::size_t j = from; j <= to; ++j) {
-            const int above = row[j];
-            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
-            row[j] = std::min(row[j], beyond);
-            diagonal = above;
-            least = std::min(least, row[j]);
-        }
-        if (to < b.size())
-            row[to + 1] = beyond;
-        if (least > most)
-            return beyond;
-    }
-    return std::min(row[b.size()], beyond);
-}
-
-Checking check(std::string_view bytes) {
-    SourceReading reading = readSource(bytes);
-    if (!reading.ok())
-        return {nullptr, {*reading.error}};
-    return check(std::move(reading.source));
-}
-
-Checking check(Source source) {
-    Checking result;
-    Lexing lexing = lex(source);
-    if (lexing.error) {
-        result.errors.push_back(*lexing.error);
-        return result;
-    }
-    Parsing parsing = parse(lexing.tokens);
-    if (parsing.error) {
-        result.errors.push_back(*parsing.error);
-        return result;
-    }
-    auto program = std::make_shared<Program>();
-    program->source = std::move(source);
-    program->syntax = std::move(parsing.program);
-    result.errors = Checker(*program).run();
-    if (!result.errors.empty())
-        return result;
-    Compiler(*program).run();
-    result.program = std::move(program);
-    return result;
+std::vector<Message> checkNames(Program& program) {
+    return Checker(program).run();
 }
 
 } // namespace pascal

@@ -15,7 +15,7 @@ bool Counter::isCell(int slot) const {
                        });
 }
 
-void Counter::add(const Step& step, const std::vector<std::int32_t>& values) {
+void Counter::add(const Step& step, const std::vector<std::int64_t>& values) {
     ++m_counts.statements;
     std::vector<int> read;
     for (const SlotMark& m : step.marks)
@@ -159,8 +159,8 @@ Measurement measure(std::shared_ptr<const Program> program, const std::vector<st
     }
     result.counts = counter.counts();
     const auto& end = machine.state().values;
-    result.cells.assign(end.begin() + static_cast<std::ptrdiff_t>(first),
-                        end.begin() + static_cast<std::ptrdiff_t>(first + cells));
+    for (std::size_t i = first; i < first + cells; ++i)
+        result.cells.push_back(static_cast<std::int32_t>(end[i]));
     result.output = machine.output();
     result.error = machine.error();
     return result;

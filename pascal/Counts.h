@@ -39,7 +39,7 @@ public:
     explicit Counter(const Program& program);
 
     // `values`: the places' values after the step.
-    void add(const Step& step, const std::vector<std::int32_t>& values);
+    void add(const Step& step, const std::vector<std::int64_t>& values);
     const Counts& counts() const { return m_counts; }
 
 private:
@@ -52,7 +52,7 @@ private:
     int m_temporary = -1;
     int m_first = -1;
     int m_second = -1;
-    std::int32_t m_firstValue = 0;
+    std::int64_t m_firstValue = 0;
 };
 
 // The number in the first `n = NUMBER;` of a const section (any case, any blanks), read from

@@ -370,4 +370,50 @@ std::string describe(const Token& token) {
     return "'" + std::string(token.text) + "'";
 }
 
+bool relational(Tok k) {
+    return k == Tok::Equal || k == Tok::NotEqual || k == Tok::Less || k == Tok::LessEqual ||
+           k == Tok::Greater || k == Tok::GreaterEqual;
+}
+
+std::string opText(Tok op) {
+    switch (op) {
+    case Tok::Plus:
+        return "+";
+    case Tok::Minus:
+        return "-";
+    case Tok::Star:
+        return "*";
+    case Tok::Div:
+        return "div";
+    case Tok::Mod:
+        return "mod";
+    case Tok::And:
+        return "and";
+    case Tok::Or:
+        return "or";
+    case Tok::Xor:
+        return "xor";
+    case Tok::Not:
+        return "not";
+    case Tok::Shl:
+        return "shl";
+    case Tok::Shr:
+        return "shr";
+    case Tok::Equal:
+        return "=";
+    case Tok::NotEqual:
+        return "<>";
+    case Tok::Less:
+        return "<";
+    case Tok::LessEqual:
+        return "<=";
+    case Tok::Greater:
+        return ">";
+    case Tok::GreaterEqual:
+        return ">=";
+    default:
+        return "?";
+    }
+}
+
 } // namespace pascal

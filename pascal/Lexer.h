@@ -109,5 +109,9 @@ Lexing lex(const Source& source);
 std::string describe(const Token& token);
 // How a message names a token kind that was expected.
 std::string spelling(Tok kind);
+// =, <>, <, <=, >, >=.
+bool relational(Tok kind);
+// An operator as written: "div", "<=".
+std::string opText(Tok op);
 
 } // namespace pascal

@@ -19,6 +19,20 @@ std::string valueText(std::int64_t value, bool boolean) {
     return std::to_string(value);
 }
 
+// The ordinal type a variable or cell holds.
+const Type& typeOfTarget(const Program& program, const Expr& target) {
+    const Type* type = program.variables[static_cast<std::size_t>(target.variable)].type;
+    for (std::size_t i = 0; i < target.args.size(); ++i)
+        type = type->element;
+    return *type;
+}
+
+[[noreturn]] void outOfRange(std::int64_t value, const Type& type) {
+    throw Failure{
+        Code::ValueOutOfRange,
+        {std::to_string(value), type.name, type.indexText(type.low), type.indexText(type.high)}};
+}
+
 bool blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
@@ -39,6 +53,11 @@ Machine::Machine(std::shared_ptr<const Program> program, std::string input, Draw
     m_state.values.assign(static_cast<std::size_t>(m_program->slots), 0);
     m_state.given.assign(static_cast<std::size_t>(m_program->slots), 0);
     m_state.limits.assign(static_cast<std::size_t>(m_program->loops), 0);
+    for (const Variable& var : m_program->variables)
+        for (std::size_t i = 0; i < var.initial.size(); ++i) {
+            m_state.values[static_cast<std::size_t>(var.slot) + i] = var.initial[i];
+            m_state.given[static_cast<std::size_t>(var.slot) + i] = 1;
+        }
     m_state.pc = m_program->entry;
     m_counts.assign(m_program->ops.size(), 0);
 }
@@ -61,7 +80,7 @@ void Machine::restore(const MachineState& state, std::string_view output) {
         m_error.reset();
 }
 
-void Machine::setValue(int slot, std::int32_t value) {
+void Machine::setValue(int slot, std::int64_t value) {
     m_state.values[static_cast<std::size_t>(slot)] = value;
     m_state.given[static_cast<std::size_t>(slot)] = 1;
 }
@@ -117,16 +136,26 @@ Step Machine::step() {
     return s;
 }
 
-std::int64_t Machine::evaluateIndex(const Expr& e, int& slot) {
+int Machine::slotOf(const Expr& e) {
     const Variable& var = m_program->variables[static_cast<std::size_t>(e.variable)];
+    int slot = var.slot;
+    if (e.args.empty())
+        return slot;
+    const Type* type = var.type;
     ++m_indexDepth;
-    const std::int64_t index = evaluate(*e.args[0]);
+    for (const auto& indexExpr : e.args) {
+        const std::int64_t index = evaluate(*indexExpr);
+        if (index < type->low || index > type->high) {
+            --m_indexDepth;
+            fail(Code::IndexOutOfRange,
+                 {type->index->indexText(index), var.name, type->index->indexText(type->low),
+                  type->index->indexText(type->high)});
+        }
+        slot += static_cast<int>((index - type->low) * type->element->cells);
+        type = type->element;
+    }
     --m_indexDepth;
-    if (index < var.low || index > var.high)
-        fail(Code::IndexOutOfRange,
-             {std::to_string(index), var.name, std::to_string(var.low), std::to_string(var.high)});
-    slot = var.slot + static_cast<int>(index - var.low);
-    return index;
+    return slot;
 }
 
 std::int64_t Machine::checked(const IntegerResult& result) {
@@ -147,9 +176,7 @@ std::int64_t Machine::evaluate(const Expr& e) {
         return e.value;
     case ExprKind::Name:
     case ExprKind::Index: {
-        int slot = m_program->variables[static_cast<std::size_t>(e.variable)].slot;
-        if (e.kind == ExprKind::Index)
-            evaluateIndex(e, slot);
+        const int slot = slotOf(e);
         const std::int64_t v = m_state.values[static_cast<std::size_t>(slot)];
         if (m_indexDepth == 0) {
             mark(slot, Mark::Read);
@@ -177,43 +204,68 @@ std::int64_t Machine::evaluate(const Expr& e) {
         const std::int64_t y = evaluate(*e.args[1]);
         return checked(integerBinary(e.op, x, e.args[0]->width, y, e.args[1]->width));
     }
-    case ExprKind::Call: {
-        const std::int64_t v = evaluate(*e.args[0]);
-        if (e.key == "abs" || e.key == "sqr")
-            return checked(integerFunction(e.key, v, e.args[0]->width));
-        if (e.key == "odd")
-            return v % 2 != 0;
-        if (v <= 0)
-            return 0;
-        int drawn = 0;
-        if (m_state.draws < m_draws.size()) {
-            drawn = m_draws[m_state.draws];
-        } else {
-            // The generator draws below a 32-bit range; a wider one is drawn from as far as it
-            // reaches.
-            drawn = m_draw ? m_draw(static_cast<int>(std::min<std::int64_t>(v, kMost))) : 0;
-            m_draws.push_back(drawn);
-        }
-        ++m_state.draws;
-        return std::clamp<std::int64_t>(drawn, 0, v - 1);
-    }
+    case ExprKind::Call:
+        return call(e);
     }
     return 0;
 }
 
+std::int64_t Machine::call(const Expr& e) {
+    const std::int64_t v = evaluate(*e.args[0]);
+    switch (e.builtin) {
+    case Builtin::Abs:
+        return checked(integerFunction("abs", v, e.args[0]->width));
+    case Builtin::Sqr:
+        return checked(integerFunction("sqr", v, e.args[0]->width));
+    case Builtin::Odd:
+        return v % 2 != 0;
+    case Builtin::Ord:
+        return v;
+    case Builtin::Succ:
+    case Builtin::Pred: {
+        const std::int64_t r =
+            checked(integerBinary(e.builtin == Builtin::Succ ? Tok::Plus : Tok::Minus, v,
+                                  Width::Signed64, 1, Width::Signed64));
+        if (e.type == ValueType::Boolean && (r < 0 || r > 1))
+            outOfRange(r, *m_program->types.boolean());
+        return r;
+    }
+    case Builtin::Random:
+        break;
+    default:
+        return 0;
+    }
+    if (v <= 0)
+        return 0;
+    int drawn = 0;
+    if (m_state.draws < m_draws.size()) {
+        drawn = m_draws[m_state.draws];
+    } else {
+        // The generator draws below a 32-bit range; a wider one is drawn from as far as it
+        // reaches.
+        drawn = m_draw ? m_draw(static_cast<int>(std::min<std::int64_t>(v, kMost))) : 0;
+        m_draws.push_back(drawn);
+    }
+    ++m_state.draws;
+    return std::clamp<std::int64_t>(drawn, 0, v - 1);
+}
+
 void Machine::store(const Expr& target, std::int64_t value) {
+    storeAt(target, slotOf(target), value);
+}
+
+void Machine::storeAt(const Expr& target, int slot, std::int64_t value) {
     const Variable& var = m_program->variables[static_cast<std::size_t>(target.variable)];
-    int slot = var.slot;
-    std::optional<int> index;
-    if (target.kind == ExprKind::Index)
-        index = static_cast<int>(evaluateIndex(target, slot));
-    if (value < var.least() || value > var.most())
-        fail(Code::ValueOutOfRange, {std::to_string(value), typeName(var.type),
-                                     std::to_string(var.least()), std::to_string(var.most())});
-    m_state.values[static_cast<std::size_t>(slot)] = static_cast<std::int32_t>(value);
+    const Type& type = var.array ? var.cellType(slot - var.slot) : *var.type;
+    if (value < type.low || value > type.high)
+        outOfRange(value, type);
+    m_state.values[static_cast<std::size_t>(slot)] = value;
     m_state.given[static_cast<std::size_t>(slot)] = 1;
     mark(slot, Mark::Assigned);
-    m_step->assigned.push_back({target.variable, index, value, slot});
+    std::optional<int> cell;
+    if (var.array)
+        cell = slot - var.slot;
+    m_step->assigned.push_back({target.variable, cell, value, slot});
 }
 
 void Machine::write(const std::string& text) {
@@ -254,9 +306,9 @@ std::int64_t Machine::readNumber(const Expr& target) {
             value = value * 10 + digit;
     }
     if (large) {
-        const Variable& var = m_program->variables[static_cast<std::size_t>(target.variable)];
-        fail(Code::ValueOutOfRange, {token.substr(0, 40), typeName(var.type),
-                                     std::to_string(var.least()), std::to_string(var.most())});
+        const Type& type = typeOfTarget(*m_program, target);
+        fail(Code::ValueOutOfRange,
+             {token.substr(0, 40), type.name, type.indexText(type.low), type.indexText(type.high)});
     }
     return negative ? -value : value;
 }
@@ -287,9 +339,8 @@ void Machine::execute(const Op& op) {
     const auto assignedEffect = [&](Code code) {
         const Assignment& a = s.assigned.back();
         const Variable& var = m_program->variables[static_cast<std::size_t>(a.variable)];
-        s.effect = {
-            code,
-            {var.nameOf(a.index.value_or(0)), valueText(a.value, var.type == BaseType::Boolean)}};
+        const int cell = a.cell.value_or(0);
+        s.effect = {code, {var.cellName(cell), var.cellType(cell).valueText(a.value)}};
     };
     switch (op.kind) {
     case OpKind::Jump:
@@ -317,7 +368,7 @@ void Machine::execute(const Op& op) {
             write(text);
         }
         const std::string shown = s.written;
-        const bool line = stmt.key == "writeln";
+        const bool line = stmt.builtin == Builtin::Writeln;
         if (line)
             write("\n");
         if (!line)
@@ -338,7 +389,7 @@ void Machine::execute(const Op& op) {
         std::string values;
         for (const std::int64_t v : s.read)
             values += (values.empty() ? "" : ", ") + std::to_string(v);
-        if (stmt.key == "readln") {
+        if (stmt.builtin == Builtin::Readln) {
             std::size_t& at = m_state.input;
             while (at < m_input.size() && m_input[at] != '\n')
                 ++at;
@@ -359,43 +410,47 @@ void Machine::execute(const Op& op) {
         s.kind = StepKind::IncDec;
         const Expr& target = *stmt.items[0].value;
         const std::int64_t by = stmt.items.size() > 1 ? evaluate(*stmt.items[1].value) : 1;
-        int slot = m_program->variables[static_cast<std::size_t>(target.variable)].slot;
-        if (target.kind == ExprKind::Index) {
-            // The index once, as Free Pascal evaluates it once.
-            const int saved = m_indexDepth;
-            m_indexDepth = 1;
-            evaluateIndex(target, slot);
-            m_indexDepth = saved;
-        }
+        // The index once, as Free Pascal evaluates it once.
+        const int saved = m_indexDepth;
+        m_indexDepth = 1;
+        const int slot = slotOf(target);
+        m_indexDepth = saved;
         const std::int64_t now = m_state.values[static_cast<std::size_t>(slot)];
-        const std::int64_t result = checked(
-            integerBinary(stmt.key == "inc" ? Tok::Plus : Tok::Minus, now, Width::Signed64, by,
-                          stmt.items.size() > 1 ? stmt.items[1].value->width : Width::Signed32));
-        // The cell is stored through its index already found.
-        const Variable& var = m_program->variables[static_cast<std::size_t>(target.variable)];
-        if (result < var.least() || result > var.most())
-            fail(Code::ValueOutOfRange, {std::to_string(result), typeName(var.type),
-                                         std::to_string(var.least()), std::to_string(var.most())});
-        m_state.values[static_cast<std::size_t>(slot)] = static_cast<std::int32_t>(result);
-        m_state.given[static_cast<std::size_t>(slot)] = 1;
-        mark(slot, Mark::Assigned);
-        std::optional<int> index;
-        if (var.array)
-            index = var.low + (slot - var.slot);
-        s.assigned.push_back({target.variable, index, result, slot});
+        const std::int64_t result = checked(integerBinary(
+            stmt.builtin == Builtin::Inc ? Tok::Plus : Tok::Minus, now, Width::Signed64, by,
+            stmt.items.size() > 1 ? stmt.items[1].value->width : Width::Signed32));
+        storeAt(target, slot, result);
         assignedEffect(Code::EffectAssigned);
+        break;
+    }
+    case OpKind::Case: {
+        s.kind = StepKind::Case;
+        const std::int64_t selector = evaluate(*op.condition);
+        next = op.other;
+        std::optional<int> line;
+        for (std::size_t arm = 0; arm < stmt.arms.size() && !line; ++arm)
+            for (const auto& [low, high] : stmt.arms[arm].labels)
+                if (selector >= low->value && selector <= (high ? high : low)->value) {
+                    next = op.arms[arm];
+                    line = stmt.arms[arm].body->place.line;
+                    break;
+                }
+        const std::string& text = op.conditionText;
+        const std::string value = valueText(selector, op.condition->type == ValueType::Boolean);
+        if (line)
+            s.effect = {Code::EffectCase, {text, value, std::to_string(*line)}};
+        else
+            s.effect = {stmt.hasElse ? Code::EffectCaseElse : Code::EffectCaseNone, {text, value}};
         break;
     }
     case OpKind::ForStart: {
         const std::int64_t from = evaluate(*stmt.value);
         const std::int64_t to = evaluate(*stmt.limit);
         // Both bounds are converted to the variable's type first, whether the loop runs or not.
-        const Variable& var = m_program->variables[static_cast<std::size_t>(stmt.target->variable)];
+        const Type& type = typeOfTarget(*m_program, *stmt.target);
         for (const std::int64_t bound : {from, to})
-            if (bound < var.least() || bound > var.most())
-                fail(Code::ValueOutOfRange,
-                     {std::to_string(bound), typeName(var.type), std::to_string(var.least()),
-                      std::to_string(var.most())});
+            if (bound < type.low || bound > type.high)
+                outOfRange(bound, type);
         m_state.limits[static_cast<std::size_t>(op.loop)] = to;
         if (stmt.downto ? from < to : from > to) {
             s.kind = StepKind::LoopSkipped;
@@ -410,12 +465,13 @@ void Machine::execute(const Op& op) {
     }
     case OpKind::ForNext: {
         const Variable& var = m_program->variables[static_cast<std::size_t>(stmt.target->variable)];
+        const Type& type = *var.type;
         const std::int64_t now = m_state.values[static_cast<std::size_t>(var.slot)];
         const std::int64_t following = stmt.downto ? now - 1 : now + 1;
         if (now == m_state.limits[static_cast<std::size_t>(op.loop)]) {
             // As the window shows it: the value that ends the loop, where the type has it.
             s.kind = StepKind::LoopEnds;
-            if (following >= var.least() && following <= var.most())
+            if (following >= type.low && following <= type.high)
                 store(*stmt.target, following);
             s.effect = {Code::EffectLoopEnds, {var.name, std::to_string(following)}};
             next = op.other;
@@ -433,7 +489,7 @@ void Machine::execute(const Op& op) {
         const bool result = evaluate(*op.condition) != 0;
         m_leaves = false;
         s.condition = result;
-        s.conditionText = textOf(m_program->source.text, op.condition->place);
+        s.conditionText = op.conditionText;
         s.conditionValues = conditionValues(*op.condition);
         s.effect = {result ? Code::EffectTrue : Code::EffectFalse,
                     {s.conditionText, s.conditionValues}};

@@ -26,6 +26,7 @@ enum class StepKind {
     Read,
     Randomize,
     IncDec,
+    Case,
     LoopStart,
     LoopNext,
     LoopEnds,
@@ -39,8 +40,8 @@ enum class StepKind {
 
 struct Assignment {
     int variable = 0;
-    // The cell's index as the program writes it, for arrays.
-    std::optional<int> index;
+    // For arrays, the cell's offset from the array's first; Variable::cellName names it.
+    std::optional<int> cell;
     std::int64_t value = 0;
     int slot = 0;
 
@@ -81,7 +82,7 @@ struct Step {
 
 // Everything that the run's future depends on, small enough to keep every so many statements.
 struct MachineState {
-    std::vector<std::int32_t> values;
+    std::vector<std::int64_t> values;
     // Whether a place has been given a value in this run; the window shows "?!" until then.
     std::vector<std::uint8_t> given;
     std::vector<std::int64_t> limits;
@@ -124,14 +125,18 @@ public:
     void replayDraws(std::vector<int> draws) { m_draws = std::move(draws); }
 
     // A place's value as it stands.
-    std::int32_t value(int slot) const { return m_state.values[static_cast<std::size_t>(slot)]; }
+    std::int64_t value(int slot) const { return m_state.values[static_cast<std::size_t>(slot)]; }
     // Gives a place a value between two statements, without a copy of the state to restore.
-    void setValue(int slot, std::int32_t value);
+    void setValue(int slot, std::int64_t value);
 
 private:
     std::int64_t evaluate(const Expr& e);
-    std::int64_t evaluateIndex(const Expr& e, int& slot);
+    // The slot of a variable or cell, its indices evaluated and checked.
+    int slotOf(const Expr& e);
+    std::int64_t call(const Expr& e);
     void store(const Expr& target, std::int64_t value);
+    // Into a slot already found: checks the value against the cell's type.
+    void storeAt(const Expr& target, int slot, std::int64_t value);
     void mark(int slot, Mark mark);
     void write(const std::string& text);
     std::int64_t readNumber(const Expr& target);

@@ -46,8 +46,9 @@ const char* patternOf(Code code) {
     case Code::UnknownNameSuggestion:
         return QT_TRANSLATE_NOOP("Pascal", "unknown name '%1': did you mean '%2'?");
     case Code::UnknownType:
-        return QT_TRANSLATE_NOOP("Pascal", "unknown type '%1': use integer, longint, byte, word, "
-                                           "shortint or boolean");
+        return QT_TRANSLATE_NOOP("Pascal", "unknown type '%1': use integer, longint, int64, "
+                                           "byte, word, shortint, smallint, cardinal, boolean or "
+                                           "a type declared in type");
     case Code::Duplicate:
         return QT_TRANSLATE_NOOP("Pascal", "'%1' is already declared on line %2: give it "
                                            "another name");
@@ -107,12 +108,25 @@ const char* patternOf(Code code) {
         return QT_TRANSLATE_NOOP("Pascal", "wrong number of arguments for %1: write it as %2");
     case Code::WidthNeedsInteger:
         return QT_TRANSLATE_NOOP("Pascal", "the width after ':' must be an integer");
+    case Code::NotAType:
+        return QT_TRANSLATE_NOOP("Pascal", "'%1' is not a type: declare it in type, or use "
+                                           "integer or boolean");
+    case Code::TooManyIndices:
+        return QT_TRANSLATE_NOOP("Pascal", "too many indices: '%1' is %2");
+    case Code::DuplicateCaseLabel:
+        return QT_TRANSLATE_NOOP("Pascal", "the value %1 is already a label of this case: each "
+                                           "value may lead to one branch only");
+    case Code::ValueCount:
+        return QT_TRANSLATE_NOOP("Pascal", "the list in parentheses has %1 values, the array "
+                                           "%2 needs %3: give one for each cell");
+    case Code::RefusedEnumeration:
+        return QT_TRANSLATE_NOOP("Pascal", "enumerated types are not supported yet: use integer "
+                                           "constants, such as const red = 0;");
+    case Code::RefusedRoutineLater:
+        return QT_TRANSLATE_NOOP("Pascal", "%1 is a standard routine that is not supported yet");
     case Code::RefusedSubroutine:
         return QT_TRANSLATE_NOOP("Pascal", "procedures and functions are not supported yet: "
                                            "write these steps in the main program");
-    case Code::RefusedCase:
-        return QT_TRANSLATE_NOOP("Pascal", "case is not supported: use if ... then ... else if "
-                                           "...");
     case Code::RefusedReal:
         return QT_TRANSLATE_NOOP("Pascal", "real numbers are not supported: use integers, and "
                                            "div and mod for division");
@@ -123,9 +137,6 @@ const char* patternOf(Code code) {
     case Code::RefusedStringValue:
         return QT_TRANSLATE_NOOP("Pascal", "text in quotes can only be written with write and "
                                            "writeln");
-    case Code::RefusedMultiDimensional:
-        return QT_TRANSLATE_NOOP("Pascal", "arrays of more than one dimension are not supported: "
-                                           "use a one-dimensional array");
     case Code::RefusedRecord:
         return QT_TRANSLATE_NOOP("Pascal", "records are not supported: use an array for each "
                                            "field");
@@ -144,15 +155,6 @@ const char* patternOf(Code code) {
         return QT_TRANSLATE_NOOP("Pascal", "with is not supported: write the names in full");
     case Code::RefusedUnit:
         return QT_TRANSLATE_NOOP("Pascal", "the unit '%1' is not supported: only crt may be used");
-    case Code::RefusedTypeSection:
-        return QT_TRANSLATE_NOOP("Pascal", "type declarations are not supported: declare the "
-                                           "array directly in var");
-    case Code::RefusedTypedConstant:
-        return QT_TRANSLATE_NOOP("Pascal", "constants with a type are not supported: write "
-                                           "const N = 10; or declare a variable");
-    case Code::RefusedElementType:
-        return QT_TRANSLATE_NOOP("Pascal", "arrays of %1 are not supported: use an array of "
-                                           "integer or of boolean");
     case Code::IndexOutOfRange:
         return QT_TRANSLATE_NOOP("Pascal", "the index %1 is outside the bounds of %2 (%3..%4)");
     case Code::DivisionByZero:
@@ -182,6 +184,12 @@ const char* patternOf(Code code) {
         return QT_TRANSLATE_NOOP("Pascal", "%1..%2 is empty, the loop does not run");
     case Code::EffectTrue:
         return QT_TRANSLATE_NOOP("Pascal", "%1: %2 is true");
+    case Code::EffectCase:
+        return QT_TRANSLATE_NOOP("Pascal", "%1 is %2: the branch on line %3");
+    case Code::EffectCaseElse:
+        return QT_TRANSLATE_NOOP("Pascal", "%1 is %2: no label has it, so the else branch");
+    case Code::EffectCaseNone:
+        return QT_TRANSLATE_NOOP("Pascal", "%1 is %2: no label has it, nothing is done");
     case Code::EffectFalse:
         return QT_TRANSLATE_NOOP("Pascal", "%1: %2 is false");
     case Code::EffectWrite:

@@ -51,7 +51,10 @@ public:
                     variables(result);
                 while (current().kind == Tok::Identifier);
             } else if (t.kind == Tok::Type) {
-                stop(Code::RefusedTypeSection, {}, t);
+                advance();
+                do
+                    typeDecl(result);
+                while (current().kind == Tok::Identifier);
             } else if (t.kind == Tok::Label) {
                 stop(Code::RefusedGoto, {}, t);
             } else if (t.kind == Tok::Procedure || t.kind == Tok::Function) {
@@ -103,8 +106,6 @@ private:
         case Tok::Real:
         case Tok::Slash:
             stop(Code::RefusedReal, {}, t);
-        case Tok::Case:
-            stop(Code::RefusedCase, {}, t);
         case Tok::Goto:
         case Tok::Label:
             stop(Code::RefusedGoto, {}, t);
@@ -142,12 +143,59 @@ private:
 
     void constant(ProgramSyntax& program) {
         const Token& name = expectName();
-        if (current().kind == Tok::Colon)
-            stop(Code::RefusedTypedConstant, {}, current());
-        expect(Tok::Equal);
-        ConstDecl decl{std::string(name.text), name.key, placeOf(name), expression(0)};
+        ConstDecl decl{std::string(name.text), name.key, placeOf(name), nullptr, nullptr, {}};
+        if (accept(Tok::Colon)) {
+            decl.type = typeSpec();
+            expect(Tok::Equal);
+            decl.initial = constValue(decl.type.get(), 0, 0);
+        } else {
+            expect(Tok::Equal);
+            decl.value = expression(0);
+        }
         expect(Tok::Semicolon);
+        program.order.emplace_back(DeclKind::Constant, program.constants.size());
         program.constants.push_back(std::move(decl));
+    }
+
+    // An array's value is a list in parentheses, one item a cell or a row. A type's name may
+    // stand for an array, so its value may be a list too.
+    ConstValue constValue(const TypeSyntax* type, std::size_t dimension, int depth) {
+        deeper(depth);
+        ConstValue value;
+        value.place = placeOf(current());
+        const bool list = !type || type->kind == TypeSyntax::Kind::Array ||
+                          (type->kind == TypeSyntax::Kind::Named && !isOrdinalName(type->key));
+        if (list && current().kind == Tok::LeftParen) {
+            advance();
+            const bool array = type && type->kind == TypeSyntax::Kind::Array;
+            const bool row = array && dimension + 1 < type->indices.size();
+            const TypeSyntax* inner = !array ? nullptr : row ? type : type->element.get();
+            do
+                value.items.push_back(constValue(inner, row ? dimension + 1 : 0, depth + 1));
+            while (accept(Tok::Comma));
+            expect(Tok::RightParen);
+        } else {
+            value.value = expression(depth + 1);
+        }
+        finish(value.place);
+        return value;
+    }
+
+    static bool isOrdinalName(const std::string& key) {
+        for (const char* name : {"integer", "longint", "byte", "word", "shortint", "smallint",
+                                 "cardinal", "int64", "boolean"})
+            if (key == name)
+                return true;
+        return false;
+    }
+
+    void typeDecl(ProgramSyntax& program) {
+        const Token& name = expectName();
+        expect(Tok::Equal);
+        TypeDecl decl{std::string(name.text), name.key, placeOf(name), typeSpec()};
+        expect(Tok::Semicolon);
+        program.order.emplace_back(DeclKind::Type, program.types.size());
+        program.types.push_back(std::move(decl));
     }
 
     void variables(ProgramSyntax& program) {
@@ -159,53 +207,90 @@ private:
         if (current().kind == Tok::Equal)
             stop(Code::Expected, {"';'", describe(current())}, current());
         expect(Tok::Semicolon);
-        for (const Token* name : names)
+        for (const Token* name : names) {
+            program.order.emplace_back(DeclKind::Variable, program.variables.size());
             program.variables.push_back({std::string(name->text), name->key, placeOf(*name), type});
+        }
     }
 
-    std::shared_ptr<DeclaredType> typeSpec() {
-        auto declared = std::make_shared<DeclaredType>();
+    // A name stands for a type unless an operator or .. follows it, as in n - 1..n.
+    bool namedTypeAhead() const {
+        if (current().kind != Tok::Identifier)
+            return false;
+        switch (ahead().kind) {
+        case Tok::DotDot:
+        case Tok::Plus:
+        case Tok::Minus:
+        case Tok::Star:
+        case Tok::Slash:
+        case Tok::Div:
+        case Tok::Mod:
+        case Tok::Shl:
+        case Tok::Shr:
+        case Tok::And:
+        case Tok::Or:
+        case Tok::Xor:
+        case Tok::LeftParen:
+            return false;
+        default:
+            return true;
+        }
+    }
+
+    TypeSyntaxPtr typeSpec(int depth = 0) {
+        deeper(depth);
+        auto declared = std::make_shared<TypeSyntax>();
         declared->place = placeOf(current());
         accept(Tok::Packed);
         const Token& t = current();
-        switch (t.kind) {
-        case Tok::Array: {
+        if (t.kind == Tok::Array) {
             advance();
             if (current().kind == Tok::Of)
                 stop(Code::Expected, {"'['", describe(current())}, current());
             expect(Tok::LeftBracket);
-            declared->array = true;
-            declared->low = expression(0);
-            expect(Tok::DotDot);
-            declared->high = expression(0);
-            if (current().kind == Tok::Comma)
-                stop(Code::RefusedMultiDimensional, {}, current());
+            declared->kind = TypeSyntax::Kind::Array;
+            do
+                declared->indices.push_back(indexType(depth + 1));
+            while (accept(Tok::Comma));
             expect(Tok::RightBracket);
             expect(Tok::Of);
-            const Token& element = current();
-            if (element.kind == Tok::Array)
-                stop(Code::RefusedMultiDimensional, {}, element);
-            if (element.kind == Tok::Identifier) {
-                const BaseType base = simpleType(element);
-                if (base != BaseType::Integer && base != BaseType::Boolean &&
-                    base != BaseType::Longint)
-                    stop(Code::RefusedElementType, {std::string(element.text)}, element);
-                declared->base = base;
-                advance();
-            } else {
-                complexType(element);
-            }
-            break;
-        }
-        case Tok::Identifier:
-            declared->base = simpleType(t);
+            declared->element = typeSpec(depth + 1);
+        } else if (namedTypeAhead()) {
+            simpleType(t);
+            declared->name = t.text;
+            declared->key = t.key;
             advance();
-            break;
-        default:
+        } else if (t.kind == Tok::Identifier || t.kind == Tok::Integer || t.kind == Tok::Minus ||
+                   t.kind == Tok::Plus || t.kind == Tok::LeftParen || t.kind == Tok::String) {
+            if (t.kind == Tok::LeftParen)
+                stop(Code::RefusedEnumeration, {}, t);
+            if (t.kind == Tok::String)
+                stop(Code::RefusedString, {}, t);
+            declared->kind = TypeSyntax::Kind::Subrange;
+            declared->low = expression(depth + 1);
+            expect(Tok::DotDot);
+            declared->high = expression(depth + 1);
+        } else {
             complexType(t);
         }
         finish(declared->place);
         return declared;
+    }
+
+    TypeSyntaxPtr indexType(int depth) {
+        if (current().kind == Tok::Identifier &&
+            (ahead().kind == Tok::Comma || ahead().kind == Tok::RightBracket))
+            return typeSpec(depth);
+        auto range = std::make_shared<TypeSyntax>();
+        range->kind = TypeSyntax::Kind::Subrange;
+        range->place = placeOf(current());
+        if (current().kind == Tok::String)
+            stop(Code::RefusedString, {}, current());
+        range->low = expression(depth);
+        expect(Tok::DotDot);
+        range->high = expression(depth);
+        finish(range->place);
+        return range;
     }
 
     [[noreturn]] void complexType(const Token& t) {
@@ -225,20 +310,9 @@ private:
         }
     }
 
-    BaseType simpleType(const Token& t) {
+    // Refuses the types still left out; any other name the checker looks up.
+    void simpleType(const Token& t) {
         const std::string& k = t.key;
-        if (k == "integer")
-            return BaseType::Integer;
-        if (k == "longint")
-            return BaseType::Longint;
-        if (k == "byte")
-            return BaseType::Byte;
-        if (k == "word")
-            return BaseType::Word;
-        if (k == "shortint")
-            return BaseType::Shortint;
-        if (k == "boolean")
-            return BaseType::Boolean;
         if (k == "real" || k == "double" || k == "single" || k == "extended" || k == "comp" ||
             k == "currency")
             stop(Code::RefusedReal, {}, t);
@@ -247,7 +321,6 @@ private:
             stop(Code::RefusedString, {}, t);
         if (k == "text" || k == "textfile")
             stop(Code::RefusedFile, {}, t);
-        stop(Code::UnknownType, {std::string(t.text)}, t);
     }
 
     StmtPtr compound(int depth) {
@@ -341,6 +414,9 @@ private:
             stmt->condition = expression(depth);
             finish(stmt->until);
             break;
+        case Tok::Case:
+            caseStatement(*stmt, depth);
+            break;
         case Tok::Identifier:
             simple(*stmt, depth);
             break;
@@ -353,6 +429,38 @@ private:
         }
         finish(stmt->place);
         return stmt;
+    }
+
+    void caseStatement(Stmt& stmt, int depth) {
+        advance();
+        stmt.kind = StmtKind::Case;
+        stmt.condition = expression(depth);
+        expect(Tok::Of);
+        stmt.header = stmt.place;
+        finish(stmt.header);
+        while (current().kind != Tok::Else && current().kind != Tok::End) {
+            CaseArm arm;
+            do {
+                auto low = expression(depth + 1);
+                ExprPtr high;
+                if (accept(Tok::DotDot))
+                    high = expression(depth + 1);
+                arm.labels.emplace_back(std::move(low), std::move(high));
+            } while (accept(Tok::Comma));
+            expect(Tok::Colon);
+            arm.body = statement(depth + 1);
+            stmt.arms.push_back(std::move(arm));
+            if (!accept(Tok::Semicolon))
+                break;
+        }
+        if (stmt.arms.empty())
+            stop(Code::Expected, {QT_TRANSLATE_NOOP("Pascal", "a case label"), describe(current())},
+                 current());
+        if (accept(Tok::Else)) {
+            stmt.hasElse = true;
+            sequence(stmt.body, Tok::End, depth);
+        }
+        expect(Tok::End);
     }
 
     void simple(Stmt& stmt, int depth) {
@@ -401,14 +509,13 @@ private:
 
     ExprPtr reference(int depth) {
         auto e = name(expectName());
-        if (accept(Tok::LeftBracket)) {
+        // a[i, j] and a[i][j] are the same cell.
+        while (accept(Tok::LeftBracket)) {
             e->kind = ExprKind::Index;
-            e->args.push_back(expression(depth + 1));
-            if (current().kind == Tok::Comma)
-                stop(Code::RefusedMultiDimensional, {}, current());
+            do
+                e->args.push_back(expression(depth + 1));
+            while (accept(Tok::Comma));
             expect(Tok::RightBracket);
-            if (current().kind == Tok::LeftBracket)
-                stop(Code::RefusedMultiDimensional, {}, current());
         }
         if (current().kind == Tok::Dot && ahead().kind == Tok::Identifier)
             stop(Code::RefusedRecord, {}, current());
@@ -417,11 +524,6 @@ private:
         finish(e->place);
         measure(*e);
         return e;
-    }
-
-    static bool relational(Tok k) {
-        return k == Tok::Equal || k == Tok::NotEqual || k == Tok::Less || k == Tok::LessEqual ||
-               k == Tok::Greater || k == Tok::GreaterEqual;
     }
 
     static bool logicalAtTop(const Expr& e) {

@@ -3,6 +3,8 @@
 #include "Message.h"
 #include "Source.h"
 #include "Syntax.h"
+#include "Text.h"
+#include "Types.h"
 
 #include <cstdint>
 #include <limits>
@@ -23,22 +25,21 @@ constexpr std::int64_t kMostCellsInAll = 1000000;
 
 struct Variable {
     std::string name;
-    BaseType type = BaseType::Integer;
-    bool array = false;
-    int low = 0;
-    int high = 0;
+    const Type* type = nullptr;
     // The first of its places in the state's values: a scalar has one, an array one per cell.
     int slot = 0;
     int line = 0;
+    // Whether it is an array, of one dimension or more.
+    bool array = false;
+    // A typed constant's values, one a cell; empty for a variable, which starts with none.
+    std::vector<std::int64_t> initial;
 
-    int cells() const { return array ? high - low + 1 : 1; }
-    std::int64_t least() const;
-    std::int64_t most() const;
-    // "m[3]" or "x".
-    std::string nameOf(int index) const;
+    int cells() const { return static_cast<int>(type->cells); }
+    // The ordinal type of one of its cells, by the cell's offset from its first.
+    const Type& cellType(int offset) const { return type->cellType(offset); }
+    // "m[3]", "a[2, 3]" or "x", by the cell's offset.
+    std::string cellName(int offset) const { return name + type->cellIndex(offset); }
 };
-
-const char* typeName(BaseType type);
 
 enum class OpKind {
     // Not a step: only where the next step is.
@@ -48,6 +49,7 @@ enum class OpKind {
     Read,
     Randomize,
     IncDec,
+    Case,
     ForStart,
     ForNext,
     Condition,
@@ -61,8 +63,10 @@ enum class OpKind {
 struct Op {
     OpKind kind = OpKind::Jump;
     const Stmt* stmt = nullptr;
-    // For, while, until, if: the condition or the header.
+    // For, while, until, if, case: the condition or the header, and the condition as written,
+    // made once rather than at every step.
     const Expr* condition = nullptr;
+    std::string conditionText;
     int line = 0;
     int column = 0;
     // The statement as written, on one line: "for x := 1 to 5 do", "m[x] := random(4)+2".
@@ -75,12 +79,15 @@ struct Op {
     int loop = -1;
     // A loop's repeated step, counted for the step limit's message.
     bool loopStep = false;
+    // Case: where each branch starts, in the order of the branches; `other` is else or after.
+    std::vector<int> arms;
 };
 
 // A checked program, ready to run.
 struct Program {
     Source source;
     ProgramSyntax syntax;
+    Types types;
     std::vector<Variable> variables;
     int slots = 0;
     int loops = 0;
@@ -104,15 +111,5 @@ struct Checking {
 // Reads, parses and checks a program.
 Checking check(std::string_view bytes);
 Checking check(Source source);
-
-// The text a node spans, on one line: a run of blanks with a line break becomes one space.
-std::string textOf(const std::string& text, const Place& place);
-std::string oneLine(std::string_view text);
-
-// Names longer than this get no "did you mean".
-constexpr std::size_t kMostHintedName = 64;
-// The distance in edits between two names, for "did you mean", when it is at most `most`;
-// otherwise most + 1, found in time proportional to the names' length times `most`.
-int editDistance(std::string_view a, std::string_view b, int most);
 
 } // namespace pascal

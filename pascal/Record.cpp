@@ -60,7 +60,7 @@ std::size_t Record::memory() const {
     std::size_t bytes = sizeof(*this) + m_output.capacity() + m_input.capacity() +
                         m_ops.capacity() * sizeof(std::uint32_t) + m_draws.capacity() * sizeof(int);
     for (const MachineState& state : m_checkpoints)
-        bytes += sizeof(state) + state.values.capacity() * sizeof(std::int32_t) +
+        bytes += sizeof(state) + state.values.capacity() * sizeof(std::int64_t) +
                  state.given.capacity() + state.limits.capacity() * sizeof(std::int64_t);
     return bytes;
 }

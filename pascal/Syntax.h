@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Builtins.h"
 #include "Integers.h"
 #include "Lexer.h"
 
@@ -30,15 +31,18 @@ struct Expr {
     std::string name;
     std::string key;
     Tok op = Tok::EndOfFile;
-    // Index: the index. Unary: the operand. Binary: left, right. Call: the arguments.
+    // Index: the indices, of every dimension. Unary: the operand. Binary: left, right. Call: the
+    // arguments.
     std::vector<std::unique_ptr<Expr>> args;
     bool parenthesised = false;
     // The longest path down to a leaf, so that a long chain of operators cannot make the
     // checker's and the machine's recursion overflow the stack.
     int height = 1;
 
-    // Filled by the checker: the variable a Name or Index names, a constant's folded value.
+    // Filled by the checker: the variable a Name or Index names, a constant's folded value, the
+    // standard routine a Call runs.
     int variable = -1;
+    Builtin builtin = Builtin::None;
     bool constant = false;
     ValueType type = ValueType::Error;
     // How an integer is held, which some operators' results depend on.
@@ -47,7 +51,15 @@ struct Expr {
 
 using ExprPtr = std::unique_ptr<Expr>;
 
-enum class StmtKind { Empty, Assign, Compound, If, For, While, Repeat, Call };
+enum class StmtKind { Empty, Assign, Compound, If, For, While, Repeat, Call, Case };
+
+struct Stmt;
+
+// One branch of a case: its labels, each a value or a range low..high (high null for a value).
+struct CaseArm {
+    std::vector<std::pair<std::unique_ptr<Expr>, std::unique_ptr<Expr>>> labels;
+    std::unique_ptr<Stmt> body;
+};
 
 struct WriteItem {
     ExprPtr value;
@@ -66,12 +78,17 @@ struct Stmt {
     ExprPtr condition;
     bool downto = false;
     // Compound, Repeat: the statements. If: then, else (either may be null). For, While: body.
+    // Case: the statements after else.
     std::vector<std::unique_ptr<Stmt>> body;
     // Repeat: the until clause.
     Place until;
+    // Case: the selector is the condition; the branches, and whether there is an else.
+    std::vector<CaseArm> arms;
+    bool hasElse = false;
     // Call: the procedure's name and its arguments.
     std::string name;
     std::string key;
+    Builtin builtin = Builtin::None;
     std::vector<WriteItem> items;
     bool parenthesised = false;
     // The final "end." of the program.
@@ -80,14 +97,25 @@ struct Stmt {
 
 using StmtPtr = std::unique_ptr<Stmt>;
 
-enum class BaseType { Integer, Longint, Byte, Word, Shortint, Boolean };
-
-struct DeclaredType {
-    BaseType base = BaseType::Integer;
-    bool array = false;
+// A type as written: a name, a range low..high, or an array over one or more index types.
+struct TypeSyntax {
+    enum class Kind { Named, Subrange, Array } kind = Kind::Named;
+    Place place;
+    std::string name;
+    std::string key;
     ExprPtr low;
     ExprPtr high;
+    std::vector<std::shared_ptr<TypeSyntax>> indices;
+    std::shared_ptr<TypeSyntax> element;
+};
+
+using TypeSyntaxPtr = std::shared_ptr<TypeSyntax>;
+
+// A typed constant's value: one constant, or a parenthesised list of them for an array.
+struct ConstValue {
     Place place;
+    ExprPtr value;
+    std::vector<ConstValue> items;
 };
 
 struct ConstDecl {
@@ -95,6 +123,16 @@ struct ConstDecl {
     std::string key;
     Place place;
     ExprPtr value;
+    // A typed constant: its type and value instead.
+    TypeSyntaxPtr type;
+    ConstValue initial;
+};
+
+struct TypeDecl {
+    std::string name;
+    std::string key;
+    Place place;
+    TypeSyntaxPtr type;
 };
 
 struct VarDecl {
@@ -102,12 +140,17 @@ struct VarDecl {
     std::string key;
     Place place;
     // Shared by the names declared together.
-    std::shared_ptr<DeclaredType> type;
+    TypeSyntaxPtr type;
 };
+
+enum class DeclKind { Constant, Type, Variable };
 
 struct ProgramSyntax {
     std::vector<ConstDecl> constants;
+    std::vector<TypeDecl> types;
     std::vector<VarDecl> variables;
+    // The declarations in the order of the text: each a kind and its place in its list.
+    std::vector<std::pair<DeclKind, std::size_t>> order;
     StmtPtr body;
 };
 

@@ -259,12 +259,12 @@ lesson::Prompt promptAfter(pascal::Record& record, long n) {
             break;
         const pascal::Assignment& a = s.assigned[0];
         const pascal::Variable& var = program.variables[static_cast<std::size_t>(a.variable)];
-        const std::string name = a.index ? var.nameOf(*a.index) : var.name;
+        const std::string name = var.cellName(a.cell.value_or(0));
         q.kind = lesson::QuestionKind::StoredValue;
         q.question = words(QT_TRANSLATE_NOOP("Questions", "What value will %1 give %2?"),
                            {s.statement, name});
         std::string value = std::to_string(a.value);
-        if (var.type == pascal::BaseType::Boolean) {
+        if (var.cellType(a.cell.value_or(0)).boolean()) {
             value = a.value ? "true" : "false";
             q.answers = {truth(true), truth(false)};
             q.right = a.value ? 0 : 1;

@@ -1048,10 +1048,6 @@
         <translation>неизвестное имя «%1»: может быть, «%2»?</translation>
     </message>
     <message>
-        <source>unknown type &apos;%1&apos;: use integer, longint, byte, word, shortint or boolean</source>
-        <translation>неизвестный тип «%1»: используйте integer, longint, byte, word, shortint или boolean</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is already declared on line %2: give it another name</source>
         <translation>«%1» уже объявлено в строке %2: дайте другое имя</translation>
     </message>
@@ -1140,10 +1136,6 @@
         <translation>процедуры и функции пока не поддерживаются: запишите эти шаги в основной программе</translation>
     </message>
     <message>
-        <source>case is not supported: use if ... then ... else if ...</source>
-        <translation>case не поддерживается: используйте if ... then ... else if ...</translation>
-    </message>
-    <message>
         <source>real numbers are not supported: use integers, and div and mod for division</source>
         <translation>вещественные числа не поддерживаются: используйте целые, а для деления — div и mod</translation>
     </message>
@@ -1154,10 +1146,6 @@
     <message>
         <source>text in quotes can only be written with write and writeln</source>
         <translation>текст в кавычках можно только выводить через write и writeln</translation>
-    </message>
-    <message>
-        <source>arrays of more than one dimension are not supported: use a one-dimensional array</source>
-        <translation>многомерные массивы не поддерживаются: используйте одномерный массив</translation>
     </message>
     <message>
         <source>records are not supported: use an array for each field</source>
@@ -1186,18 +1174,6 @@
     <message>
         <source>the unit &apos;%1&apos; is not supported: only crt may be used</source>
         <translation>модуль «%1» не поддерживается: можно подключать только crt</translation>
-    </message>
-    <message>
-        <source>type declarations are not supported: declare the array directly in var</source>
-        <translation>объявления типов не поддерживаются: объявите массив прямо в var</translation>
-    </message>
-    <message>
-        <source>constants with a type are not supported: write const N = 10; or declare a variable</source>
-        <translation>типизированные константы не поддерживаются: пишите const N = 10; или объявите переменную</translation>
-    </message>
-    <message>
-        <source>arrays of %1 are not supported: use an array of integer or of boolean</source>
-        <translation>массивы %1 не поддерживаются: используйте массив integer или boolean</translation>
     </message>
     <message>
         <source>division by zero</source>
@@ -1318,6 +1294,50 @@
     <message>
         <source>integer overflow: the result %1 is outside -9223372036854775808..9223372036854775807, the range integers are computed in</source>
         <translation>целочисленное переполнение: результат %1 вне -9223372036854775808..9223372036854775807, пределов, в которых вычисляются целые числа</translation>
+    </message>
+    <message>
+        <source>unknown type &apos;%1&apos;: use integer, longint, int64, byte, word, shortint, smallint, cardinal, boolean or a type declared in type</source>
+        <translation>неизвестный тип «%1»: используйте integer, longint, int64, byte, word, shortint, smallint, cardinal, boolean или тип, объявленный в type</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a type: declare it in type, or use integer or boolean</source>
+        <translation>«%1» — не тип: объявите его в type или используйте integer или boolean</translation>
+    </message>
+    <message>
+        <source>too many indices: &apos;%1&apos; is %2</source>
+        <translation>слишком много индексов: «%1» имеет тип %2</translation>
+    </message>
+    <message>
+        <source>the value %1 is already a label of this case: each value may lead to one branch only</source>
+        <translation>значение %1 уже есть среди меток этого case: каждое значение может вести только к одной ветви</translation>
+    </message>
+    <message>
+        <source>the list in parentheses has %1 values, the array %2 needs %3: give one for each cell</source>
+        <translation>значений в списке в скобках: %1, а массиву %2 нужно %3: дайте по одному на каждую ячейку</translation>
+    </message>
+    <message>
+        <source>enumerated types are not supported yet: use integer constants, such as const red = 0;</source>
+        <translation>перечислимые типы пока не поддерживаются: используйте целые константы, например const red = 0;</translation>
+    </message>
+    <message>
+        <source>%1 is a standard routine that is not supported yet</source>
+        <translation>%1 — стандартная подпрограмма, которая пока не поддерживается</translation>
+    </message>
+    <message>
+        <source>%1 is %2: the branch on line %3</source>
+        <translation>%1 равно %2: ветвь в строке %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2: no label has it, so the else branch</source>
+        <translation>%1 равно %2: такой метки нет, поэтому ветвь else</translation>
+    </message>
+    <message>
+        <source>%1 is %2: no label has it, nothing is done</source>
+        <translation>%1 равно %2: такой метки нет, ничего не выполняется</translation>
+    </message>
+    <message>
+        <source>a case label</source>
+        <translation>метка case</translation>
     </message>
 </context>
 <context>

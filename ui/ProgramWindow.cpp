@@ -229,14 +229,16 @@ void ProgramWindow::buildRunPage(const pascal::Program& program) {
             room -= shown;
             // Counted from the first cell: a bound of 2147483647 has no next int to stop at.
             for (int offset = 0; offset < shown; ++offset) {
-                const int i = var.low + offset;
-                const QString cellName = toQt(var.nameOf(i));
+                const QString cellName = toQt(var.cellName(offset));
+                const std::string index = var.type->cellIndex(offset);
                 auto* box = new QWidget;
                 QLabel* cell = makeCell(box, cellName);
-                QLabel* index = makeHeading(box, QString::number(i));
-                index->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-                index->setGeometry(0, kCell + 4, kCell, std::max(kIndexHeight, index->height()));
-                box->setFixedSize(kCell, index->geometry().bottom() + 1);
+                // The index without its brackets: 3, or 2, 3 in a table.
+                QLabel* heading = makeHeading(box, toQt(index.substr(1, index.size() - 2)));
+                heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+                heading->setGeometry(0, kCell + 4, kCell,
+                                     std::max(kIndexHeight, heading->height()));
+                box->setFixedSize(kCell, heading->geometry().bottom() + 1);
                 cells->add(box);
                 m_shown.push_back({&var, var.slot + offset, cellName, cell, {}, -1});
             }
@@ -522,8 +524,8 @@ QString ProgramWindow::valueText(const Shown& shown) const {
     const auto slot = static_cast<std::size_t>(shown.slot);
     if (!state || !state->given[slot])
         return toQt(kUnknown);
-    const std::int32_t value = state->values[slot];
-    if (shown.variable->type == pascal::BaseType::Boolean)
+    const std::int64_t value = state->values[slot];
+    if (shown.variable->cellType(shown.slot - shown.variable->slot).boolean())
         return value ? QStringLiteral("true") : QStringLiteral("false");
     return QString::number(value);
 }

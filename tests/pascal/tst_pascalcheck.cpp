@@ -156,8 +156,30 @@ void TestPascalCheck::firstError_data() {
     QTest::newRow("real width") << "writeln(x:5:2);" << int(Code::RefusedReal) << 4 << 12
                                 << "real numbers are not supported: use integers, and div and mod "
                                    "for division";
-    QTest::newRow("case") << "case x of 1: y := 2; end;" << int(Code::RefusedCase) << 4 << 1
-                          << "case is not supported: use if ... then ... else if ...";
+    QTest::newRow("standard procedure not run yet")
+        << "clrscr;" << int(Code::RefusedRoutineLater) << 4 << 1
+        << "clrscr is a standard routine that is not supported yet";
+    QTest::newRow("standard function not run yet, not a near name")
+        << "x := sqrt(x);" << int(Code::RefusedRoutineLater) << 4 << 6
+        << "sqrt is a standard routine that is not supported yet";
+    QTest::newRow("a call is hinted a routine")
+        << "writln(x);" << int(Code::UnknownNameSuggestion) << 4 << 1
+        << "unknown name 'writln': did you mean 'writeln'?";
+    QTest::newRow("a value is not hinted a routine")
+        << "x := sqrr;" << int(Code::UnknownName) << 4 << 6
+        << "unknown name 'sqrr': declare it in var or const";
+    QTest::newRow("a call is not hinted a variable")
+        << "x := y1(2);" << int(Code::UnknownName) << 4 << 6
+        << "unknown name 'y1': declare it in var or const";
+    QTest::newRow("case label twice")
+        << "case x of 1..5: y := 2; 7, 3: y := 3 end;" << int(Code::DuplicateCaseLabel) << 4 << 28
+        << "the value 3 is already a label of this case: each value may lead to one branch only";
+    QTest::newRow("case label of another type")
+        << "case x of true: y := 2 end;" << int(Code::TypeMismatch) << 4 << 11
+        << "type mismatch: expected integer but found boolean";
+    QTest::newRow("case label not constant")
+        << "case x of y: x := 2 end;" << int(Code::NotConstant) << 4 << 11
+        << "a constant is needed here: use numbers and names from const";
     QTest::newRow("goto") << "goto 10;" << int(Code::RefusedGoto) << 4 << 1
                           << "goto and labels are not supported: use while, repeat, break or "
                              "continue";
@@ -165,9 +187,12 @@ void TestPascalCheck::firstError_data() {
                           << "with is not supported: write the names in full";
     QTest::newRow("set") << "if x in [1, 2] then x := 1;" << int(Code::RefusedSet) << 4 << 6
                          << "sets are not supported: use an array of boolean";
-    QTest::newRow("two indices") << "m[1, 2] := 1;" << int(Code::RefusedMultiDimensional) << 4 << 4
-                                 << "arrays of more than one dimension are not supported: use a "
-                                    "one-dimensional array";
+    QTest::newRow("two indices of one dimension")
+        << "m[1, 2] := 1;" << int(Code::TooManyIndices) << 4 << 1
+        << "too many indices: 'm[1]' is integer";
+    QTest::newRow("array as a value")
+        << "x := m;" << int(Code::ArrayNeedsIndex) << 4 << 6
+        << "'m' is an array: use one cell of it with an index, such as m[1]";
     QTest::newRow("pointer") << "x := @y;" << int(Code::RefusedPointer) << 4 << 6
                              << "pointers are not supported: use an array and an index";
     QTest::newRow("too deep") << QString("x := %1 1 %2;").arg(QString(200, '('), QString(200, ')'))
@@ -246,22 +271,26 @@ void TestPascalCheck::refusedDeclarations_data() {
     QTest::newRow("real") << "var r: real;" << int(Code::RefusedReal) << 8;
     QTest::newRow("string") << "var s: string;" << int(Code::RefusedString) << 8;
     QTest::newRow("char") << "var c: char;" << int(Code::RefusedString) << 8;
-    QTest::newRow("two dimensions")
-        << "var a: array[1..3, 1..3] of integer;" << int(Code::RefusedMultiDimensional) << 18;
-    QTest::newRow("array of arrays") << "var a: array[1..3] of array[1..3] of integer;"
-                                     << int(Code::RefusedMultiDimensional) << 23;
+    QTest::newRow("enumeration") << "type colour = (red, green);" << int(Code::RefusedEnumeration)
+                                 << 15;
+    QTest::newRow("not a type") << "var x: maxint;" << int(Code::NotAType) << 8;
+    QTest::newRow("a table of 1,100 cells")
+        << "var a: array[1..10, 1..110] of integer;" << int(Code::ArrayTooLarge) << 8;
+    QTest::newRow("index of a table not ordinal")
+        << "type t = array[1..2] of integer; var a: array[t] of integer;" << int(Code::TypeMismatch)
+        << 47;
+    QTest::newRow("typed constant's list too short")
+        << "const a: array[1..3] of integer = (1, 2);" << int(Code::ValueCount) << 35;
+    QTest::newRow("typed constant out of range")
+        << "const b: byte = 256;" << int(Code::ConstantOutOfRange) << 17;
+    QTest::newRow("subrange of two types") << "var x: 1..true;" << int(Code::OperandTypes) << 11;
     QTest::newRow("record") << "var r: record a: integer; end;" << int(Code::RefusedRecord) << 8;
     QTest::newRow("set") << "var s: set of byte;" << int(Code::RefusedSet) << 8;
     QTest::newRow("pointer") << "var p: ^integer;" << int(Code::RefusedPointer) << 8;
     QTest::newRow("file") << "var f: text;" << int(Code::RefusedFile) << 8;
     QTest::newRow("label") << "label 10;" << int(Code::RefusedGoto) << 1;
-    QTest::newRow("type") << "type T = integer;" << int(Code::RefusedTypeSection) << 1;
-    QTest::newRow("typed constant")
-        << "const C: integer = 1;" << int(Code::RefusedTypedConstant) << 8;
     QTest::newRow("unit") << "uses graph;" << int(Code::RefusedUnit) << 6;
     QTest::newRow("unknown type") << "var x: integr;" << int(Code::UnknownType) << 8;
-    QTest::newRow("array of byte")
-        << "var a: array[1..3] of byte;" << int(Code::RefusedElementType) << 23;
     QTest::newRow("1,001 cells") << "var a: array[0..1000] of integer;" << int(Code::ArrayTooLarge)
                                  << 8;
     QTest::newRow("empty bounds") << "var a: array[5..1] of integer;" << int(Code::EmptyBounds)
@@ -364,6 +393,15 @@ void TestPascalCheck::accepted_data() {
     QTest::newRow("program header with files") << "program p(input, output); begin end.";
     QTest::newRow("empty statements") << "begin ; ; begin end; end.";
     // As in Free Pascal, a declaration hides the predefined name.
+    QTest::newRow("tables, types, subranges and typed constants")
+        << "const n = 3; type row = array[1..n] of byte; t = array[1..2] of row; "
+           "small = 1..10; var a: array[1..3, 1..3] of integer; b: array[1..3] of array[1..3] of "
+           "integer; c: t; f: array[boolean] of small; k: small; const z: array[1..2, 1..2] of "
+           "integer = ((1, 2), (3, 4)); w: word = 7; begin a[1, 2] := b[2][3]; c[2][n] := 255; "
+           "f[k > 2] := high(small); k := low(a) + ord(odd(k)); z[2, 1] := w end.";
+    QTest::newRow("case with lists, ranges and else")
+        << "var x: integer; begin case x mod 7 of 1, 2: x := 1; 3..5, 6: ; else x := 0; x := 2 "
+           "end; case x > 0 of true: x := 1 end end.";
     QTest::newRow("true declared as a variable")
         << "var true: integer; begin true := 5; inc(true); writeln(true) end.";
 }

@@ -39,7 +39,7 @@ Run runWhole(const std::shared_ptr<const Program>& program, const std::string& i
 int slotOf(const Program& program, const std::string& name, int index = 0) {
     for (const Variable& var : program.variables)
         if (var.name == name)
-            return var.slot + (var.array ? index - var.low : 0);
+            return var.slot + (var.array ? index - static_cast<int>(var.type->low) : 0);
     return -1;
 }
 
@@ -53,6 +53,7 @@ private Q_SLOTS:
     void output();
     void stepsAsTheWindowShowsThem();
     void statementOnOneLine();
+    void tablesAndCaseAsSteps();
     void marks_data();
     void marks();
     void runTimeErrors_data();
@@ -171,6 +172,65 @@ void TestPascalMachine::statementOnOneLine() {
     QCOMPARE(run.steps.at(1).statement, std::string("if (i > 1) and odd(i) then"));
     QCOMPARE(run.steps.at(1).conditionValues, std::string("(1 > 1) and odd(i)"));
     QCOMPARE(run.steps.at(3).conditionValues, std::string("(2 > 1) and odd(2)"));
+}
+
+// A table's cell is named by its indices in every dimension, its marks are on its own cell, and a
+// case says which branch its value chose.
+void TestPascalMachine::tablesAndCaseAsSteps() {
+    const auto program = compiled("var t: array[1..2, 1..3] of integer; k: 1..3;\n"
+                                  "const w: array[boolean] of integer = (10, 20);\n"
+                                  "begin\n"
+                                  "  k := 2;\n"
+                                  "  t[2, k] := w[k > 1] + 1;\n"
+                                  "  case t[2][2] of\n"
+                                  "    1..10: k := 1;\n"
+                                  "    21, 22: k := 3;\n"
+                                  "  else\n"
+                                  "    k := 2\n"
+                                  "  end;\n"
+                                  "  case k of 1: k := 2 end;\n"
+                                  "end.\n");
+    QVERIFY(program);
+    Machine machine(program, {}, {});
+    const int w = slotOf(*program, "w");
+    const int t = slotOf(*program, "t", 1);
+    // A typed constant has its values before the first statement; a variable has none.
+    QCOMPARE(machine.state().values[std::size_t(w) + 1], std::int64_t(20));
+    QCOMPARE(machine.state().given[std::size_t(w)], std::uint8_t(1));
+    QCOMPARE(machine.state().given[std::size_t(t)], std::uint8_t(0));
+    std::vector<Step> steps;
+    while (!machine.finished())
+        steps.push_back(machine.step());
+    QStringList seen;
+    for (const Step& step : steps)
+        seen << QString("%1 %2: %3")
+                    .arg(step.line)
+                    .arg(QString::fromStdString(step.statement),
+                         QString::fromStdString(step.effect.english()));
+    const QStringList expected{
+        "4 k := 2: k := 2",
+        "5 t[2, k] := w[k > 1] + 1: t[2, 2] := 21",
+        "6 case t[2][2] of: t[2][2] is 21: the branch on line 8",
+        "8 k := 3: k := 3",
+        "12 case k of: k is 3: no label has it, nothing is done",
+        "13 end.: the program ends",
+    };
+    QCOMPARE(seen, expected);
+    const Step& store = steps[1];
+    QCOMPARE(store.assigned.size(), std::size_t(1));
+    QCOMPARE(store.assigned[0].cell, std::optional<int>(4));
+    QCOMPARE(store.assigned[0].slot, t + 4);
+    QString marks;
+    for (int cell = 0; cell < 6; ++cell) {
+        const Mark mark = store.markOf(t + cell);
+        marks += mark == Mark::Assigned ? '*' : mark == Mark::Read ? 'o' : '.';
+    }
+    marks += ' ';
+    for (int cell = 0; cell < 2; ++cell)
+        marks += store.markOf(w + cell) == Mark::Read ? 'o' : '.';
+    marks += store.markOf(slotOf(*program, "k")) == Mark::None ? " k." : " k marked";
+    QCOMPARE(marks, QString("....*. .o k."));
+    QCOMPARE(steps[2].markOf(t + 4), Mark::Read);
 }
 
 void TestPascalMachine::marks_data() {

@@ -134,7 +134,8 @@ void TestProgramLesson::questionsMatchWhatTheStatementDoes() {
                 const bool boolean =
                     run.program()
                         .variables[static_cast<std::size_t>(next.assigned[0].variable)]
-                        .type == pascal::BaseType::Boolean;
+                        .cellType(next.assigned[0].cell.value_or(0))
+                        .boolean();
                 QCOMPARE(right,
                          boolean ? std::string(value ? "true" : "false") : std::to_string(value));
                 break;

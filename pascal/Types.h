@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Integers.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pascal {
+
+// The integer types a program can name, and boolean; a subrange keeps the one it narrows.
+enum class BaseType { Integer, Longint, Byte, Word, Shortint, Boolean, Smallint, Cardinal, Int64 };
+
+const char* typeName(BaseType type);
+
+enum class TypeKind : std::uint8_t { Integer, Boolean, Array };
+
+// A type as the checker knows it: an ordinal with its range, or an array of any element over an
+// ordinal index. Every value of it lies in cells of 64 bits: an ordinal in one, an array in its
+// elements' cells one after another, so that each cell is a place the window can show.
+struct Type {
+    TypeKind kind = TypeKind::Integer;
+    // Ordinals: the type it is or narrows.
+    BaseType base = BaseType::Integer;
+    // Ordinals: the range. Arrays: the index's range.
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+    // Arrays.
+    const Type* index = nullptr;
+    const Type* element = nullptr;
+    std::int64_t cells = 1;
+    // As a message names it: "integer", "1..10", a declared name.
+    std::string name;
+
+    bool ordinal() const { return kind != TypeKind::Array; }
+    bool boolean() const { return kind == TypeKind::Boolean; }
+    // How an integer of this type takes part in operators.
+    Width width() const;
+    // The ordinal type at a cell's offset.
+    const Type& cellType(std::int64_t offset) const;
+    // "[2, 3]" for a cell's offset, its ordinals written as the program writes them.
+    std::string cellIndex(std::int64_t offset) const;
+    // How a value of this ordinal type is written: 5, TRUE.
+    std::string valueText(std::int64_t value) const;
+    // The index as a program writes it: 5, true.
+    std::string indexText(std::int64_t value) const;
+};
+
+// Owns every type of a program; the predefined ones are made first.
+class Types {
+public:
+    Types();
+    Types(const Types&) = delete;
+    Types& operator=(const Types&) = delete;
+
+    const Type* integer(BaseType base) const;
+    const Type* boolean() const { return m_boolean; }
+    Type* make(Type type);
+    Type* subrange(const Type& host, std::int64_t low, std::int64_t high);
+    Type* array(const Type& index, const Type& element);
+    // Gives a type made here the name it is declared with.
+    void rename(const Type& type, std::string name);
+
+private:
+    std::vector<std::unique_ptr<Type>> m_types;
+    const Type* m_integers[9] = {};
+    const Type* m_boolean = nullptr;
+};
+
+// The range of the predefined ordinal type.
+std::int64_t leastOf(BaseType type);
+std::int64_t mostOf(BaseType type);
+
+} // namespace pascal
