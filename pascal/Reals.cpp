@@ -1,5 +1,7 @@
 #include "Reals.h"
 
+#include "RealDigits.h"
+
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
@@ -30,13 +32,7 @@ Profile profileOf(RealKind kind) {
     }
 }
 
-// Decimal digits of a positive value, first digit nonzero, and the place of the decimal point
-// counted from the first digit.
-struct Digits {
-    unsigned char d[48] = {};
-    int count = 0;
-    int dot = 0;
-};
+using realdigits::Digits;
 
 // fpc's rounding of a digit sequence to `keep` digits; returns the point's shift (1 when
 // 9.99 became 10). Halves go away from zero unless `toEven`; and, away from zero, a 4 followed by
@@ -72,38 +68,6 @@ int roundDigits(Digits& g, int keep, bool toEven) {
     g.d[0] = 1;
     g.count = 1;
     return 1;
-}
-
-// The value's digits rounded to the type's precision, halves to even, as fpc's conversion gives
-// them: the integer part's digits all kept, trailing zeros of the fraction dropped. fpc scales a
-// value below 4 or above 2^126 by a cached power of ten, approximately; so where the exact value
-// is a half at the last digit (seen with extended values of 22 digits) fpc may round it down.
-Digits digitsOf(long double v, int precision) {
-    char text[128];
-    std::snprintf(text, sizeof text, "%.*Le", precision + 24, v);
-    Digits g;
-    const char* p = text;
-    int n = 0;
-    unsigned char all[64];
-    for (; *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            all[n++] = static_cast<unsigned char>(*p - '0');
-    const int exponent = std::atoi(p + 1);
-    int last = n;
-    while (last > 1 && all[last - 1] == 0)
-        --last;
-    const int integerDigits = std::min(exponent + 1, n);
-    const int have = std::max(last, integerDigits);
-    g.dot = exponent + 1;
-    if (have <= precision) {
-        std::copy(all, all + have, g.d);
-        g.count = have;
-        return g;
-    }
-    std::copy(all, all + have, g.d);
-    g.count = have;
-    g.dot += roundDigits(g, precision, true);
-    return g;
 }
 
 std::string spaces(int n) {
@@ -292,7 +256,7 @@ std::string realString(long double x, int width, int decimals, RealKind kind) {
             return out;
         return exponentialText(minus, none, shown, 0, profile.exponentDigits, width);
     }
-    Digits g = digitsOf(std::fabs(x), profile.digits);
+    Digits g = realdigits::digitsOf(std::fabs(x), profile.digits);
     if (decimals >= 0 && fixedText(out, minus, g, g.dot, width, decimals))
         return out;
     int dot = g.dot;

@@ -401,22 +401,21 @@ void TestPascalReals::sameMath() {
         program += "  q := " + pascalInt(std::bit_cast<std::int64_t>(x)) +
                    ";\n  r := " + pascalInt(std::bit_cast<std::int64_t>(y)) + ";\n";
         std::string line = "  writeln(sin(x), '|', cos(x), '|', arctan(x), '|', sqrt(abs(x)), '|', "
-                           "sqr(x), '|', abs(x), '|', int(x), '|', frac(x):0:18, '|', exp(y), '|', "
+                           "sqr(x), '|', abs(x), '|', int(x), '|', frac(x), '|', exp(y), '|', "
                            "round(x), '|', trunc(x), '|', ceil(x), '|', floor(x), '|', max(x, y), "
                            "'|', min(x, y), '|', power(abs(x), y), '|', x / y, '|', x + y, '|', "
                            "x * y, '|', x - y";
-        std::string e = ext(realSin(x).value) + "|" + ext(realCos(x).value) + "|" +
-                        ext(realArctan(x).value) + "|" + dbl(realSqrt(realAbs(x)).value) + "|" +
-                        dbl(realSqr(x).value) + "|" + dbl(realAbs(x)) + "|" + ext(realInt(x)) +
-                        "|" + realText(realFrac(x), 0, 18, RealKind::Extended) + "|" +
-                        ext(realExp(y).value) + "|" + std::to_string(realRound(x).value) + "|" +
-                        std::to_string(realTrunc(x).value) + "|" +
-                        std::to_string(realCeil(x).value) + "|" +
-                        std::to_string(realFloor(x).value) + "|" + dbl(realMax(x, y)) + "|" +
-                        dbl(realMin(x, y)) + "|" + ext(realPower(std::fabs(x), y).value) + "|" +
-                        (y != 0 ? dbl(realBinary('/', x, y).value) : std::string()) + "|" +
-                        dbl(realBinary('+', x, y).value) + "|" + dbl(realBinary('*', x, y).value) +
-                        "|" + dbl(realBinary('-', x, y).value);
+        std::string e =
+            ext(realSin(x).value) + "|" + ext(realCos(x).value) + "|" + ext(realArctan(x).value) +
+            "|" + dbl(realSqrt(realAbs(x)).value) + "|" + dbl(realSqr(x).value) + "|" +
+            dbl(realAbs(x)) + "|" + ext(realInt(x)) + "|" + ext(realFrac(x)) + "|" +
+            ext(realExp(y).value) + "|" + std::to_string(realRound(x).value) + "|" +
+            std::to_string(realTrunc(x).value) + "|" + std::to_string(realCeil(x).value) + "|" +
+            std::to_string(realFloor(x).value) + "|" + dbl(realMax(x, y)) + "|" +
+            dbl(realMin(x, y)) + "|" + ext(realPower(std::fabs(x), y).value) + "|" +
+            (y != 0 ? dbl(realBinary('/', x, y).value) : std::string()) + "|" +
+            dbl(realBinary('+', x, y).value) + "|" + dbl(realBinary('*', x, y).value) + "|" +
+            dbl(realBinary('-', x, y).value);
         if (y == 0)
             line.replace(line.find("x / y"), 5, "''");
         if (x != 0) {
