@@ -3,7 +3,7 @@
 #include "Language.h"
 #include "ProcessRandom.h"
 #include "Trace.h"
-#include "Worksheet.h"
+#include "side/Worksheet.h"
 
 #include <QGuiApplication>
 

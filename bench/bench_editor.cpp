@@ -11,10 +11,10 @@
 //                             of the caret asks
 // SELSORT_BENCH_RUNS sets how many keystrokes are typed at each place (200 by default).
 
-#include "Look.h"
 #include "ProgramDocument.h"
-#include "ProgramEditor.h"
 #include "Recovery.h"
+#include "editing/ProgramEditor.h"
+#include "platform/Look.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -16,18 +16,18 @@
 // stepped (a tenth of it, at least one); SELSORT_BENCH_STEPS stops each run after that many steps.
 
 #include "ErrorReport.h"
-#include "Look.h"
 #include "Machine.h"
 #include "PaintCounter.h"
 #include "Ports.h"
 #include "Program.h"
 #include "ProgramController.h"
-#include "ProgramListing.h"
-#include "ProgramOpener.h"
-#include "ProgramWindow.h"
-#include "RunActions.h"
-#include "TraceWindow.h"
-#include "Worksheet.h"
+#include "editing/ProgramOpener.h"
+#include "kit/ProgramListing.h"
+#include "kit/RunActions.h"
+#include "platform/Look.h"
+#include "side/TraceWindow.h"
+#include "side/Worksheet.h"
+#include "windows/ProgramWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,10 +10,10 @@
 // SELSORT_BENCH_RUNS sets how many runs stepKinds times (200 by default).
 
 #include "Dealer.h"
-#include "Look.h"
 #include "PaintCounter.h"
 #include "Session.h"
-#include "Unit1.h"
+#include "platform/Look.h"
+#include "windows/Unit1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,12 +8,12 @@
 // SELSORT_BENCH_RUNS sets how many times each is measured (100 by default).
 
 #include "Dealer.h"
-#include "Look.h"
 #include "Session.h"
 #include "Trace.h"
 #include "TraceExport.h"
-#include "TraceWindow.h"
-#include "Unit1.h"
+#include "platform/Look.h"
+#include "side/TraceWindow.h"
+#include "windows/Unit1.h"
 
 #include <QAction>
 #include <QApplication>

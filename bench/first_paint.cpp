@@ -5,10 +5,10 @@
 // Prints the phases in milliseconds since main() and exits at once, skipping teardown.
 
 #include "Baselines.h"
-#include "Fonts.h"
-#include "Look.h"
 #include "ProcessRandom.h"
-#include "Unit1.h"
+#include "platform/Fonts.h"
+#include "platform/Look.h"
+#include "windows/Unit1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -10,7 +10,8 @@ endforeach()
 # No locations: moving a line changes no translation file. No obsolete entries: a text gone from
 # the sources is gone from the files.
 set(common -silent -locations none -no-obsolete -extensions cpp,h
-    "${SOURCE_DIR}/control" "${SOURCE_DIR}/demo" "${SOURCE_DIR}/examples" "${SOURCE_DIR}/lesson" "${SOURCE_DIR}/pascal" "${SOURCE_DIR}/run" "${SOURCE_DIR}/translations" "${SOURCE_DIR}/ui" "${SOURCE_DIR}/app")
+    "${SOURCE_DIR}/control" "${SOURCE_DIR}/demo" "${SOURCE_DIR}/examples" "${SOURCE_DIR}/lesson" "${SOURCE_DIR}/pascal" "${SOURCE_DIR}/run" "${SOURCE_DIR}/translations" "${SOURCE_DIR}/ui" "${SOURCE_DIR}/files"
+    "${SOURCE_DIR}/words" "${SOURCE_DIR}/app")
 execute_process(COMMAND "${LUPDATE}" ${common} -target-language ru_RU
         -ts "${OUTPUT_DIR}/selsort_ru.ts"
     COMMAND_ERROR_IS_FATAL ANY)

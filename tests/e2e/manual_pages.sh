@@ -64,7 +64,7 @@ options = re.findall(r"^\s+(?:-\w, )?(--[\w-]+)", open(help_file, encoding="utf-
 if len(options) < 2:
     problems.append(f"no options read from --help: {options}")
 # Every key of the F1 help's table.
-help_source = open(f"{source}/ui/HelpWindow.cpp", encoding="utf-8").read()
+help_source = open(f"{source}/ui/side/HelpWindow.cpp", encoding="utf-8").read()
 start = help_source.index("kKeys[]")
 table = help_source[start:help_source.index("};", start)]
 keys = []
@@ -105,7 +105,7 @@ def source_text(path):
     return open(f"{source}/{path}", encoding="utf-8").read()
 
 
-window_texts = set(re.findall(r'QStringLiteral\("([^"]+)"\)', source_text("ui/Unit1.cpp")))
+window_texts = set(re.findall(r'QStringLiteral\("([^"]+)"\)', source_text("ui/windows/Unit1.cpp")))
 window_texts |= set(re.findall(r'kEndMessage = "([^"]+)"', source_text("demo/Demonstration.h")))
 ru_text = " ".join(text_of(line) for line in source_text("resources/ru/selsort.1").splitlines())
 quoted = re.findall(r"«([^»]+)»", ru_text)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Look.h"
-#include "MarkColours.h"
 #include "SessionController.h"
-#include "Unit1.h"
+#include "kit/MarkColours.h"
+#include "platform/Look.h"
+#include "windows/Unit1.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 #pragma once
 // What Qt and fontconfig serve for Tahoma, for the tests of how it is found.
 
-#include "Fonts.h"
+#include "platform/Fonts.h"
 
 #include <QRawFont>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "../demo/Fakes.h"
-#include "Clipboard.h"
 #include "ErrorReport.h"
 #include "SessionController.h"
-#include "Unit1.h"
+#include "platform/Clipboard.h"
+#include "windows/Unit1.h"
 
 #include <QApplication>
 #include <QStatusBar>

@@ -1,9 +1,9 @@
 // To try the editor by hand, and to look at it: shows ProgramEditor with a file (the template
 // without one); --grab PNG saves a picture of it once checked and quits. Not part of the program.
-#include "Look.h"
 #include "ProgramDocument.h"
-#include "ProgramEditor.h"
 #include "Recovery.h"
+#include "editing/ProgramEditor.h"
+#include "platform/Look.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,5 +1,5 @@
-#include "Look.h"
 #include "WindowFixture.h"
+#include "platform/Look.h"
 
 #include <QAccessible>
 #include <QApplication>

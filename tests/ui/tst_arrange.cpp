@@ -1,5 +1,5 @@
-#include "ArrangeWindows.h"
-#include "Placement.h"
+#include "side/ArrangeWindows.h"
+#include "side/Placement.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "../demo/Fakes.h"
 #include "Catalogue.h"
-#include "CompareWindow.h"
 #include "Comparison.h"
-#include "ComparisonModel.h"
 #include "Counts.h"
-#include "SizesModel.h"
-#include "Unit1.h"
+#include "side/CompareWindow.h"
+#include "side/ComparisonModel.h"
+#include "side/SizesModel.h"
+#include "windows/Unit1.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>

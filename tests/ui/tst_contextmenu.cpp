@@ -1,10 +1,10 @@
-#include "ArrayDialog.h"
-#include "ContextMenu.h"
 #include "ErrorReport.h"
 #include "FormChecks.h"
-#include "HelpWindow.h"
-#include "Look.h"
 #include "WindowFixture.h"
+#include "platform/Look.h"
+#include "side/HelpWindow.h"
+#include "windows/ArrayDialog.h"
+#include "windows/ContextMenu.h"
 
 #include <QAction>
 #include <QApplication>

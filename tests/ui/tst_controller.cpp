@@ -1,12 +1,12 @@
 #include "../demo/Fakes.h"
 #include "ErrorReport.h"
-#include "Look.h"
-#include "Narrator.h"
-#include "QuestionsWindow.h"
-#include "RunActions.h"
 #include "SessionController.h"
-#include "TraceModel.h"
-#include "TraceWindow.h"
+#include "a11y/Narrator.h"
+#include "kit/RunActions.h"
+#include "platform/Look.h"
+#include "side/QuestionsWindow.h"
+#include "side/TraceModel.h"
+#include "side/TraceWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "Catalogue.h"
-#include "ExamplesMenu.h"
 #include "Language.h"
+#include "editing/ExamplesMenu.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>

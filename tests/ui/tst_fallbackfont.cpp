@@ -1,6 +1,6 @@
 #include "../demo/Fakes.h"
-#include "Look.h"
-#include "Unit1.h"
+#include "platform/Look.h"
+#include "windows/Unit1.h"
 
 #include <QApplication>
 #include <QFontDatabase>

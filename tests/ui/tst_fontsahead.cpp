@@ -1,5 +1,5 @@
-#include "Fonts.h"
 #include "TahomaChecks.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "FormChecks.h"
-#include "Look.h"
 #include "WindowFixture.h"
+#include "platform/Look.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "../demo/Fakes.h"
-#include "HelpWindow.h"
 #include "Language.h"
-#include "Unit1.h"
+#include "side/HelpWindow.h"
+#include "windows/Unit1.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,14 +1,14 @@
 #include "../demo/Fakes.h"
-#include "ArrayDialog.h"
-#include "ContextMenu.h"
 #include "FormChecks.h"
-#include "HelpWindow.h"
 #include "Language.h"
-#include "Look.h"
-#include "Narration.h"
-#include "QuestionsWindow.h"
 #include "Session.h"
-#include "Unit1.h"
+#include "a11y/Narration.h"
+#include "platform/Look.h"
+#include "side/HelpWindow.h"
+#include "side/QuestionsWindow.h"
+#include "windows/ArrayDialog.h"
+#include "windows/ContextMenu.h"
+#include "windows/Unit1.h"
 
 #include <QAction>
 #include <QApplication>

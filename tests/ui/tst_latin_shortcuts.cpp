@@ -1,4 +1,4 @@
-#include "LatinShortcuts.h"
+#include "platform/LatinShortcuts.h"
 
 #include <QAction>
 #include <QApplication>

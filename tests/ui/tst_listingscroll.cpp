@@ -1,6 +1,6 @@
-#include "ListingScroll.h"
-#include "Look.h"
 #include "WindowFixture.h"
+#include "kit/ListingScroll.h"
+#include "platform/Look.h"
 
 #include <QAction>
 #include <QApplication>

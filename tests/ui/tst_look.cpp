@@ -1,6 +1,6 @@
-#include "Look.h"
-#include "Placement.h"
 #include "WindowFixture.h"
+#include "platform/Look.h"
+#include "side/Placement.h"
 
 #include <QApplication>
 #include <QBitmap>

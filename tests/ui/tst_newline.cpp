@@ -5,8 +5,8 @@
 #include "SessionLesson.h"
 #include "Trace.h"
 #include "TraceExport.h"
-#include "TraceModel.h"
-#include "Worksheet.h"
+#include "side/TraceModel.h"
+#include "side/Worksheet.h"
 
 #include <QApplication>
 #include <QTest>

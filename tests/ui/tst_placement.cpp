@@ -1,11 +1,11 @@
 #include "../demo/Fakes.h"
 #include "ErrorReport.h"
 #include "Language.h"
-#include "Look.h"
-#include "Placement.h"
 #include "Questions.h"
 #include "Session.h"
-#include "Unit1.h"
+#include "platform/Look.h"
+#include "side/Placement.h"
+#include "windows/Unit1.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "ErrorReport.h"
 #include "ProgramController.h"
-#include "RunActions.h"
+#include "kit/RunActions.h"
 
 #include <QAction>
 #include <QSignalSpy>

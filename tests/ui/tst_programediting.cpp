@@ -1,12 +1,12 @@
 #include "ErrorReport.h"
-#include "Look.h"
 #include "ProgramController.h"
 #include "ProgramDocument.h"
-#include "ProgramEditing.h"
-#include "ProgramEditor.h"
-#include "ProgramOpener.h"
-#include "ProgramWindow.h"
-#include "RunActions.h"
+#include "editing/ProgramEditing.h"
+#include "editing/ProgramEditor.h"
+#include "editing/ProgramOpener.h"
+#include "kit/RunActions.h"
+#include "platform/Look.h"
+#include "windows/ProgramWindow.h"
 
 #include <QAction>
 #include <QApplication>

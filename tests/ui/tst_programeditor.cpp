@@ -1,7 +1,7 @@
-#include "Look.h"
-#include "PascalHighlighter.h"
 #include "ProgramDocument.h"
-#include "ProgramEditor.h"
+#include "editing/PascalHighlighter.h"
+#include "editing/ProgramEditor.h"
+#include "platform/Look.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "Catalogue.h"
-#include "ContextMenu.h"
 #include "ErrorReport.h"
 #include "FileFixtures.h"
-#include "Look.h"
-#include "ProgramOpener.h"
-#include "ProgramWindow.h"
-#include "Unit1.h"
+#include "editing/ProgramOpener.h"
+#include "platform/Look.h"
+#include "windows/ContextMenu.h"
+#include "windows/ProgramWindow.h"
+#include "windows/Unit1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,9 +102,9 @@ void TestProgramOpener::unreadableFilesAreAMessage_data() {
     QTest::newRow("too big") << QByteArray(2 * 1024 * 1024, ' ') << "";
     QTest::newRow("named pipe") << QByteArray("begin\nend.\n") << "it is a named pipe, not a file";
     QTest::newRow("link to a device") << QByteArray() << "it is a device, not a file";
-    QTest::newRow("a 1 MB line")
-        << "var x: integer; begin" + QByteArray(" x := 1;").repeated(130000) + " end."
-        << "line 1 is longer than 1000 characters";
+    QTest::newRow("a 1 MB line") << "var x: integer; begin" +
+                                        QByteArray(" x := 1;").repeated(130000) + " end."
+                                 << "line 1 is longer than 1000 characters";
 }
 
 void TestProgramOpener::unreadableFilesAreAMessage() {

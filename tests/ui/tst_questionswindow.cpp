@@ -1,8 +1,8 @@
 #include "ErrorReport.h"
 #include "FormChecks.h"
-#include "Look.h"
-#include "QuestionsWindow.h"
 #include "WindowFixture.h"
+#include "platform/Look.h"
+#include "side/QuestionsWindow.h"
 
 #include <QAction>
 #include <QApplication>

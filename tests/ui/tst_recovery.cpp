@@ -1,11 +1,11 @@
-#include "Look.h"
 #include "Ports.h"
 #include "ProgramDocument.h"
-#include "ProgramEditing.h"
-#include "ProgramEditor.h"
-#include "ProgramOpener.h"
-#include "ProgramWindow.h"
 #include "Recovery.h"
+#include "editing/ProgramEditing.h"
+#include "editing/ProgramEditor.h"
+#include "editing/ProgramOpener.h"
+#include "platform/Look.h"
+#include "windows/ProgramWindow.h"
 
 #include <QAction>
 #include <QApplication>

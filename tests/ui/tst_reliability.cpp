@@ -1,11 +1,11 @@
 #include "../demo/Fakes.h"
-#include "Clipboard.h"
 #include "ErrorReport.h"
 #include "FormChecks.h"
-#include "LatinShortcuts.h"
-#include "Look.h"
 #include "ProcessRandom.h"
-#include "Unit1.h"
+#include "platform/Clipboard.h"
+#include "platform/LatinShortcuts.h"
+#include "platform/Look.h"
+#include "windows/Unit1.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 #include "FormChecks.h"
-#include "GoToDialog.h"
-#include "Look.h"
 #include "Program.h"
 #include "ProgramController.h"
-#include "RunActions.h"
 #include "WindowFixture.h"
+#include "kit/RunActions.h"
+#include "platform/Look.h"
+#include "windows/GoToDialog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,14 +1,14 @@
 #include "../demo/Fakes.h"
 #include "ErrorReport.h"
 #include "FileFixtures.h"
-#include "Look.h"
 #include "SafeWrite.h"
 #include "SessionController.h"
 #include "Trace.h"
 #include "TraceExport.h"
-#include "TraceModel.h"
-#include "TraceWindow.h"
-#include "Unit1.h"
+#include "platform/Look.h"
+#include "side/TraceModel.h"
+#include "side/TraceWindow.h"
+#include "windows/Unit1.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "../demo/Fakes.h"
 #include "FormChecks.h"
-#include "Look.h"
-#include "RunActions.h"
 #include "SessionController.h"
-#include "Unit1.h"
+#include "kit/RunActions.h"
+#include "platform/Look.h"
+#include "windows/Unit1.h"
 
 #include <QApplication>
 #include <QLabel>

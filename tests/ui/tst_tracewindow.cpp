@@ -1,12 +1,12 @@
-#include "ContextMenu.h"
 #include "ErrorReport.h"
-#include "Look.h"
 #include "Program.h"
 #include "ProgramController.h"
-#include "TraceModel.h"
-#include "TraceWindow.h"
 #include "WindowFixture.h"
-#include "Worksheet.h"
+#include "platform/Look.h"
+#include "side/TraceModel.h"
+#include "side/TraceWindow.h"
+#include "side/Worksheet.h"
+#include "windows/ContextMenu.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>

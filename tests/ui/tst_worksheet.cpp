@@ -2,8 +2,8 @@
 #include "Choices.h"
 #include "Listing.h"
 #include "Trace.h"
-#include "Worksheet.h"
-#include "WorksheetPrint.h"
+#include "side/Worksheet.h"
+#include "side/WorksheetPrint.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,0 +1,99 @@
+#include "kit/ProgramListing.h"
+
+#include "kit/MarkColours.h"
+#include "platform/Look.h"
+
+#include <algorithm>
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTextBlock>
+
+class ListingNumbers final : public QWidget {
+public:
+    explicit ListingNumbers(ProgramListing* listing) : QWidget(listing), m_listing(listing) {}
+    QSize sizeHint() const override { return {m_listing->numbersWidth(), 0}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override { m_listing->paintNumbers(event); }
+
+private:
+    ProgramListing* m_listing;
+};
+
+namespace {
+
+constexpr QColor kFailedLine{0xFF, 0x40, 0x40};
+
+} // namespace
+
+ProgramListing::ProgramListing(QWidget* parent)
+    : QPlainTextEdit(parent), m_numbers(new ListingNumbers(this)) {
+    setReadOnly(true);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    connect(this, &QPlainTextEdit::blockCountChanged, this,
+            [this] { setViewportMargins(numbersWidth(), 0, 0, 0); });
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
+        if (dy != 0)
+            m_numbers->scroll(0, dy);
+        else
+            m_numbers->update(0, rect.y(), m_numbers->width(), rect.height());
+    });
+    setViewportMargins(numbersWidth(), 0, 0, 0);
+}
+
+int ProgramListing::numbersWidth() const {
+    const int digits = static_cast<int>(QString::number(std::max(1, blockCount())).size());
+    return 8 + fontMetrics().horizontalAdvance(u'9') * std::max(2, digits);
+}
+
+void ProgramListing::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    const QRect area = contentsRect();
+    setViewportMargins(numbersWidth(), 0, 0, 0);
+    m_numbers->setGeometry(area.left(), area.top(), numbersWidth(), area.height());
+}
+
+void ProgramListing::paintNumbers(QPaintEvent* event) {
+    QPainter painter(m_numbers);
+    painter.fillRect(event->rect(), resolveColour(clBtnFace, palette()));
+    painter.setPen(resolveColour(clSilver, palette()).darker(150));
+    painter.setFont(font());
+    QTextBlock block = firstVisibleBlock();
+    int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
+    while (block.isValid() && top <= event->rect().bottom()) {
+        const int height = qRound(blockBoundingRect(block).height());
+        if (block.isVisible() && top + height >= event->rect().top())
+            painter.drawText(0, top, m_numbers->width() - 4, height, Qt::AlignRight | Qt::AlignTop,
+                             QString::number(block.blockNumber() + 1));
+        block = block.next();
+        top += height;
+    }
+}
+
+QColor ProgramListing::currentLineColour() const {
+    if (m_line == 0)
+        return Qt::transparent;
+    return m_failed ? kFailedLine : resolveColour(lineColour(Mark::Assigned), palette());
+}
+
+void ProgramListing::setCurrentLine(int line, bool failed) {
+    if (line < 0 || line > blockCount())
+        line = 0;
+    if (line == m_line && failed == m_failed)
+        return;
+    m_line = line;
+    m_failed = failed;
+    QList<QTextEdit::ExtraSelection> selections;
+    if (line > 0) {
+        QTextEdit::ExtraSelection selection;
+        selection.format.setBackground(currentLineColour());
+        selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+        selection.cursor = QTextCursor(document()->findBlockByNumber(line - 1));
+        selections << selection;
+        setTextCursor(selection.cursor);
+        ensureCursorVisible();
+    }
+    setExtraSelections(selections);
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "Program.h"
+#include "platform/Clipboard.h"
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class FlowBox;
+class HelpWindow;
+class Narrator;
+class ProgramController;
+class ProgramListing;
+class QuestionsView;
+class TraceView;
+class TraceWindow;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class Random;
+class RunActions;
+
+// The window of any program: the listing, a box for each variable and cell laid out from the
+// declarations, the program's screen and its input, and the five run controls, in the look of the
+// built-in program's window. Its pages: the run, or the list of errors of a program that does
+// not check; an editor can be added as another page.
+class ProgramWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    // `checking` is the program's, read from `file`; with errors, the window lists them.
+    ProgramWindow(const QString& file, const pascal::Checking& checking, Random& random,
+                  QWidget* parent = nullptr, std::unique_ptr<Clipboard> clipboard = nullptr);
+    ~ProgramWindow() override;
+
+    // The size it opens at where the screen has room: a school netbook's screen, less the frame.
+    static constexpr QSize kOpeningSize{1024, 560};
+
+    const QString& file() const { return m_file; }
+    // Null for a program with errors.
+    ProgramController* controller() const { return m_controller; }
+    RunActions* runActions() const { return m_actions; }
+    // The menu of the program: opening, the built-in program, closing.
+    QMenu* programMenu() const { return m_programMenu; }
+
+    // Adds a page, for the editor, and shows it; the run's page is shown again by showRunPage.
+    int addEditPage(QWidget* page);
+    void showPage(int index);
+    void showRunPage();
+    int currentPage() const;
+    // A line above the pages, on every page, for what the user must know about the typing (that
+    // it is not protected, where it came from); empty hides it.
+    void setNotice(const QString& text);
+    // The text of the program the window runs, UTF-8 with LF line ends; empty with errors.
+    const QString& programText() const { return m_programText; }
+
+    // The listing as copied: every line followed by CR LF.
+    QString listingText() const;
+    // What Say the whole state says.
+    QString stateText() const;
+    // What the last step or move did, as announced.
+    QString announcement() const;
+
+    // The widget that shows a variable or cell: "x", "m[3]".
+    QLabel* valueBox(const QString& name) const;
+    ProgramListing* listing() const { return m_listing; }
+    // The trace table's window, made when first asked for.
+    TraceWindow* trace() const;
+    void showTrace();
+    // The Questions window's action (F9); null for a program with errors.
+    QuestionsView* questions() const { return m_questions; }
+
+private:
+    static QString aheadNote(long passed);
+    struct Shown {
+        const pascal::Variable* variable = nullptr;
+        int slot = 0;
+        QString name;
+        QLabel* label = nullptr;
+        QString text;
+        int mark = -1;
+    };
+
+    void buildRunPage(const pascal::Program& program);
+    void buildErrorPage(const pascal::Checking& checking);
+    void buildButtons(QWidget* panel);
+    void buildMenus();
+    void buildHelpMenu();
+    void paint();
+    void follow();
+    void copyListing();
+    void sayState();
+    QString valueText(const Shown& shown) const;
+
+    QString m_file;
+    QString m_programText;
+    std::unique_ptr<Clipboard> m_clipboard;
+    ProgramController* m_controller = nullptr;
+    RunActions* m_actions = nullptr;
+    Narrator* m_narrator = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    QMenu* m_programMenu = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    QLabel* m_notice = nullptr;
+    int m_runPage = 0;
+    ProgramListing* m_listing = nullptr;
+    QScrollArea* m_variables = nullptr;
+    QLineEdit* m_input = nullptr;
+    QPlainTextEdit* m_screen = nullptr;
+    QLabel* m_error = nullptr;
+    // Why a run to the next array assignment stopped short of one.
+    QLabel* m_aheadNote = nullptr;
+    QListWidget* m_errors = nullptr;
+    std::vector<QPushButton*> m_buttons;
+    std::vector<Shown> m_shown;
+    TraceView* m_trace = nullptr;
+    QuestionsView* m_questions = nullptr;
+    HelpWindow* m_help = nullptr;
+    QAction* m_copy = nullptr;
+    QAction* m_sayState = nullptr;
+    QString m_painted;
+    std::uint64_t m_changes = 0;
+};

@@ -1,0 +1,445 @@
+#include "windows/Unit1.h"
+#include "kit/QtText.h"
+
+#include "ErrorReport.h"
+#include "Listing.h"
+#include "ProcessRandom.h"
+#include "SessionController.h"
+#include "a11y/FormAccessible.h"
+#include "a11y/ListingAccessible.h"
+#include "a11y/Narration.h"
+#include "a11y/Narrator.h"
+#include "kit/ListingScroll.h"
+#include "kit/MarkColours.h"
+#include "kit/RunActions.h"
+#include "kit/WindowAction.h"
+#include "platform/Clipboard.h"
+#include "platform/Look.h"
+#include "side/ArrangeWindows.h"
+#include "side/Placement.h"
+#include "side/QuestionsWindow.h"
+#include "side/TraceWindow.h"
+#include "windows/ContextMenu.h"
+#include "windows/ObjectNames.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The drawing order of the overlapping listing lines: each one drawn over those before it.
+constexpr int kListingStacking[kListingLines] = {1, 9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                                 2, 19, 22, 3,  4,  5,  6,  7,  8,  20, 21};
+constexpr int kListingTops[kListingLines] = {1,   29,  58,  87,  115, 144, 173, 201, 230, 259, 287,
+                                             316, 345, 373, 402, 431, 459, 488, 517, 545, 574, 603};
+constexpr int kListingHeight = 636;
+
+// The window at a factor of its own, for screens smaller than it was made for: Qt 6.4 draws
+// widgets wrongly below a scale factor of 1, so there every position, size and font is multiplied
+// here instead. At 1 every value is exactly the one given.
+struct Layout {
+    double factor = 1.0;
+
+    int px(int v) const { return factor == 1.0 ? v : static_cast<int>(std::lround(v * factor)); }
+    // By its edges, so that controls that meet at 1 still meet.
+    QRect operator()(QRect r) const {
+        const QPoint topLeft(px(r.left()), px(r.top()));
+        return {topLeft, QPoint(px(r.left() + r.width()) - 1, px(r.top() + r.height()) - 1)};
+    }
+    QFont font(int pixels, bool bold = false) const {
+        return tahoma(std::max(1, px(pixels)), bold);
+    }
+};
+
+QFrame* makePanel(QWidget* parent, const char* name, QRect geometry) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+struct LabelStyle {
+    QFont font;
+    Colour text;
+    Qt::Alignment alignment;
+    bool opaque;
+    Colour background;
+};
+
+QLabel* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& text,
+                  const LabelStyle& style) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(style.font);
+    label->setAlignment(style.alignment);
+    // One palette set, not one a role: each setting propagates and repolishes.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::All, QPalette::WindowText, resolveColour(style.text, palette));
+    if (style.opaque) {
+        label->setAutoFillBackground(true);
+        palette.setColor(QPalette::All, QPalette::Window, resolveColour(style.background, palette));
+    }
+    label->setPalette(palette);
+    return label;
+}
+
+// Headings are disabled labels whose text stays silver, as with the desktop's visual styles on.
+QLabel* makeHeading(const Layout& L, QWidget* parent, const char* name, QRect geometry,
+                    const QString& text) {
+    QLabel* label = makeLabel(parent, QLatin1String(name), L(geometry), text,
+                              {L.font(19), clSilver, Qt::AlignLeft | Qt::AlignTop, false, {}});
+    // Headings size themselves to their text: at another scale the font's rounding decides.
+    if (L.factor != 1.0)
+        label->resize(label->size().expandedTo(label->sizeHint()));
+    label->setEnabled(false);
+    return label;
+}
+
+LabelStyle cellStyle(const Layout& L) {
+    return {L.font(64), clMaroon, Qt::AlignHCenter | Qt::AlignTop, true, clInfoBk};
+}
+
+QPushButton* makeButton(const Layout& L, QWidget* parent, const char* name, QRect geometry,
+                        const QString& caption, const QString& image, const QString& key) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    // Left empty, the description would fall back to the tool tip.
+    const QString shortcut = key.isEmpty() ? TForm1::tr("no key") : key;
+    button->setAccessibleDescription(shortcut);
+    button->setToolTip(caption + QStringLiteral(" (") + shortcut + u')');
+    button->setGeometry(L(geometry));
+    button->setIcon(buttonIcon(image));
+    button->setIconSize(QSize(L.px(24), L.px(24)));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(SessionController& controller, RunActions& actions, double layoutScale,
+               QWidget* parent, std::unique_ptr<Clipboard> clipboard)
+    : QWidget(parent), m_layoutScale(layoutScale) {
+    build(controller, actions, std::move(clipboard));
+}
+
+TForm1::TForm1(QWidget* parent, Random* random, std::unique_ptr<Clipboard> clipboard)
+    : QWidget(parent) {
+    auto* controller = new SessionController(random ? *random : ProcessRandom::instance(), this);
+    build(*controller, *new RunActions(*controller, this), std::move(clipboard));
+}
+
+void TForm1::build(SessionController& controller, RunActions& actions,
+                   std::unique_ptr<Clipboard> clipboard) {
+    m_controller = &controller;
+    m_actions = &actions;
+    m_clipboard = clipboard ? std::move(clipboard) : std::make_unique<SystemClipboard>();
+    m_painted = controller.demonstration().display();
+    // The window paints first, then the views made below follow, in the order they were made.
+    connect(m_controller, &SessionController::changed, this,
+            [this] { guarded([this] { paint(); }); });
+    installFormAccessibility();
+    setObjectName(names::kForm);
+    setWindowTitle(QStringLiteral("Сортировка выбором (упрощенный вариант)"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(clientSize());
+    setFont(tahoma(11));
+    setAutoFillBackground(true);
+    setRole(this, QPalette::Window, resolveColour(clBtnFace, palette()));
+
+    buildControls();
+    fitFallbackFont(this);
+    m_listingScroll = new ListingScroll(this, ScrollBox1, kListingLines);
+    buildActions();
+    centreOnFirstShow(this);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+QSize TForm1::clientSize() const {
+    const Layout L{m_layoutScale};
+    return {L.px(kClientSize.width()), L.px(kClientSize.height())};
+}
+
+const Demonstration& TForm1::demonstration() const {
+    return m_controller->demonstration();
+}
+
+const Session& TForm1::session() const {
+    return m_controller->session();
+}
+
+void TForm1::setStepInterval(int milliseconds) {
+    m_controller->setPace(milliseconds);
+}
+
+int TForm1::stepInterval() const {
+    return m_controller->pace();
+}
+
+void TForm1::buildControls() {
+    const Layout L{m_layoutScale};
+    Panel1 = makePanel(this, "Panel1", L({0, 0, 350, 581}));
+    setRole(Panel1, QPalette::Window, Qt::white);
+    Panel1->setAutoFillBackground(true);
+
+    ScrollBox1 = new QScrollArea(Panel1);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setGeometry(L({1, 1, 348, 579}));
+    ScrollBox1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ScrollBox1->setWidgetResizable(true);
+    setRole(ScrollBox1->viewport(), QPalette::Window, Qt::white);
+    installListingAccessibility();
+    auto* content = new QWidget;
+    content->setObjectName(names::kListingContent);
+    content->setMinimumHeight(L.px(kListingHeight));
+    setRole(content, QPalette::Window, Qt::white);
+    content->setAutoFillBackground(true);
+    for (int i = 1; i <= kListingLines; ++i) {
+        makeLabel(
+            content, names::listingLine(i), L({7, kListingTops[i - 1], 320, 33}),
+            toQt(listing()[i].text),
+            {L.font(21, true), listing()[i].font, Qt::AlignLeft | Qt::AlignTop, true, clWhite});
+    }
+    for (int line : kListingStacking)
+        content->findChild<QLabel*>(names::listingLine(line))->raise();
+    ScrollBox1->setWidget(content);
+
+    QFrame* panel2 = makePanel(this, "Panel2", L({350, 0, 452, 581}));
+
+    QFrame* panel3 = makePanel(panel2, "Panel3", L({6, 11, 439, 143}));
+    makeHeading(L, panel3, "Label6", {6, 1, 92, 23}, QStringLiteral("Массив M:"));
+    constexpr int cellLefts[kCells] = {6, 92, 179, 265, 352};
+    constexpr int indexLefts[kCells] = {32, 120, 208, 296, 376};
+    for (int i = 1; i <= kCells; ++i) {
+        makeLabel(panel3, names::cell(i), L({cellLefts[i - 1], 30, 81, 81}), toQt(kUnknown),
+                  cellStyle(L));
+        const QByteArray index = "Label" + QByteArray::number(i);
+        makeLabel(panel3, QString::fromLatin1(index), L({indexLefts[i - 1], 117, 25, 23}),
+                  QString::number(i),
+                  {L.font(19), clSilver, Qt::AlignHCenter | Qt::AlignTop, false, {}});
+    }
+
+    QFrame* panel4 = makePanel(panel2, "Panel4", L({6, 157, 89, 117}));
+    makeHeading(L, panel4, "Label7", {12, 2, 18, 23}, QStringLiteral("X:"));
+    xx = makeLabel(panel4, QStringLiteral("xx"), L({4, 31, 81, 81}), toQt(kUnknown), cellStyle(L));
+    QFrame* panel8 = makePanel(panel2, "Panel8", L({97, 157, 89, 117}));
+    makeHeading(L, panel8, "Label11", {4, 2, 18, 23}, QStringLiteral("Y:"));
+    yy = makeLabel(panel8, QStringLiteral("yy"), L({4, 31, 81, 81}), toQt(kUnknown), cellStyle(L));
+    QFrame* panel7 = makePanel(panel2, "Panel7", L({187, 157, 89, 117}));
+    makeHeading(L, panel7, "Label10", {4, 2, 54, 23}, QStringLiteral("TEMP:"));
+    lTemp = makeLabel(panel7, QStringLiteral("lTemp"), L({4, 31, 81, 81}), toQt(kUnknown),
+                      cellStyle(L));
+
+    QFrame* panel5 = makePanel(panel2, "Panel5", L({1, 352, 450, 228}));
+    makeHeading(L, panel5, "Label8", {4, 2, 444, 23}, QStringLiteral("Экран:"));
+    Memo1 = new QPlainTextEdit(panel5);
+    Memo1->setObjectName(names::kScreen);
+    Memo1->setGeometry(L({1, 26, 448, 201}));
+    Memo1->setReadOnly(true);
+    Memo1->setFont(L.font(27, true));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setWordWrapMode(QTextOption::WordWrap);
+    Memo1->setFocusPolicy(Qt::StrongFocus);
+    Memo1->setAccessibleName(QStringLiteral("Экран"));
+    // The window's own menu, not the editor's, wherever it is asked for.
+    Memo1->setContextMenuPolicy(Qt::NoContextMenu);
+    QPalette screen = Memo1->palette();
+    screen.setColor(QPalette::All, QPalette::Base, resolveColour(clCream, screen));
+    screen.setColor(QPalette::All, QPalette::Text, resolveColour(clWindowText, screen));
+    Memo1->setPalette(screen);
+
+    QFrame* panel6 = makePanel(this, "Panel6", L({0, 581, 802, 53}));
+    bbStart = makeButton(L, panel6, "bbStart", {9, 6, 81, 43}, QStringLiteral("Start"),
+                         QStringLiteral("start"), QStringLiteral("F5"));
+    bbNext = makeButton(L, panel6, "bbNext", {90, 6, 75, 43}, QStringLiteral("Next"),
+                        QStringLiteral("next"), QStringLiteral("F8"));
+    bbStop = makeButton(L, panel6, "bbStop", {165, 6, 75, 43}, QStringLiteral("Stop"),
+                        QStringLiteral("stop"), QStringLiteral("F6"));
+    bbAuto = makeButton(L, panel6, "bbAuto", {258, 6, 81, 43}, QStringLiteral("Auto"),
+                        QStringLiteral("auto"), QStringLiteral("F7"));
+    bbPauseAuto = makeButton(L, panel6, "bbPauseAuto", {338, 6, 81, 43}, QStringLiteral("Pause"),
+                             QStringLiteral("pause"), QString());
+    makeLabel(panel6, QStringLiteral("Label9"), L({615, 32, 180, 13}),
+              QStringLiteral("Учебная программа, 2026"),
+              {L.font(11), clWindowText, Qt::AlignRight | Qt::AlignTop, false, {}});
+
+    m_narrator = new Narrator(*m_controller, this);
+
+    connect(bbStart, &QPushButton::clicked, this, &TForm1::bbStartClick);
+    connect(bbNext, &QPushButton::clicked, this, &TForm1::bbNextClick);
+    connect(bbStop, &QPushButton::clicked, this, &TForm1::bbStopClick);
+    connect(bbAuto, &QPushButton::clicked, this, &TForm1::bbAutoClick);
+    connect(bbPauseAuto, &QPushButton::clicked, this, &TForm1::bbPauseAutoClick);
+
+    setTabOrder(Memo1, bbNext);
+    setTabOrder(bbNext, bbStart);
+    setTabOrder(bbStart, bbStop);
+    setTabOrder(bbStop, bbAuto);
+    setTabOrder(bbAuto, bbPauseAuto);
+    Memo1->setFocus();
+}
+
+void TForm1::buildActions() {
+    m_actions->attachTo(*this);
+    // The window's own commands sit in the run's action list, beside the run controls.
+    ACopyCode = addWindowAction(*this, m_actions, "ACopyCode", QStringLiteral("ACopyCode"),
+                                {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    connect(ACopyCode, &QAction::triggered, this, &TForm1::ACopyCodeExecute);
+    aSayState = addWindowAction(*this, m_actions, "aSayState", tr("Say the whole state"),
+                                {QKeySequence(Qt::CTRL | Qt::Key_Space)});
+    connect(aSayState, &QAction::triggered, this, &TForm1::aSayStateExecute);
+    m_menu = new ContextMenu(*m_controller, *m_actions, *this, ACopyCode);
+    m_menu->addViewAction((new QuestionsView(*m_controller, *this, [this] {
+                              return RunActions::announcement(m_controller->session());
+                          }))->action());
+    m_menu->addViewAction((new TraceView(*m_controller, *this))->action());
+    m_menu->addViewAction(m_listingScroll->followAction());
+    m_menu->addViewAction(aSayState);
+    m_menu->addViewAction((new ArrangeWindows(*this))->action());
+}
+
+void TForm1::announce(const QString& text) {
+    m_controller->announce(text);
+}
+
+void TForm1::perform(const std::function<void(Session&)>& operation) {
+    m_controller->perform(operation);
+}
+
+void TForm1::FormCreate() {
+    guarded([this] {
+        for (int i = 1; i <= kCells; ++i)
+            mm[i] = findChild<QLabel*>(names::cell(i));
+        for (int j = 1; j <= kListingLines; ++j)
+            codem[j] = findChild<QLabel*>(names::listingLine(j));
+    });
+    m_controller->formCreate();
+}
+
+void TForm1::bbStartClick() {
+    m_controller->start();
+}
+void TForm1::bbNextClick() {
+    m_controller->next();
+}
+void TForm1::bbStopClick() {
+    m_controller->stop();
+}
+void TForm1::bbAutoClick() {
+    m_controller->autoRun();
+}
+void TForm1::bbPauseAutoClick() {
+    m_controller->pauseAuto();
+}
+void TForm1::Timer1Timer() {
+    m_controller->tick();
+}
+// A key acts only while its button is enabled: its action is enabled with the button, and Qt
+// neither fires a disabled action's keys nor triggers it.
+void TForm1::aStartExecute() {
+    m_actions->start()->trigger();
+}
+void TForm1::aNextExecute() {
+    m_actions->next()->trigger();
+}
+void TForm1::AStopExecute() {
+    m_actions->stop()->trigger();
+}
+void TForm1::aAutoExecute() {
+    m_actions->autoRun()->trigger();
+}
+
+QString TForm1::listingText() const {
+    QString text;
+    for (int i = 1; i <= kListingLines; ++i) {
+        const auto* line = findChild<QLabel*>(names::listingLine(i));
+        if (line)
+            text += line->text();
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+void TForm1::ACopyCodeExecute() {
+    guarded([this] { m_clipboard->setText(listingText()); });
+}
+
+void TForm1::aSayStateExecute() {
+    guarded([this] { m_narrator->say(Narration::state(m_controller->demonstration().display())); });
+}
+
+void TForm1::paintBox(QLabel* label, const Box& box, Box& painted, const QString& name) {
+    const bool textChanged = box.text != painted.text;
+    const bool markChanged = box.mark != painted.mark;
+    const bool line = name.isEmpty();
+    if (textChanged)
+        label->setText(toQt(box.text));
+    if (markChanged)
+        setRole(label, QPalette::Window,
+                resolveColour(line ? lineColour(box.mark) : boxColour(box.mark), label->palette()));
+    painted = box;
+    // Qt exposes a label's text only as its name, and a name of our own hides the text: a cell's
+    // or a box's name carries the value. A listing line keeps its text as its name.
+    if (!name.isEmpty() && (textChanged || label->accessibleName().isEmpty()))
+        label->setAccessibleName(name + QStringLiteral(": ") + label->text());
+    if (markChanged) {
+        const bool current = line && box.mark == Mark::Assigned;
+        label->setAccessibleDescription(line ? (current ? tr("current line") : QString())
+                                             : Narration::markRole(box.mark));
+    }
+}
+
+void TForm1::paint() {
+    const DisplayState& d = m_controller->demonstration().display();
+    QLabel* current = nullptr;
+    for (int i = 1; i <= kListingLines; ++i) {
+        paintBox(codem[i], d.codem[i], m_painted.codem[i], {});
+        if (d.codem[i].mark == Mark::Assigned)
+            current = codem[i];
+    }
+    m_listingScroll->setCurrentLine(current);
+    for (int i = 1; i <= kCells; ++i)
+        paintBox(mm[i], d.mm[i], m_painted.mm[i], QStringLiteral("m[%1]").arg(i));
+    paintBox(xx, d.xx, m_painted.xx, QStringLiteral("X"));
+    paintBox(yy, d.yy, m_painted.yy, QStringLiteral("Y"));
+    paintBox(lTemp, d.lTemp, m_painted.lTemp, QStringLiteral("TEMP"));
+
+    const std::pair<QPushButton*, bool> buttons[] = {
+        {bbStart, d.buttons.bbStart},         {bbNext, d.buttons.bbNext},
+        {bbStop, d.buttons.bbStop},           {bbAuto, d.buttons.bbAuto},
+        {bbPauseAuto, d.buttons.bbPauseAuto},
+    };
+    for (const auto& [button, enabled] : buttons) {
+        if (button->isEnabled() == enabled)
+            continue;
+        // Left alone, Qt would move the focus on to the next button in the chain.
+        if (!enabled && button->hasFocus())
+            setFocus(Qt::OtherFocusReason);
+        button->setEnabled(enabled);
+    }
+    m_painted.buttons = d.buttons;
+
+    if (d.Memo1 != m_painted.Memo1) {
+        Memo1->setPlainText(
+            toQt(d.Memo1.text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        m_painted.Memo1 = d.Memo1;
+    }
+}
