@@ -390,7 +390,8 @@ void TestPlacement::sideWindowsSpareAProgramWindowsParts() {
     QFETCH(bool, trace);
     ProgramWindow window(QStringLiteral("two.pas"), pascal::check(kTwoArrays), m_random);
     const QRect room = window.screen()->availableGeometry();
-    window.setGeometry(QRect(room.topLeft(), QSize(room.width(), room.height() * 3 / 4)));
+    // As large as the screen: a side window must cover some of it.
+    window.setGeometry(room);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.controller()->start();
