@@ -1655,10 +1655,6 @@ Open them with the text as it was typed?</source>
         <translation>весь файл</translation>
     </message>
     <message>
-        <source>no key</source>
-        <translation>без клавиши</translation>
-    </message>
-    <message>
         <source>&amp;Program</source>
         <translation>&amp;Программа</translation>
     </message>
@@ -1711,30 +1707,6 @@ Open them with the text as it was typed?</source>
         <translation>Произнести всё состояние</translation>
     </message>
     <message>
-        <source>just assigned</source>
-        <translation>только что присвоено</translation>
-    </message>
-    <message>
-        <source>being read</source>
-        <translation>читается</translation>
-    </message>
-    <message>
-        <source>Run-time error on line %1: %2</source>
-        <translation>Ошибка выполнения в строке %1: %2</translation>
-    </message>
-    <message>
-        <source>Stopped at statement %1</source>
-        <translation>Остановлено на операторе %1</translation>
-    </message>
-    <message>
-        <source>Back to statement %1: %2</source>
-        <translation>Назад к оператору %1: %2</translation>
-    </message>
-    <message>
-        <source>Statement %1: %2</source>
-        <translation>Оператор %1: %2</translation>
-    </message>
-    <message>
         <source>Statement %1, line %2: %3</source>
         <translation>Оператор %1, строка %2: %3</translation>
     </message>
@@ -1757,14 +1729,6 @@ Open them with the text as it was typed?</source>
     <message>
         <source>Help</source>
         <translation>Справка</translation>
-    </message>
-    <message numerus="yes">
-        <source>No array assignment in %n statement(s): Ctrl+F8 goes on from here.</source>
-        <translation>
-            <numerusform>Ни одного присваивания элементу массива за %n оператор: Ctrl+F8 продолжит отсюда.</numerusform>
-            <numerusform>Ни одного присваивания элементу массива за %n оператора: Ctrl+F8 продолжит отсюда.</numerusform>
-            <numerusform>Ни одного присваивания элементу массива за %n операторов: Ctrl+F8 продолжит отсюда.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>… and %n more cells, not shown</source>
@@ -2025,6 +1989,16 @@ Open them with the text as it was typed?</source>
         <source>Run to the next exchange</source>
         <translation>До следующего обмена</translation>
     </message>
+</context>
+<context>
+    <name>RunButtons</name>
+    <message>
+        <source>no key</source>
+        <translation>без клавиши</translation>
+    </message>
+</context>
+<context>
+    <name>RunWords</name>
     <message>
         <source>Back to statement %1: %2</source>
         <translation>Назад к оператору %1: %2</translation>
@@ -2040,6 +2014,22 @@ Open them with the text as it was typed?</source>
     <message>
         <source>The sort has finished, statement %1: %2</source>
         <translation>Сортировка закончена, оператор %1: %2</translation>
+    </message>
+    <message>
+        <source>Stopped at statement %1</source>
+        <translation>Остановлено на операторе %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>No array assignment in %n statement(s): Ctrl+F8 goes on from here.</source>
+        <translation>
+            <numerusform>Ни одного присваивания элементу массива за %n оператор: Ctrl+F8 продолжит отсюда.</numerusform>
+            <numerusform>Ни одного присваивания элементу массива за %n оператора: Ctrl+F8 продолжит отсюда.</numerusform>
+            <numerusform>Ни одного присваивания элементу массива за %n операторов: Ctrl+F8 продолжит отсюда.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Run-time error on line %1: %2</source>
+        <translation>Ошибка выполнения в строке %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2125,14 +2115,6 @@ Open them with the text as it was typed?</source>
     <message>
         <source>Say the whole state</source>
         <translation>Произнести всё состояние</translation>
-    </message>
-    <message>
-        <source>current line</source>
-        <translation>текущая строка</translation>
-    </message>
-    <message>
-        <source>no key</source>
-        <translation>без клавиши</translation>
     </message>
 </context>
 <context>
@@ -2301,6 +2283,13 @@ Open them with the text as it was typed?</source>
     <message>
         <source>Printing was cancelled.</source>
         <translation>Печать отменена.</translation>
+    </message>
+</context>
+<context>
+    <name>ValueBox</name>
+    <message>
+        <source>current line</source>
+        <translation>текущая строка</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,14 @@ QColor ProgramListing::currentLineColour() const {
     return m_failed ? kFailedLine : resolveColour(lineColour(Mark::Assigned), palette());
 }
 
+QRect ProgramListing::currentLineRect() const {
+    if (m_line == 0)
+        return {};
+    const QRectF line = blockBoundingGeometry(document()->findBlockByNumber(m_line - 1))
+                            .translated(contentOffset());
+    return QRect(0, qRound(line.top()), viewport()->width(), qRound(line.height()));
+}
+
 void ProgramListing::setCurrentLine(int line, bool failed) {
     if (line < 0 || line > blockCount())
         line = 0;

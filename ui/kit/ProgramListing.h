@@ -15,6 +15,8 @@ public:
     // 0 marks no line.
     void setCurrentLine(int line, bool failed);
     int currentLine() const { return m_line; }
+    // The current line across the viewport, in its coordinates; empty with none.
+    QRect currentLineRect() const;
     // The background of the current line, transparent with none.
     QColor currentLineColour() const;
     int numbersWidth() const;

@@ -2,8 +2,6 @@
 
 #include "Lesson.h"
 #include "RunControl.h"
-#include "Session.h"
-#include "a11y/Narration.h"
 #include "windows/GoToDialog.h"
 #include "windows/ObjectNames.h"
 
@@ -82,22 +80,4 @@ void RunActions::askForStatement() {
     const long longest = m_controller.lesson().longest();
     m_dialog->ask(m_controller.position(),
                   static_cast<int>(std::min<long>(longest, std::numeric_limits<int>::max())));
-}
-
-QString RunActions::announcement(const Session& session) {
-    const QString what = Narration::announcement(session.demonstration().announcement());
-    const int statement = session.position();
-    switch (session.lastMove()) {
-    case Session::Move::Step:
-        break;
-    case Session::Move::Back:
-        return tr("Back to statement %1: %2").arg(statement).arg(what);
-    case Session::Move::GoTo:
-        return tr("Statement %1: %2").arg(statement).arg(what);
-    case Session::Move::RunToExchange:
-        return session.demonstration().lastStep() == step::kExchangeDone
-                   ? tr("Exchange done, statement %1: %2").arg(statement).arg(what)
-                   : tr("The sort has finished, statement %1: %2").arg(statement).arg(what);
-    }
-    return what;
 }

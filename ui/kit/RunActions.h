@@ -9,7 +9,6 @@ class GoToDialog;
 class QAction;
 class QWidget;
 class RunControl;
-class Session;
 
 // One action for each command of the run: the five run controls and the moves along the record
 // (Back, forward as Next, Go to statement, Run to the next exchange). Each is enabled exactly when
@@ -35,9 +34,6 @@ public:
     // The keys work anywhere in the window, whichever control has the focus; the first window
     // attached is the Go to dialog's.
     void attachTo(QWidget& window);
-
-    // What the last step or move did, as it is announced.
-    static QString announcement(const Session& session);
 
 private:
     QAction* make(const char* name, const QString& text, const QList<QKeySequence>& keys);

@@ -1,10 +1,10 @@
 #include "side/TraceWindow.h"
 
 #include "ErrorReport.h"
+#include "Lesson.h"
 #include "PascalWords.h"
 #include "RunControl.h"
 #include "SafeWrite.h"
-#include "SessionLesson.h"
 #include "TraceExport.h"
 #include "a11y/Narration.h"
 #include "platform/Clipboard.h"
@@ -160,11 +160,10 @@ void TraceWindow::sizeColumns() {
     };
     widest(TraceModel::Step, {"99"});
     widest(TraceModel::Line, {"22"});
+    // At least as wide as the built-in program's statements.
     QStringList statements{"m[x] := random(4)+2;", "for y := x+1 to 5 do"};
-    if (!builtIn())
-        for (const std::string& line : m_controller.lesson().listing())
-            if (line.size() <= 48)
-                statements << QString::fromStdString(line).trimmed();
+    for (const std::string& statement : m_controller.lesson().widestStatements())
+        statements << QString::fromStdString(statement);
     widest(TraceModel::Statement, statements);
     const std::vector<std::string> compared{"m[1]", "m[2]", "5", "4"};
     widest(TraceModel::Effect,
@@ -172,14 +171,9 @@ void TraceWindow::sizeColumns() {
             Narration::phrase({QT_TRANSLATE_NOOP("Phrase", "%1 > %2: %3 > %4 is false"), compared}),
             Narration::phrase({QT_TRANSLATE_NOOP("Phrase", "%1 := %2, loop ends"), {"x", "6"}}),
             QString::fromUtf8(kEndMessage.data(), kEndMessage.size())});
-    // Any program's values may be longer than the built-in one's digits.
-    const QString value = builtIn() ? QStringLiteral("99") : QStringLiteral("-9999");
+    const QString value = QString::fromStdString(m_controller.lesson().widestValue());
     for (int c = TraceModel::Places; c < m_model->outputColumn(); ++c)
         widest(c, {value});
-}
-
-const BuiltInLesson* TraceWindow::builtIn() const {
-    return dynamic_cast<const BuiltInLesson*>(&m_controller.lesson());
 }
 
 void TraceWindow::follow() {
@@ -189,14 +183,13 @@ void TraceWindow::follow() {
     m_counts->setText(countsText(counts));
     m_counts->setAccessibleName(m_counts->text());
     // The counts are told once when the run reaches its end.
-    const bool atEnd = run.ended() && run.position() > 0 && run.position() == run.reached() &&
-                       (!builtIn() || builtIn()->complete());
+    const bool atEnd =
+        run.ended() && run.position() > 0 && run.position() == run.reached() && run.complete();
     if (atEnd && !m_announcedEnd)
-        m_controller.announce(
-            (builtIn() ? tr("The sort took %1, %2 and %3") : tr("The run took %1, %2 and %3"))
-                .arg(Narration::statements(static_cast<int>(counts.statements)),
-                     Narration::comparisons(static_cast<int>(counts.comparisons)),
-                     Narration::exchanges(static_cast<int>(counts.exchanges))));
+        m_controller.announce(textOf(run.summary())
+                                  .arg(Narration::statements(static_cast<int>(counts.statements)),
+                                       Narration::comparisons(static_cast<int>(counts.comparisons)),
+                                       Narration::exchanges(static_cast<int>(counts.exchanges))));
     m_announcedEnd = atEnd;
 }
 
@@ -216,20 +209,14 @@ void TraceWindow::goTo(int row) {
 }
 
 bool TraceWindow::saveCsv(const QString& path, QString* error) const {
-    const lesson::Run& run = m_controller.lesson();
-    const std::string csv = builtIn() ? CsvWriter::toString(builtIn()->table().rows())
-                                      : lesson::csvOf(run.places(), m_model->trace().rows());
-    return writeFileWhole(path, csv, error);
+    return writeFileWhole(path, m_controller.lesson().csv(m_model->trace().rows()), error);
 }
 
 bool TraceWindow::save(const QString& path, QString* error) const {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != u"html" && suffix != u"htm")
         return saveCsv(path, error);
-    const HtmlWriter::Words words = m_model->htmlWords();
-    return writeFileWhole(path,
-                          builtIn() ? HtmlWriter::toString(builtIn()->table().rows(), words)
-                                    : HtmlWriter::toString(m_model->htmlTable(), words),
+    return writeFileWhole(path, HtmlWriter::toString(m_model->htmlTable(), m_model->htmlWords()),
                           error);
 }
 

@@ -8,7 +8,6 @@ class QCheckBox;
 class QLabel;
 class QPrinter;
 class QTableView;
-class BuiltInLesson;
 class RunControl;
 class TraceModel;
 
@@ -43,8 +42,6 @@ private:
     void sizeColumns();
     void showCurrentRow(int row);
     void goTo(int row);
-    // The built-in program's run, which keeps its own CSV and HTML page; null for others.
-    const BuiltInLesson* builtIn() const;
 
     RunControl& m_controller;
     TraceModel* m_model = nullptr;

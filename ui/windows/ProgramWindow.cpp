@@ -12,8 +12,12 @@
 #include "kit/FlowBox.h"
 #include "kit/MarkColours.h"
 #include "kit/PaceWords.h"
+#include "kit/Panels.h"
 #include "kit/ProgramListing.h"
 #include "kit/RunActions.h"
+#include "kit/RunButtons.h"
+#include "kit/RunWords.h"
+#include "kit/ValueBox.h"
 #include "kit/WindowAction.h"
 #include "platform/Look.h"
 #include "platform/SelsortStyle.h"
@@ -39,6 +43,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -51,32 +56,12 @@ constexpr int kIndexHeight = 23;
 constexpr int kMostCellsShown = 200;
 constexpr int kMostBoxesShown = 2000;
 
-QFrame* makePanel(QWidget* parent, const QString& name) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    return panel;
-}
-
-// Headings are disabled labels whose text stays silver, as in the built-in program's window.
 QLabel* makeHeading(QWidget* parent, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(tahoma(kHeadingFont));
-    setRole(label, QPalette::WindowText, resolveColour(clSilver, label->palette()));
-    label->setEnabled(false);
-    label->resize(label->sizeHint());
-    return label;
+    return ::makeHeading(parent, text, tahoma(kHeadingFont));
 }
 
 QLabel* makeCell(QWidget* parent, const QString& name) {
-    auto* cell = new QLabel(toQt(kUnknown), parent);
-    cell->setObjectName(name);
-    cell->setFont(tahoma(kCellFont));
-    cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    cell->setAutoFillBackground(true);
-    setRole(cell, QPalette::WindowText, resolveColour(clMaroon, cell->palette()));
-    setRole(cell, QPalette::Window, resolveColour(boxColour(Mark::None), cell->palette()));
+    QLabel* cell = valueBox::make(parent, name, tahoma(kCellFont));
     cell->setFixedSize(kCell, kCell);
     return cell;
 }
@@ -149,12 +134,9 @@ ProgramWindow::ProgramWindow(const QString& file, const pascal::Checking& checki
         auto* buttons = makePanel(this, QStringLiteral("buttonPanel"));
         buildButtons(buttons);
         layout->addWidget(buttons);
-        connect(m_controller, &ProgramController::changed, this, [this] {
-            guarded([this] {
-                paint();
-                follow();
-            });
-        });
+        connect(m_controller, &ProgramController::changed, this,
+                [this] { guarded([this] { paint(); }); });
+        m_narrator->follow(*this, *m_controller);
         connect(m_controller, &ProgramController::announced, m_narrator, &Narrator::announce);
         paint();
     } else {
@@ -293,10 +275,7 @@ void ProgramWindow::buildRunPage(const pascal::Program& program) {
     rightLayout->addLayout(inputRow);
     connect(m_input, &QLineEdit::textChanged, m_controller, &ProgramController::setInput);
 
-    auto* screenLabel = new QLabel(tr("Screen:"), right);
-    screenLabel->setFont(tahoma(kHeadingFont));
-    setRole(screenLabel, QPalette::WindowText, resolveColour(clSilver, screenLabel->palette()));
-    screenLabel->setEnabled(false);
+    QLabel* screenLabel = makeHeading(right, tr("Screen:"));
     rightLayout->addWidget(screenLabel);
     m_screen = new QPlainTextEdit(right);
     m_screen->setObjectName(QStringLiteral("screen"));
@@ -372,26 +351,10 @@ void ProgramWindow::buildButtons(QWidget* panel) {
         {"bbPauseAuto", "Pause", "pause", "", m_actions->pause()},
     };
     for (const Button& b : buttons) {
-        auto* button = new QPushButton(QLatin1String(b.caption), panel);
-        button->setObjectName(QLatin1String(b.name));
-        const QString key = *b.key ? QLatin1String(b.key) : tr("no key");
-        button->setAccessibleDescription(key);
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(QLatin1String(b.caption), key));
-        button->setIcon(buttonIcon(QLatin1String(b.image)));
-        button->setIconSize(QSize(24, 24));
-        button->setAutoDefault(false);
+        QPushButton* button = makeRunButton(panel, QLatin1String(b.name), QLatin1String(b.caption),
+                                            QLatin1String(b.image), QLatin1String(b.key), 24);
         button->setMinimumSize(std::max(81, button->sizeHint().width()), 43);
-        button->setEnabled(b.action->isEnabled());
-        QAction* action = b.action;
-        connect(button, &QPushButton::clicked, action, &QAction::trigger);
-        connect(action, &QAction::changed, button, [this, button, action] {
-            if (button->isEnabled() == action->isEnabled())
-                return;
-            // Left alone, Qt would move the focus on to the next button in the chain.
-            if (!action->isEnabled() && button->hasFocus())
-                setFocus(Qt::OtherFocusReason);
-            button->setEnabled(action->isEnabled());
-        });
+        bindRunButton(*button, *b.action);
         row->addWidget(button);
         if (std::string_view(b.name) == "bbStop")
             row->addSpacing(18);
@@ -535,15 +498,11 @@ void ProgramWindow::paint() {
         const Mark mark = step ? markOf(step->markOf(shown.slot)) : Mark::None;
         if (text != shown.text) {
             fitText(shown.label, text);
+            valueBox::showValue(*shown.label, shown.name, text);
             shown.text = text;
-            shown.label->setAccessibleName(shown.name + QStringLiteral(": ") + text);
         }
         if (static_cast<int>(mark) != shown.mark) {
-            setRole(shown.label, QPalette::Window,
-                    resolveColour(boxColour(mark), shown.label->palette()));
-            shown.label->setAccessibleDescription(mark == Mark::Assigned ? tr("just assigned")
-                                                  : mark == Mark::Read   ? tr("being read")
-                                                                         : QString());
+            valueBox::showMark(*shown.label, mark);
             shown.mark = static_cast<int>(mark);
         }
     }
@@ -562,58 +521,59 @@ void ProgramWindow::paint() {
         m_painted = output;
     }
     if (failed) {
-        m_error->setText(
-            tr("Run-time error on line %1: %2").arg(step->error->line).arg(wordsOf(*step->error)));
+        m_error->setText(RunWords::runTimeError(step->error->line, wordsOf(*step->error)));
         m_error->setAccessibleName(m_error->text());
     }
     m_error->setVisible(failed);
     if (run.passedWithoutStore() > 0) {
-        m_aheadNote->setText(aheadNote(run.passedWithoutStore()));
+        m_aheadNote->setText(RunWords::aheadNote(run.passedWithoutStore()));
         m_aheadNote->setAccessibleName(m_aheadNote->text());
     }
     m_aheadNote->setVisible(run.passedWithoutStore() > 0);
 }
 
-QString ProgramWindow::aheadNote(long passed) {
-    return tr("No array assignment in %n statement(s): Ctrl+F8 goes on from here.", nullptr,
-              static_cast<int>(passed));
+std::uint64_t ProgramWindow::moves() const {
+    return m_controller ? m_controller->run().changes() : 0;
 }
 
 QString ProgramWindow::announcement() const {
-    const run::ProgramRun& run = m_controller->run();
-    if (run.stopped())
-        return tr("Stopped at statement %1").arg(run.position());
-    const pascal::Step* step = run.step();
-    if (!step)
-        return {};
-    // In the words the built-in program's steps are said in.
-    QString what = Narration::step(step->line,
-                                   Narration::announcement(step->statement, wordsOf(step->effect)));
-    if (step->error)
-        what =
-            tr("Run-time error on line %1: %2").arg(step->error->line).arg(wordsOf(*step->error));
-    switch (run.lastMove()) {
-    case run::ProgramRun::Move::Step:
-        break;
-    case run::ProgramRun::Move::Back:
-        return tr("Back to statement %1: %2").arg(run.position()).arg(what);
-    case run::ProgramRun::Move::RunToCell:
-        if (run.passedWithoutStore() > 0)
-            return aheadNote(run.passedWithoutStore()) + QStringLiteral(" ") +
-                   tr("Statement %1: %2").arg(run.position()).arg(what);
-        return tr("Statement %1: %2").arg(run.position()).arg(what);
-    case run::ProgramRun::Move::GoTo:
-        return tr("Statement %1: %2").arg(run.position()).arg(what);
-    }
-    return what;
+    return m_controller ? RunWords::announcement(m_controller->run()) : QString();
 }
 
-void ProgramWindow::follow() {
-    const run::ProgramRun& run = m_controller->run();
-    if (run.changes() == m_changes)
-        return;
-    m_changes = run.changes();
-    m_narrator->announce(announcement());
+QList<RunView::Part> ProgramWindow::watchedParts() const {
+    using Kind = Part::Kind;
+    QList<Part> parts;
+    if (!m_controller || currentPage() != m_runPage)
+        return parts;
+    // Thousands of boxes would make placing a window slow, and one part an array says as much.
+    QRect scalars;
+    const pascal::Variable* array = nullptr;
+    QRect cells;
+    for (const Shown& shown : m_shown) {
+        const QRect box = rectIn(*this, *shown.label, m_variables->viewport());
+        if (shown.variable != array && !cells.isEmpty())
+            parts << Part{Kind::Cell, std::exchange(cells, {})};
+        array = shown.variable->array ? shown.variable : nullptr;
+        if (box.isEmpty())
+            continue;
+        if (array)
+            cells |= box;
+        else
+            scalars |= box;
+    }
+    if (!cells.isEmpty())
+        parts << Part{Kind::Cell, cells};
+    if (!scalars.isEmpty())
+        parts << Part{Kind::Scalar, scalars};
+    const QRect line = m_listing->currentLineRect();
+    if (!line.isEmpty())
+        parts << Part{Kind::CurrentLine,
+                      QRect(m_listing->viewport()->mapTo(this, line.topLeft()), line.size())
+                          .intersected(rectIn(*this, *m_listing->viewport()))};
+    parts << Part{Kind::Screen, rectIn(*this, *m_screen)};
+    for (const QPushButton* button : m_buttons)
+        parts << Part{Kind::Button, rectIn(*this, *button)};
+    return parts;
 }
 
 QString ProgramWindow::stateText() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Program.h"
+#include "kit/RunView.h"
 #include "platform/Clipboard.h"
 
 #include <QSize>
@@ -35,7 +36,7 @@ class RunActions;
 // declarations, the program's screen and its input, and the five run controls, in the look of the
 // built-in program's window. Its pages: the run, or the list of errors of a program that does
 // not check; an editor can be added as another page.
-class ProgramWindow final : public QWidget {
+class ProgramWindow final : public QWidget, public RunView {
     Q_OBJECT
 
 public:
@@ -65,12 +66,13 @@ public:
     // The text of the program the window runs, UTF-8 with LF line ends; empty with errors.
     const QString& programText() const { return m_programText; }
 
-    // The listing as copied: every line followed by CR LF.
-    QString listingText() const;
-    // What Say the whole state says.
-    QString stateText() const;
-    // What the last step or move did, as announced.
-    QString announcement() const;
+    std::uint64_t moves() const override;
+    QString announcement() const override;
+    QString stateText() const override;
+    QString listingText() const override;
+    // Each array's cells in view as one part, and the scalars in view as one.
+    QList<Part> watchedParts() const override;
+    void paint() override;
 
     // The widget that shows a variable or cell: "x", "m[3]".
     QLabel* valueBox(const QString& name) const;
@@ -82,7 +84,6 @@ public:
     QuestionsView* questions() const { return m_questions; }
 
 private:
-    static QString aheadNote(long passed);
     struct Shown {
         const pascal::Variable* variable = nullptr;
         int slot = 0;
@@ -97,8 +98,6 @@ private:
     void buildButtons(QWidget* panel);
     void buildMenus();
     void buildHelpMenu();
-    void paint();
-    void follow();
     void copyListing();
     void sayState();
     QString valueText(const Shown& shown) const;
@@ -130,5 +129,4 @@ private:
     QAction* m_copy = nullptr;
     QAction* m_sayState = nullptr;
     QString m_painted;
-    std::uint64_t m_changes = 0;
 };
