@@ -15,6 +15,8 @@ public:
     // 0 marks no line.
     void setCurrentLine(int line, bool failed);
     int currentLine() const { return m_line; }
+    // Whether the view keeps the current line in sight; on at first.
+    void setFollowing(bool following);
     // The background of the current line, transparent with none.
     QColor currentLineColour() const;
     int numbersWidth() const;
@@ -29,4 +31,5 @@ private:
     QWidget* m_numbers;
     int m_line = 0;
     bool m_failed = false;
+    bool m_following = true;
 };

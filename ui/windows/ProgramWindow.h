@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+class Commands;
+class ContextMenu;
 class FlowBox;
 class HelpWindow;
 class Narrator;
@@ -96,7 +98,7 @@ private:
     void buildErrorPage(const pascal::Checking& checking);
     void buildButtons(QWidget* panel);
     void buildMenus();
-    void buildHelpMenu();
+    void drawMenus();
     void paint();
     void follow();
     void copyListing();
@@ -110,7 +112,12 @@ private:
     RunActions* m_actions = nullptr;
     Narrator* m_narrator = nullptr;
     QMenuBar* m_menuBar = nullptr;
+    Commands* m_commands = nullptr;
+    ContextMenu* m_contextMenu = nullptr;
     QMenu* m_programMenu = nullptr;
+    QMenu* m_runMenu = nullptr;
+    QMenu* m_viewMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
     QStackedWidget* m_pages = nullptr;
     QLabel* m_notice = nullptr;
     int m_runPage = 0;
