@@ -87,3 +87,9 @@ void ProgramController::applyHolds() {
     if (m_run.isAuto())
         command([] {});
 }
+
+QMetaObject::Connection ProgramController::whenPaceChanged(QObject* receiver,
+                                                           std::function<void()> slot) const {
+    return connect(this, &ProgramController::paceChanged, receiver,
+                   [slot = std::move(slot)] { slot(); });
+}

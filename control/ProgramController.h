@@ -29,8 +29,8 @@ public:
     // The timer of automatic stepping, named Timer1 as the built-in window's.
     QTimer* timer() const { return m_timer; }
 
-    int pace() const { return m_timerPort.interval(); }
-    void setPace(int milliseconds);
+    int pace() const override { return m_timerPort.interval(); }
+    void setPace(int milliseconds) override;
     // Read at the next Start.
     void setInput(const QString& input);
 
@@ -47,6 +47,8 @@ public:
     void runAhead() override;
     QMetaObject::Connection whenChanged(QObject* receiver,
                                         std::function<void()> slot) const override;
+    QMetaObject::Connection whenPaceChanged(QObject* receiver,
+                                            std::function<void()> slot) const override;
 
     const lesson::Run& lesson() const override { return m_lesson; }
     bool isAuto() const override { return m_run.isAuto(); }

@@ -106,3 +106,9 @@ void SessionController::applyHolds() {
 void SessionController::announce(const QString& text) {
     guarded([&] { Q_EMIT announced(text); });
 }
+
+QMetaObject::Connection SessionController::whenPaceChanged(QObject* receiver,
+                                                           std::function<void()> slot) const {
+    return connect(this, &SessionController::paceChanged, receiver,
+                   [slot = std::move(slot)] { slot(); });
+}

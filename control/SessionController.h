@@ -47,8 +47,8 @@ public:
     QTimer* timer() const { return m_timer; }
 
     // The pace of automatic stepping; a change applies from the next automatic step.
-    int pace() const { return m_timerPort.interval(); }
-    void setPace(int milliseconds);
+    int pace() const override { return m_timerPort.interval(); }
+    void setPace(int milliseconds) override;
 
     void formCreate();
     void start() override;
@@ -66,6 +66,8 @@ public:
     void runAhead() override { runToNextExchange(); }
     QMetaObject::Connection whenChanged(QObject* receiver,
                                         std::function<void()> slot) const override;
+    QMetaObject::Connection whenPaceChanged(QObject* receiver,
+                                            std::function<void()> slot) const override;
     void chooseArray(std::optional<FiveValues> values);
     // Any operation on the session, as a command: errors reported, then `changed`.
     void perform(const std::function<void(Session&)>& operation);

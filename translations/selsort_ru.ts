@@ -896,6 +896,10 @@
         <source>Every command is also in the window&apos;s menus.</source>
         <translation>Все команды есть и в меню окна.</translation>
     </message>
+    <message>
+        <source>Follow the current line: keep it in view (on at start)</source>
+        <translation>Следить за текущей строкой: держать её на виду (при запуске включено)</translation>
+    </message>
 </context>
 <context>
     <name>ListingScroll</name>
@@ -1491,10 +1495,6 @@
         <translation>Сохранить &amp;как...</translation>
     </message>
     <message>
-        <source>&amp;New program</source>
-        <translation>&amp;Новая программа</translation>
-    </message>
-    <message>
         <source>&amp;Run</source>
         <translation>&amp;Выполнить</translation>
     </message>
@@ -1529,6 +1529,10 @@
     <message>
         <source>Save it all the same?</source>
         <translation>Всё равно сохранить?</translation>
+    </message>
+    <message>
+        <source>Replace with the &amp;template</source>
+        <translation>Заменить текст &amp;шаблоном</translation>
     </message>
 </context>
 <context>
@@ -1574,10 +1578,6 @@ Open them with the text as it was typed?</source>
     <message>
         <source>None yet</source>
         <translation>Пока нет</translation>
-    </message>
-    <message>
-        <source>Open…</source>
-        <translation>Открыть…</translation>
     </message>
     <message>
         <source>Recent programs</source>
@@ -1667,34 +1667,6 @@ Open them with the text as it was typed?</source>
         <translation>&amp;Выполнение</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Faster</source>
-        <translation>Быстрее</translation>
-    </message>
-    <message>
-        <source>Slower</source>
-        <translation>Медленнее</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Вид</translation>
     </message>
@@ -1745,6 +1717,10 @@ Open them with the text as it was typed?</source>
             <numerusform>… и ещё %n переменные, не показаны</numerusform>
             <numerusform>… и ещё %n переменных, не показаны</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Follow the current line</source>
+        <translation>Следить за текущей строкой</translation>
     </message>
 </context>
 <context>

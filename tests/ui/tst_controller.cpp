@@ -145,7 +145,7 @@ void TestController::actionsFollowTheRun() {
     QString flags;
     for (QAction* action : {m_actions->start(), m_actions->next(), m_actions->stop(),
                             m_actions->autoRun(), m_actions->pause(), m_actions->back(),
-                            m_actions->forward(), m_actions->goTo(), m_actions->runToExchange()})
+                            m_actions->forward(), m_actions->goTo(), m_actions->runAhead()})
         flags += action->isEnabled() ? u'1' : u'0';
     QCOMPARE(flags, enabled);
 }

@@ -40,7 +40,7 @@ constexpr const char* kProgram = "program P;\n"
 QString enabledOf(const RunActions& a) {
     QString text;
     for (const QAction* action : {a.start(), a.next(), a.stop(), a.autoRun(), a.pause(), a.back(),
-                                  a.forward(), a.goTo(), a.runToExchange()})
+                                  a.forward(), a.goTo(), a.runAhead()})
         text += action->isEnabled() ? u'+' : u'.';
     return text;
 }
@@ -111,7 +111,7 @@ void TestProgramController::actionsFollowTheRun() {
                           : name == u"pause"   ? m_actions->pause()
                           : name == u"back"    ? m_actions->back()
                           : name == u"forward" ? m_actions->forward()
-                                               : m_actions->runToExchange();
+                                               : m_actions->runAhead();
         QVERIFY2(action->isEnabled(), qPrintable(name));
         action->trigger();
         ++commands;

@@ -338,7 +338,8 @@ ProgramEditor::ProgramEditor(QWidget* parent)
         if (m_document)
             saveDocumentAs(this, *m_document);
     });
-    m_new = make(tr("&New program"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
+    // Ctrl+N is the window's: a new program in a window of its own.
+    m_fromTemplate = make(tr("Replace with the &template"), QKeySequence(), [this] {
         if (m_document && askToKeepChanges(this, *m_document))
             m_document->newProgram();
     });
@@ -347,7 +348,7 @@ ProgramEditor::ProgramEditor(QWidget* parent)
 }
 
 QList<QAction*> ProgramEditor::actions() const {
-    return {m_save, m_saveAs, m_new, m_run};
+    return {m_save, m_saveAs, m_fromTemplate, m_run};
 }
 
 void ProgramEditor::setDocument(ProgramDocument* document) {

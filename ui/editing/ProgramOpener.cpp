@@ -8,7 +8,7 @@
 #include "Source.h"
 #include "editing/ExamplesMenu.h"
 #include "editing/ProgramEditing.h"
-#include "kit/WindowAction.h"
+#include "kit/Commands.h"
 #include "platform/AfterFirstPaint.h"
 #include "windows/ProgramWindow.h"
 
@@ -79,12 +79,16 @@ void ProgramOpener::newProgram() {
 }
 
 void ProgramOpener::serve(QWidget& window) {
-    QAction* open = addWindowAction(window, &window, "aOpenProgram", tr("Open a program…"),
-                                    {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    connect(open, &QAction::triggered, this, [this, &window] { askAndOpen(&window); });
-    QAction* fresh = addWindowAction(window, &window, "aNewProgram", tr("New program"),
-                                     {QKeySequence(Qt::CTRL | Qt::Key_N)});
-    connect(fresh, &QAction::triggered, this, &ProgramOpener::newProgram);
+    using G = Commands::Group;
+    using W = Commands::When;
+    Commands& commands = Commands::of(window);
+    commands.add(Command::Open, "aOpenProgram", tr("Open a program…"),
+                 {QKeySequence(Qt::CTRL | Qt::Key_O)}, G::Program, W::Always,
+                 [this, &window] { askAndOpen(&window); });
+    // A new program is a window of its own, as in every desktop program, also from the editor.
+    commands.add(Command::New, "aNewProgram", tr("New program"),
+                 {QKeySequence(Qt::CTRL | Qt::Key_N)}, G::Program, W::Always,
+                 [this] { newProgram(); });
     window.setAcceptDrops(true);
     window.installEventFilter(this);
     // After the first frame: the catalogue looks for the examples' folder, and a call merely
@@ -96,11 +100,7 @@ void ProgramOpener::serve(QWidget& window) {
         examples->menuAction()->setObjectName(QStringLiteral("aExamples"));
         connect(examples, &ExamplesMenu::chosen, this,
                 [this, window](const QString& path) { this->open(path, window); });
-        window->addAction(examples->menuAction());
-        if (auto* program = qobject_cast<ProgramWindow*>(window.data()))
-            for (QAction* action : program->programMenu()->actions())
-                if (action->objectName() == QLatin1String("menuBuiltIn"))
-                    program->programMenu()->insertMenu(action, examples);
+        Commands::of(*window).add(Command::Examples, examples->menuAction(), G::Program, W::Always);
     });
 }
 
@@ -331,25 +331,16 @@ void ProgramOpener::fillRecent(QMenu* menu, QWidget* from) {
 }
 
 void ProgramOpener::addMenus(ProgramWindow& window) {
-    QMenu* menu = window.programMenu();
-    QAction* first = menu->actions().value(0);
-    QAction* open = new QAction(tr("Open…"), menu);
-    open->setObjectName(QStringLiteral("menuOpen"));
-    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    open->setShortcutContext(Qt::WidgetShortcut);
-    connect(open, &QAction::triggered, this, [this, &window] { askAndOpen(&window); });
-    menu->insertAction(first, open);
-    auto* recentMenu = new QMenu(tr("Recent programs"), menu);
+    using G = Commands::Group;
+    using W = Commands::When;
+    Commands& commands = Commands::of(window);
+    auto* recentMenu = new QMenu(tr("Recent programs"), window.programMenu());
     recentMenu->setObjectName(QStringLiteral("recentMenu"));
     connect(recentMenu, &QMenu::aboutToShow, this,
             [this, recentMenu, &window] { fillRecent(recentMenu, &window); });
-    menu->insertMenu(first, recentMenu);
-    QAction* builtIn = new QAction(tr("Built-in program"), menu);
+    commands.add(Command::Recent, recentMenu->menuAction(), G::Program, W::Always);
+    auto* builtIn = new QAction(tr("Built-in program"), window.programMenu());
     builtIn->setObjectName(QStringLiteral("menuBuiltIn"));
     connect(builtIn, &QAction::triggered, this, &ProgramOpener::showBuiltIn);
-    menu->insertAction(first, builtIn);
-    for (QAction* action : window.actions())
-        if (action->objectName() == QLatin1String("aNewProgram"))
-            menu->insertAction(builtIn, action);
-    menu->insertSeparator(first);
+    commands.add(Command::BuiltIn, builtIn, G::Program, W::Always);
 }

@@ -100,8 +100,19 @@ void ProgramListing::setCurrentLine(int line, bool failed) {
         selection.format.setProperty(QTextFormat::FullWidthSelection, true);
         selection.cursor = QTextCursor(document()->findBlockByNumber(line - 1));
         selections << selection;
-        setTextCursor(selection.cursor);
-        ensureCursorVisible();
+        // Moving the cursor scrolls to it.
+        if (m_following) {
+            setTextCursor(selection.cursor);
+            ensureCursorVisible();
+        }
     }
     setExtraSelections(selections);
+}
+
+void ProgramListing::setFollowing(bool following) {
+    m_following = following;
+    if (following && m_line > 0) {
+        setTextCursor(QTextCursor(document()->findBlockByNumber(m_line - 1)));
+        ensureCursorVisible();
+    }
 }

@@ -17,6 +17,8 @@ public:
     int currentLine() const { return m_line; }
     // The current line across the viewport, in its coordinates; empty with none.
     QRect currentLineRect() const;
+    // Whether the view keeps the current line in sight; on at first.
+    void setFollowing(bool following);
     // The background of the current line, transparent with none.
     QColor currentLineColour() const;
     int numbersWidth() const;
@@ -31,4 +33,5 @@ private:
     QWidget* m_numbers;
     int m_line = 0;
     bool m_failed = false;
+    bool m_following = true;
 };

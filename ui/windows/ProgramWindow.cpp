@@ -21,11 +21,14 @@
 #include "kit/WindowAction.h"
 #include "platform/Look.h"
 #include "platform/SelsortStyle.h"
+#include "side/ArrangeWindows.h"
 #include "side/HelpWindow.h"
 #include "side/QuestionsWindow.h"
 #include "side/TraceWindow.h"
+#include "windows/ContextMenu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -128,7 +131,7 @@ ProgramWindow::ProgramWindow(const QString& file, const pascal::Checking& checki
         m_programText = toQt(checking.program->source.text);
         m_controller = new ProgramController(random, checking.program, this);
         m_actions = new RunActions(*m_controller, this);
-        m_actions->runToExchange()->setText(tr("Run to the next array assignment"));
+        m_actions->runAhead()->setText(tr("Run to the next array assignment"));
         m_actions->attachTo(*this);
         buildRunPage(*checking.program);
         auto* buttons = makePanel(this, QStringLiteral("buttonPanel"));
@@ -367,83 +370,69 @@ void ProgramWindow::buildButtons(QWidget* panel) {
 }
 
 void ProgramWindow::buildMenus() {
+    using G = Commands::Group;
+    using W = Commands::When;
+    m_commands = m_actions ? static_cast<Commands*>(m_actions) : &Commands::of(*this);
     m_programMenu = m_menuBar->addMenu(tr("&Program"));
     m_programMenu->setObjectName(QStringLiteral("programMenu"));
-    QAction* close =
-        addWindowAction(*this, this, "aClose", tr("Close"), {QKeySequence(Qt::CTRL | Qt::Key_W)});
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    m_programMenu->addAction(close);
-    if (!m_controller) {
-        buildHelpMenu();
-        return;
+    m_commands->add(Command::Close, "aClose", tr("Close"), {QKeySequence(Qt::CTRL | Qt::Key_W)},
+                    G::Window, W::Always, [this] { close(); });
+    if (m_controller) {
+        m_runMenu = m_menuBar->addMenu(tr("&Run"));
+        m_runMenu->setObjectName(QStringLiteral("runMenu"));
+        m_viewMenu = m_menuBar->addMenu(tr("&View"));
+        m_viewMenu->setObjectName(QStringLiteral("viewMenu"));
+        m_copy = m_commands->add(Command::Copy, "aCopyListing", tr("Copy the listing"),
+                                 {QKeySequence(Qt::CTRL | Qt::Key_C)}, G::Copy, W::Running,
+                                 [this] { copyListing(); });
+        m_sayState = m_commands->add(Command::SayState, "aSayState", tr("Say the whole state"),
+                                     {QKeySequence(Qt::CTRL | Qt::Key_Space)}, G::Views, W::Running,
+                                     [this] { sayState(); });
+        m_trace = new TraceView(*m_controller, *this);
+        m_commands->add(Command::Trace, m_trace->action(), G::Views);
+        m_questions = new QuestionsView(*m_controller, *this, [this] { return announcement(); });
+        m_commands->add(Command::Questions, m_questions->action(), G::Views);
+        // A program is usually longer than the window: its listing follows the current line
+        // until told not to.
+        QAction* follow =
+            m_commands->add(Command::Follow, "aFollowLine", tr("Follow the current line"),
+                            {QKeySequence(Qt::CTRL | Qt::Key_L)}, G::Views, W::Running, [] {});
+        follow->setCheckable(true);
+        follow->setChecked(true);
+        connect(follow, &QAction::toggled, m_listing, &ProgramListing::setFollowing);
+        m_commands->add(Command::Arrange, (new ArrangeWindows(*this))->action(), G::Views);
+        m_contextMenu = new ContextMenu(*m_actions, *this, HelpWindow::Subject::Program);
+    } else {
+        m_commands->add(Command::Help, "aHelp", tr("Help"), {QKeySequence(Qt::Key_F1)}, G::Help,
+                        W::Running, [this] {
+                            if (!m_help)
+                                m_help = new HelpWindow(this, HelpWindow::Subject::Program);
+                            m_help->show();
+                            m_help->raise();
+                            m_help->activateWindow();
+                        });
     }
-
-    QMenu* runMenu = m_menuBar->addMenu(tr("&Run"));
-    runMenu->setObjectName(QStringLiteral("runMenu"));
-    const std::pair<QAction*, QString> entries[] = {
-        {m_actions->start(), tr("Start")}, {m_actions->next(), tr("Next")},
-        {m_actions->stop(), tr("Stop")},   {m_actions->autoRun(), tr("Auto")},
-        {m_actions->pause(), tr("Pause")},
-    };
-    for (const auto& [command, text] : entries) {
-        // Named: Clang 14 cannot capture a structured binding.
-        QAction* action = command;
-        QAction* entry = runMenu->addAction(text, action, &QAction::trigger);
-        entry->setShortcut(action->shortcut());
-        // The key stays the action's own: the entry only shows it.
-        entry->setShortcutContext(Qt::WidgetShortcut);
-        entry->setEnabled(action->isEnabled());
-        connect(action, &QAction::changed, entry,
-                [entry, action] { entry->setEnabled(action->isEnabled()); });
-    }
-    runMenu->addSeparator();
-    runMenu->addAction(m_actions->back());
-    runMenu->addAction(m_actions->forward());
-    runMenu->addAction(m_actions->goTo());
-    runMenu->addAction(m_actions->runToExchange());
-    runMenu->addSeparator();
-    QAction* faster = addWindowAction(*this, this, "aFaster", tr("Faster"), fasterKeys());
-    QAction* slower = addWindowAction(*this, this, "aSlower", tr("Slower"), slowerKeys());
-    const auto setPace = [this](int pace) {
-        m_controller->setPace(pace);
-        m_controller->announce(paceAnnouncement(pace));
-    };
-    connect(faster, &QAction::triggered, this,
-            [this, setPace] { setPace(fasterPace(m_controller->pace())); });
-    connect(slower, &QAction::triggered, this,
-            [this, setPace] { setPace(slowerPace(m_controller->pace())); });
-    runMenu->addAction(faster);
-    runMenu->addAction(slower);
-
-    QMenu* viewMenu = m_menuBar->addMenu(tr("&View"));
-    viewMenu->setObjectName(QStringLiteral("viewMenu"));
-    m_copy = addWindowAction(*this, this, "aCopyListing", tr("Copy the listing"),
-                             {QKeySequence(Qt::CTRL | Qt::Key_C)});
-    connect(m_copy, &QAction::triggered, this, &ProgramWindow::copyListing);
-    m_sayState = addWindowAction(*this, this, "aSayState", tr("Say the whole state"),
-                                 {QKeySequence(Qt::CTRL | Qt::Key_Space)});
-    connect(m_sayState, &QAction::triggered, this, &ProgramWindow::sayState);
-    m_trace = new TraceView(*m_controller, *this);
-    m_questions = new QuestionsView(*m_controller, *this, [this] { return announcement(); });
-    viewMenu->addAction(m_trace->action());
-    viewMenu->addAction(m_questions->action());
-    viewMenu->addAction(m_copy);
-    viewMenu->addAction(m_sayState);
-    buildHelpMenu();
+    m_helpMenu = m_menuBar->addMenu(tr("&Help"));
+    m_helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    connect(m_commands, &Commands::added, this, &ProgramWindow::drawMenus);
+    drawMenus();
 }
 
-void ProgramWindow::buildHelpMenu() {
-    QMenu* helpMenu = m_menuBar->addMenu(tr("&Help"));
-    helpMenu->setObjectName(QStringLiteral("helpMenu"));
-    QAction* help = addWindowAction(*this, this, "aHelp", tr("Help"), {QKeySequence(Qt::Key_F1)});
-    connect(help, &QAction::triggered, this, [this] {
-        if (!m_help)
-            m_help = new HelpWindow(this, HelpWindow::Subject::Program);
-        m_help->show();
-        m_help->raise();
-        m_help->activateWindow();
-    });
-    helpMenu->addAction(help);
+void ProgramWindow::drawMenus() {
+    using G = Commands::Group;
+    const Commands& commands = *m_commands;
+    fillMenu(*m_programMenu,
+             {commands.group(G::Edit), commands.group(G::Program), commands.group(G::Window)});
+    if (m_contextMenu) {
+        QList<QAction*> moves = commands.group(G::Moves);
+        if (QAction* forward = commands.action(Command::Forward))
+            moves.insert(std::min<qsizetype>(1, moves.size()), forward);
+        fillMenu(*m_runMenu, {m_contextMenu->runEntries(), moves,
+                              commands.group(G::Pace) + m_contextMenu->paces()->actions()});
+        fillMenu(*m_viewMenu,
+                 {commands.group(G::Views), commands.group(G::Copy), commands.group(G::Lesson)});
+    }
+    fillMenu(*m_helpMenu, {commands.group(G::Help)});
 }
 
 TraceWindow* ProgramWindow::trace() const {

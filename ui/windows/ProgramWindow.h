@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class Commands;
+class ContextMenu;
 class FlowBox;
 class HelpWindow;
 class Narrator;
@@ -97,7 +99,7 @@ private:
     void buildErrorPage(const pascal::Checking& checking);
     void buildButtons(QWidget* panel);
     void buildMenus();
-    void buildHelpMenu();
+    void drawMenus();
     void copyListing();
     void sayState();
     QString valueText(const Shown& shown) const;
@@ -109,7 +111,12 @@ private:
     RunActions* m_actions = nullptr;
     Narrator* m_narrator = nullptr;
     QMenuBar* m_menuBar = nullptr;
+    Commands* m_commands = nullptr;
+    ContextMenu* m_contextMenu = nullptr;
     QMenu* m_programMenu = nullptr;
+    QMenu* m_runMenu = nullptr;
+    QMenu* m_viewMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
     QStackedWidget* m_pages = nullptr;
     QLabel* m_notice = nullptr;
     int m_runPage = 0;

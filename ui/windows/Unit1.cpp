@@ -15,7 +15,6 @@
 #include "kit/RunButtons.h"
 #include "kit/RunWords.h"
 #include "kit/ValueBox.h"
-#include "kit/WindowAction.h"
 #include "platform/Clipboard.h"
 #include "platform/Look.h"
 #include "side/ArrangeWindows.h"
@@ -160,6 +159,7 @@ void TForm1::build(SessionController& controller, RunActions& actions,
 
     buildControls();
     fitFallbackFont(this);
+    m_actions->attachTo(*this);
     m_listingScroll = new ListingScroll(this, ScrollBox1, kListingLines);
     buildActions();
     centreOnFirstShow(this);
@@ -293,21 +293,21 @@ void TForm1::buildControls() {
 }
 
 void TForm1::buildActions() {
-    m_actions->attachTo(*this);
+    using G = Commands::Group;
     // The window's own commands sit in the run's action list, beside the run controls.
-    ACopyCode = addWindowAction(*this, m_actions, "ACopyCode", QStringLiteral("ACopyCode"),
-                                {QKeySequence(Qt::CTRL | Qt::Key_C)});
-    connect(ACopyCode, &QAction::triggered, this, &TForm1::ACopyCodeExecute);
-    aSayState = addWindowAction(*this, m_actions, "aSayState", tr("Say the whole state"),
-                                {QKeySequence(Qt::CTRL | Qt::Key_Space)});
-    connect(aSayState, &QAction::triggered, this, &TForm1::aSayStateExecute);
-    m_menu = new ContextMenu(*m_controller, *m_actions, *this, ACopyCode);
-    m_menu->addViewAction(
-        (new QuestionsView(*m_controller, *this, [this] { return announcement(); }))->action());
-    m_menu->addViewAction((new TraceView(*m_controller, *this))->action());
-    m_menu->addViewAction(m_listingScroll->followAction());
-    m_menu->addViewAction(aSayState);
-    m_menu->addViewAction((new ArrangeWindows(*this))->action());
+    ACopyCode = m_actions->add(Command::Copy, "ACopyCode", QStringLiteral("ACopyCode"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_C)}, G::Copy,
+                               Commands::When::Running, [this] { ACopyCodeExecute(); });
+    aSayState = m_actions->add(Command::SayState, "aSayState", tr("Say the whole state"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_Space)}, G::Views,
+                               Commands::When::Running, [this] { aSayStateExecute(); });
+    m_menu = new ContextMenu(*m_controller, *m_actions, *this);
+    m_actions->add(
+        Command::Questions,
+        (new QuestionsView(*m_controller, *this, [this] { return announcement(); }))->action(),
+        G::Views);
+    m_actions->add(Command::Trace, (new TraceView(*m_controller, *this))->action(), G::Views);
+    m_actions->add(Command::Arrange, (new ArrangeWindows(*this))->action(), G::Views);
 }
 
 void TForm1::announce(const QString& text) {
