@@ -17,7 +17,7 @@ const BuiltinInfo kBuiltins[] = {
     {Builtin::Randomize, "randomize", K::Procedure, 0, 0, "randomize"},
     {Builtin::Inc, "inc", K::Procedure, 1, 2, "inc(x) or inc(x, 2)"},
     {Builtin::Dec, "dec", K::Procedure, 1, 2, "dec(x) or dec(x, 2)"},
-    {Builtin::Exit, "exit", K::Procedure, 0, 0, "exit"},
+    {Builtin::Exit, "exit", K::Procedure, 0, 1, "exit or exit(value)"},
     {Builtin::Break, "break", K::Procedure, 0, 0, "break"},
     {Builtin::Continue, "continue", K::Procedure, 0, 0, "continue"},
     {Builtin::Abs, "abs", K::Function, 1, 1, "abs(x)"},

@@ -54,20 +54,11 @@ public:
                                     BaseType::Cardinal, BaseType::Int64, BaseType::Boolean})
             m_scope.predefine(typeName(base), Name::type(types.integer(base)));
         ProgramSyntax& syntax = m_program.syntax;
-        for (const auto& [kind, index] : syntax.order) {
-            switch (kind) {
-            case DeclKind::Constant:
-                constant(syntax.constants[index]);
-                break;
-            case DeclKind::Type:
-                typeDeclaration(syntax.types[index]);
-                break;
-            case DeclKind::Variable:
-                variable(syntax.variables[index]);
-                break;
-            }
-        }
+        declarations(syntax);
         statement(*syntax.body, 0);
+        for (const Routine& r : m_program.routines)
+            if (!r.body)
+                error(Code::ForwardWithoutBody, {r.name}, r.syntax->place);
         std::stable_sort(m_errors.begin(), m_errors.end(), [](const Message& a, const Message& b) {
             return a.line != b.line ? a.line < b.line : a.column < b.column;
         });
@@ -75,13 +66,140 @@ public:
     }
 
 private:
+    void declarations(Block& block) {
+        for (const auto& [kind, index] : block.order) {
+            switch (kind) {
+            case DeclKind::Constant:
+                constant(block.constants[index]);
+                break;
+            case DeclKind::Type:
+                typeDeclaration(block.types[index]);
+                break;
+            case DeclKind::Variable:
+                variable(block.variables[index]);
+                break;
+            case DeclKind::Routine:
+                routine(*block.routines[index]);
+                break;
+            }
+        }
+    }
+
+    Routine* current() {
+        return m_routines.empty()
+                   ? nullptr
+                   : &m_program.routines[static_cast<std::size_t>(m_routines.back())];
+    }
+
+    void routine(RoutineSyntax& r) {
+        int index = -1;
+        // The body of a routine declared forward: the parameters are those declared first.
+        if (const Name* found = m_scope.here(r.key);
+            found && found->kind == Name::Kind::Routine &&
+            !m_program.routines[static_cast<std::size_t>(found->index)].body && r.body) {
+            index = found->index;
+        } else {
+            index = static_cast<int>(m_program.routines.size());
+            Routine made;
+            made.name = r.name;
+            made.function = r.function;
+            made.level = static_cast<int>(m_routines.size()) + 1;
+            made.line = r.place.line;
+            made.syntax = &r;
+            m_program.routines.push_back(std::move(made));
+            if (!declare(r.key, r.name, r.place, Name::routine(index)))
+                return;
+            parameters(index, r);
+        }
+        if (!r.body)
+            return;
+        m_program.routines[static_cast<std::size_t>(index)].body = &r;
+        m_scope.open();
+        m_routines.push_back(index);
+        const Routine& made = m_program.routines[static_cast<std::size_t>(index)];
+        for (std::size_t i = 0; i < made.params.size(); ++i) {
+            const int param = made.params[i];
+            const Variable& var = m_program.locals[static_cast<std::size_t>(param)];
+            Name entry = Name::variable(param, var.type);
+            entry.local = true;
+            // Where the parameter is written, unless a forward declaration wrote them.
+            const Place place =
+                r.params.size() == made.params.size() ? r.params[i].place : placeOfLine(var.line);
+            declare(lowerCase(var.name), var.name, place, entry);
+        }
+        if (made.function) {
+            Name entry = Name::variable(made.result, resultType(made));
+            entry.local = true;
+            m_scope.declare("result", entry);
+        }
+        const std::vector<int> loops = std::move(m_loops);
+        m_loops.clear();
+        declarations(r);
+        statement(*r.body, 0);
+        m_loops = loops;
+        m_routines.pop_back();
+        m_scope.close();
+    }
+
+    static std::string lowerCase(std::string text) {
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return text;
+    }
+
+    static Place placeOfLine(int line) { return {line, 1, 0, 0}; }
+
+    const Type* resultType(const Routine& r) const {
+        return r.result < 0 ? nullptr : m_program.locals[static_cast<std::size_t>(r.result)].type;
+    }
+
+    void parameters(int index, RoutineSyntax& r) {
+        const int level = static_cast<int>(m_routines.size()) + 1;
+        const auto frameCell = [&](const std::string& name, const Place& place, const Type* type,
+                                   bool reference) {
+            Routine& routine = m_program.routines[static_cast<std::size_t>(index)];
+            Variable var;
+            var.name = name;
+            var.type = type;
+            var.line = place.line;
+            var.array = type->kind == TypeKind::Array;
+            var.level = level;
+            var.routine = index;
+            var.reference = reference;
+            var.slot = routine.cells;
+            routine.cells += reference ? 1 : var.cells();
+            m_program.locals.push_back(std::move(var));
+            return static_cast<int>(m_program.locals.size()) - 1;
+        };
+        if (r.function) {
+            const Type* type = resolve(*r.result, r.name);
+            if (type && !type->ordinal()) {
+                error(Code::TypeMismatch, {"integer", type->name}, r.result->place);
+                type = nullptr;
+            }
+            const int result = frameCell(
+                r.name, r.place, type ? type : m_program.types.integer(BaseType::Integer), false);
+            m_program.routines[static_cast<std::size_t>(index)].result = result;
+        }
+        for (ParamSyntax& p : r.params) {
+            const Type* type = resolve(*p.type, p.name);
+            const int param =
+                frameCell(p.name, p.place, type ? type : m_program.types.integer(BaseType::Integer),
+                          p.mode == ParamSyntax::Mode::Var);
+            Routine& routine = m_program.routines[static_cast<std::size_t>(index)];
+            routine.params.push_back(param);
+            routine.modes.push_back(p.mode);
+        }
+    }
+
     void error(Code code, std::vector<std::string> args, const Place& place) {
         if (m_errors.size() < kMostErrors)
             m_errors.push_back({code, std::move(args), place.line, place.column});
     }
 
     bool declare(const std::string& key, const std::string& name, const Place& place, Name entry) {
-        if (const Name* found = m_scope.find(key); found && found->line > 0) {
+        if (const Name* found = m_scope.here(key); found && found->line > 0) {
             error(Code::Duplicate, {name, std::to_string(found->line)}, place);
             return false;
         }
@@ -215,8 +333,10 @@ private:
         return nullptr;
     }
 
-    // Gives a variable or typed constant its cells; -1 when it has none.
-    int allocate(const std::string& name, const Place& place, const Type* type) {
+    // Gives a variable or typed constant its cells: a routine's variable in the routine's frame,
+    // any other among the program's; -1 when it has none.
+    int allocate(const std::string& name, const Place& place, const Type* type,
+                 bool frame = false) {
         if (!type)
             return -1;
         Variable var;
@@ -224,6 +344,15 @@ private:
         var.type = type;
         var.line = place.line;
         var.array = type->kind == TypeKind::Array;
+        if (frame && current()) {
+            Routine& routine = *current();
+            var.level = routine.level;
+            var.routine = m_routines.back();
+            var.slot = routine.cells;
+            routine.cells += var.cells();
+            m_program.locals.push_back(std::move(var));
+            return static_cast<int>(m_program.locals.size()) - 1;
+        }
         var.slot = m_program.slots;
         if (var.array) {
             m_arrayCells += var.cells();
@@ -243,11 +372,13 @@ private:
         const Type* type = resolve(*v.type, v.name);
         // Still declared after an error in its type, so that its uses are not unknown names;
         // the program never runs.
-        if (const Name* found = m_scope.find(v.key); found && found->line > 0) {
+        if (const Name* found = m_scope.here(v.key); found && found->line > 0) {
             error(Code::Duplicate, {v.name, std::to_string(found->line)}, v.place);
             return;
         }
-        declare(v.key, v.name, v.place, Name::variable(allocate(v.name, v.place, type), type));
+        Name entry = Name::variable(allocate(v.name, v.place, type, true), type);
+        entry.local = current() != nullptr;
+        declare(v.key, v.name, v.place, entry);
     }
 
     void typedConstant(ConstDecl& c) {
@@ -255,7 +386,7 @@ private:
         std::vector<std::int64_t> values;
         if (type && !initialValues(c.initial, *type, c.name, values))
             type = nullptr;
-        if (const Name* found = m_scope.find(c.key); found && found->line > 0) {
+        if (const Name* found = m_scope.here(c.key); found && found->line > 0) {
             error(Code::Duplicate, {c.name, std::to_string(found->line)}, c.place);
             return;
         }
@@ -394,6 +525,14 @@ private:
         return ValueType::Error;
     }
 
+    const Variable& variableOf(const Expr& e) const {
+        return (e.local ? m_program.locals
+                        : m_program.variables)[static_cast<std::size_t>(e.variable)];
+    }
+
+    // A loop variable, a global or a routine's, as one number.
+    static int loopId(const Expr& e) { return e.local ? -2 - e.variable : e.variable; }
+
     void indicesAlone(Expr& e) {
         for (auto& index : e.args)
             expression(*index);
@@ -426,13 +565,33 @@ private:
             e.value = name.value;
             return name.valueType;
         }
+        int index = name.index;
+        bool local = name.local;
+        if (name.kind == Name::Kind::Routine) {
+            const Routine& r = m_program.routines[static_cast<std::size_t>(name.index)];
+            // In its own body a function's name alone is its result; elsewhere a call.
+            const bool own =
+                std::find(m_routines.begin(), m_routines.end(), name.index) != m_routines.end();
+            if (r.function && e.kind == ExprKind::Name && own) {
+                index = r.result;
+                local = true;
+            } else if (r.function && e.kind == ExprKind::Name) {
+                e.kind = ExprKind::Call;
+                return call(e);
+            } else {
+                error(r.function ? Code::NotAnArray : Code::NotAFunction, {e.name}, e.place);
+                indicesAlone(e);
+                return ValueType::Error;
+            }
+        }
         // A variable whose type was in error: its error is said already.
-        if (name.index < 0) {
+        if (index < 0) {
             indicesAlone(e);
             return ValueType::Error;
         }
-        const Variable& var = m_program.variables[static_cast<std::size_t>(name.index)];
-        e.variable = name.index;
+        e.variable = index;
+        e.local = local;
+        const Variable& var = variableOf(e);
         const Type* type = var.type;
         std::string shown = var.name;
         for (auto& index : e.args) {
@@ -458,9 +617,14 @@ private:
             type = type->element;
         }
         if (type->kind == TypeKind::Array) {
+            if (m_wholeArray) {
+                m_whole = type;
+                return ValueType::Error;
+            }
             error(Code::ArrayNeedsIndex, {shown, type->index->indexText(type->low)}, e.place);
             return ValueType::Error;
         }
+        m_whole = type;
         e.width = type->width();
         return valueTypeOf(*type);
     }
@@ -551,7 +715,7 @@ private:
             return found->declared;
         if (found->kind != Name::Kind::Variable || found->index < 0)
             return nullptr;
-        const Type* type = m_program.variables[static_cast<std::size_t>(found->index)].type;
+        const Type* type = found->declared;
         for (auto& index : e.args) {
             if (type->kind != TypeKind::Array)
                 return nullptr;
@@ -561,7 +725,104 @@ private:
         return type;
     }
 
+    static bool sameOrdinal(const Type& a, const Type& b) {
+        return &a == &b || (a.kind == b.kind && a.kind != TypeKind::Array && a.low == b.low &&
+                            a.high == b.high);
+    }
+
+    // How a message writes a call of a routine: swap(a, b).
+    std::string form(const Routine& r) const {
+        std::string text = r.name;
+        for (std::size_t i = 0; i < r.params.size(); ++i)
+            text += (i == 0 ? "(" : ", ") +
+                    m_program.locals[static_cast<std::size_t>(r.params[i])].name;
+        return r.params.empty() ? text : text + ")";
+    }
+
+    // The arguments of a call of a routine of the program, each checked against its parameter.
+    bool arguments(const std::string& name, const Place& place, const Routine& r,
+                   const std::vector<Expr*>& args) {
+        if (args.size() != r.params.size()) {
+            for (Expr* arg : args)
+                expression(*arg);
+            error(Code::ArgumentCount, {name, form(r)}, place);
+            return false;
+        }
+        bool ok = true;
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const Variable& param = m_program.locals[static_cast<std::size_t>(r.params[i])];
+            const ParamSyntax::Mode mode = r.modes[i];
+            Expr& arg = *args[i];
+            m_whole = nullptr;
+            if (param.array) {
+                // An array goes to a parameter of the same named type, whole.
+                m_wholeArray = true;
+                const ValueType got = expression(arg);
+                m_wholeArray = false;
+                if (m_whole != param.type) {
+                    if (got != ValueType::Error || m_whole)
+                        error(Code::TypeMismatch,
+                              {param.type->name, m_whole ? m_whole->name : valueTypeName(got)},
+                              arg.place);
+                    ok = false;
+                }
+                continue;
+            }
+            if (mode == ParamSyntax::Mode::Var) {
+                const Name* named = m_scope.find(arg.key);
+                if ((arg.kind != ExprKind::Name && arg.kind != ExprKind::Index) || !named ||
+                    named->kind != Name::Kind::Variable) {
+                    expression(arg);
+                    error(Code::VarArgument, {param.name}, arg.place);
+                    ok = false;
+                    continue;
+                }
+                if (!target(arg, "var")) {
+                    ok = false;
+                    continue;
+                }
+                if (m_whole && !sameOrdinal(*m_whole, *param.type)) {
+                    error(Code::TypeMismatch, {param.type->name, m_whole->name}, arg.place);
+                    ok = false;
+                }
+                continue;
+            }
+            const ValueType got = expression(arg);
+            const ValueType wanted = valueTypeOf(*param.type);
+            if (got == ValueType::Error) {
+                ok = false;
+            } else if (got != wanted) {
+                error(Code::TypeMismatch, {valueTypeName(wanted), valueTypeName(got)}, arg.place);
+                ok = false;
+            } else if (!inRange(arg, *param.type)) {
+                ok = false;
+            }
+        }
+        return ok;
+    }
+
+    ValueType userCall(Expr& e, int index) {
+        const Routine& r = m_program.routines[static_cast<std::size_t>(index)];
+        if (!r.function) {
+            for (auto& arg : e.args)
+                expression(*arg);
+            error(Code::NotAFunction, {e.name}, e.place);
+            return ValueType::Error;
+        }
+        e.routine = index;
+        std::vector<Expr*> args;
+        for (auto& arg : e.args)
+            args.push_back(arg.get());
+        if (!arguments(e.name, e.place, r, args))
+            return ValueType::Error;
+        const Type& type = *resultType(r);
+        e.width = type.width();
+        return valueTypeOf(type);
+    }
+
     ValueType call(Expr& e) {
+        if (const Name* found = m_scope.find(e.key); found && found->kind == Name::Kind::Routine)
+            return userCall(e, found->index);
         const BuiltinInfo* b = m_scope.find(e.key) ? nullptr : findBuiltin(e.key);
         if (!b || b->kind != BuiltinKind::Function) {
             for (auto& arg : e.args)
@@ -649,8 +910,13 @@ private:
         }
         if (expression(e) == ValueType::Error)
             return false;
+        // A function's name outside its own body was taken for a call.
+        if (e.kind == ExprKind::Call) {
+            error(Code::RoutineAssigned, {e.name}, e.place);
+            return false;
+        }
         if (e.kind == ExprKind::Name &&
-            std::find(m_loops.begin(), m_loops.end(), e.variable) != m_loops.end()) {
+            std::find(m_loops.begin(), m_loops.end(), loopId(e)) != m_loops.end()) {
             error(Code::LoopVariableAssigned, {e.name}, e.place);
             return false;
         }
@@ -659,7 +925,7 @@ private:
 
     // The ordinal type a checked target stores into.
     const Type& targetType(const Expr& e) const {
-        const Type* type = m_program.variables[static_cast<std::size_t>(e.variable)].type;
+        const Type* type = variableOf(e).type;
         for (std::size_t i = 0; i < e.args.size(); ++i)
             type = type->element;
         return *type;
@@ -777,12 +1043,13 @@ private:
             if (var.variable < 0) {
                 ok = false;
             } else {
-                const Variable& v = m_program.variables[static_cast<std::size_t>(var.variable)];
+                var.local = found->local;
+                const Variable& v = variableOf(var);
                 if (v.array || v.type->boolean()) {
                     error(Code::LoopVariableNotInteger, {v.array ? "array" : v.type->name},
                           var.place);
                     ok = false;
-                } else if (std::find(m_loops.begin(), m_loops.end(), var.variable) !=
+                } else if (std::find(m_loops.begin(), m_loops.end(), loopId(var)) !=
                            m_loops.end()) {
                     error(Code::LoopVariableAssigned, {var.name}, var.place);
                     ok = false;
@@ -798,13 +1065,26 @@ private:
                 error(Code::TypeMismatch, {"integer", valueTypeName(type)}, bound->place);
         }
         if (ok)
-            m_loops.push_back(var.variable);
+            m_loops.push_back(loopId(var));
         statement(*s.body[0], loopDepth + 1);
         if (ok)
             m_loops.pop_back();
     }
 
     void procedure(Stmt& s, int loopDepth) {
+        if (const Name* found = m_scope.find(s.key); found && found->kind == Name::Kind::Routine) {
+            // A function's call may stand as a statement too: its result is dropped.
+            s.routine = found->index;
+            std::vector<Expr*> args;
+            for (WriteItem& item : s.items) {
+                if (item.width)
+                    error(Code::Expected, {"')'", "':'"}, item.width->place);
+                args.push_back(item.value.get());
+            }
+            arguments(s.name, s.place, m_program.routines[static_cast<std::size_t>(found->index)],
+                      args);
+            return;
+        }
         const BuiltinInfo* b = m_scope.find(s.key) ? nullptr : findBuiltin(s.key);
         if (!b || b->kind != BuiltinKind::Procedure) {
             for (auto& item : s.items)
@@ -861,6 +1141,24 @@ private:
             if (loopDepth == 0)
                 error(Code::OutsideLoop, {s.name}, s.place);
             break;
+        case Builtin::Exit:
+            if (s.items.size() == 1) {
+                Expr& value = *s.items[0].value;
+                const Routine* r = current();
+                if (!r || !r->function) {
+                    expression(value);
+                    error(Code::ExitValueOutsideFunction, {}, s.place);
+                    break;
+                }
+                const Type& type = *resultType(*r);
+                const ValueType got = expression(value);
+                if (got != ValueType::Error && got != valueTypeOf(type))
+                    error(Code::TypeMismatch,
+                          {valueTypeName(valueTypeOf(type)), valueTypeName(got)}, value.place);
+                else if (got != ValueType::Error)
+                    inRange(value, type);
+            }
+            break;
         default:
             break;
         }
@@ -868,6 +1166,12 @@ private:
 
     Program& m_program;
     Scope m_scope;
+    // The routines whose bodies are being checked, innermost last.
+    std::vector<int> m_routines;
+    // While an argument is checked for a parameter of an array type: a whole array is allowed,
+    // and the type of what an argument names is kept.
+    bool m_wholeArray = false;
+    const Type* m_whole = nullptr;
     std::map<const TypeSyntax*, const Type*> m_resolved;
     std::set<std::string> m_unknown;
     std::vector<int> m_loops;

@@ -19,6 +19,17 @@ public:
         m_program.ops[static_cast<std::size_t>(end)].next = end;
         for (const int exit : m_exits)
             m_program.ops[static_cast<std::size_t>(exit)].next = end;
+        for (std::size_t r = 0; r < m_program.routines.size(); ++r) {
+            m_exits.clear();
+            m_routine = static_cast<int>(r);
+            const Stmt& routineBody = *m_program.routines[r].body->body;
+            m_program.routines[r].entry = here();
+            statement(routineBody, nullptr);
+            const int back = emit(OpKind::Return, &routineBody, routineBody.finalEnd);
+            at(back).routine = m_routine;
+            for (const int exit : m_exits)
+                at(exit).next = back;
+        }
     }
 
 private:
@@ -119,13 +130,18 @@ private:
         }
         case StmtKind::For: {
             Loop inner;
-            const int slot = m_program.loops++;
+            // A routine's loops keep their limits in its frame, after its variables.
+            const int slot = m_routine < 0
+                                 ? m_program.loops++
+                                 : m_program.routines[static_cast<std::size_t>(m_routine)].cells++;
             const int start = emit(OpKind::ForStart, &s, s.header);
             at(start).loop = slot;
+            at(start).routine = m_routine;
             const int body = here();
             statement(*s.body[0], &inner);
             const int step = emit(OpKind::ForNext, &s, s.header);
             at(step).loop = slot;
+            at(step).routine = m_routine;
             at(step).loopStep = true;
             at(step).next = body;
             at(step).other = here();
@@ -144,6 +160,10 @@ private:
     }
 
     void call(const Stmt& s, Loop* loop) {
+        if (s.routine >= 0) {
+            emit(OpKind::Call, &s, s.place);
+            return;
+        }
         switch (s.builtin) {
         case Builtin::Write:
         case Builtin::Writeln:
@@ -160,9 +180,12 @@ private:
         case Builtin::Dec:
             emit(OpKind::IncDec, &s, s.place);
             break;
-        case Builtin::Exit:
-            m_exits.push_back(emit(OpKind::Exit, &s, s.place));
+        case Builtin::Exit: {
+            const int exit = emit(OpKind::Exit, &s, s.place);
+            at(exit).routine = m_routine;
+            m_exits.push_back(exit);
             break;
+        }
         case Builtin::Break:
             loop->breaks.push_back(emit(OpKind::Break, &s, s.place));
             break;
@@ -176,6 +199,8 @@ private:
 
     Program& m_program;
     std::vector<int> m_exits;
+    // The routine whose body is lowered; -1 for the program's.
+    int m_routine = -1;
 };
 
 } // namespace

@@ -13,6 +13,13 @@ struct Failure {
     std::vector<std::string> args;
 };
 
+// An error met after a call was entered: the call comes first, so the statement stops there.
+struct Suspended {};
+
+const Variable& variableOf(const Program& program, const Expr& e) {
+    return (e.local ? program.locals : program.variables)[static_cast<std::size_t>(e.variable)];
+}
+
 std::string valueText(std::int64_t value, bool boolean) {
     if (boolean)
         return value != 0 ? "TRUE" : "FALSE";
@@ -21,16 +28,10 @@ std::string valueText(std::int64_t value, bool boolean) {
 
 // The ordinal type a variable or cell holds.
 const Type& typeOfTarget(const Program& program, const Expr& target) {
-    const Type* type = program.variables[static_cast<std::size_t>(target.variable)].type;
+    const Type* type = variableOf(program, target).type;
     for (std::size_t i = 0; i < target.args.size(); ++i)
         type = type->element;
     return *type;
-}
-
-[[noreturn]] void outOfRange(std::int64_t value, const Type& type) {
-    throw Failure{
-        Code::ValueOutOfRange,
-        {std::to_string(value), type.name, type.indexText(type.low), type.indexText(type.high)}};
 }
 
 bool blank(char c) {
@@ -38,6 +39,10 @@ bool blank(char c) {
 }
 
 } // namespace
+
+const Variable& variableOf(const Program& program, const Assignment& a) {
+    return (a.local ? program.locals : program.variables)[static_cast<std::size_t>(a.variable)];
+}
 
 Mark Step::markOf(int slot) const {
     for (const SlotMark& m : marks)
@@ -58,16 +63,27 @@ Machine::Machine(std::shared_ptr<const Program> program, std::string input, Draw
             m_state.values[static_cast<std::size_t>(var.slot) + i] = var.initial[i];
             m_state.given[static_cast<std::size_t>(var.slot) + i] = 1;
         }
+    m_state.frames.emplace_back();
     m_state.pc = m_program->entry;
     m_counts.assign(m_program->ops.size(), 0);
 }
 
 void Machine::fail(Code code, std::vector<std::string> args) {
+    // The values after a call entered are not yet the real ones: their errors are not errors.
+    if (m_suspend)
+        throw Suspended{};
     throw Failure{code, std::move(args)};
+}
+
+void Machine::outOfRange(std::int64_t value, const Type& type) {
+    fail(Code::ValueOutOfRange,
+         {std::to_string(value), type.name, type.indexText(type.low), type.indexText(type.high)});
 }
 
 void Machine::restore(const MachineState& state) {
     m_state = state;
+    m_logAt = 0;
+    m_suspend.reset();
     m_output.resize(std::min(m_output.size(), state.output));
     if (!state.finished)
         m_error.reset();
@@ -75,9 +91,33 @@ void Machine::restore(const MachineState& state) {
 
 void Machine::restore(const MachineState& state, std::string_view output) {
     m_state = state;
+    m_logAt = 0;
+    m_suspend.reset();
     m_output.assign(output.substr(0, std::min(output.size(), state.output)));
     if (!state.finished)
         m_error.reset();
+}
+
+std::string Machine::placeName(int slot) const {
+    if (slot < m_program->slots) {
+        for (const Variable& var : m_program->variables)
+            if (slot >= var.slot && slot < var.slot + var.cells())
+                return var.cellName(slot - var.slot);
+        return {};
+    }
+    for (std::size_t f = m_state.frames.size(); f-- > 1;) {
+        const Frame& frame = m_state.frames[f];
+        if (slot < frame.base)
+            continue;
+        for (const Variable& var : m_program->locals)
+            if (var.routine == frame.routine && slot - frame.base >= var.slot &&
+                slot - frame.base < var.slot + (var.reference ? 1 : var.cells()))
+                return m_program->routines[static_cast<std::size_t>(frame.routine)].name + "." +
+                       (var.reference ? var.name : var.cellName(slot - frame.base - var.slot)) +
+                       " at depth " + std::to_string(f);
+        return {};
+    }
+    return {};
 }
 
 void Machine::setValue(int slot, std::int64_t value) {
@@ -122,7 +162,37 @@ Step Machine::step() {
             fail(Code::StepLimit, {std::to_string(m_stepLimit), std::to_string(busiest)});
         }
         ++m_counts[static_cast<std::size_t>(m_state.pc)];
-        execute(op);
+        const std::size_t frame = m_state.frames.size() - 1;
+        const std::size_t input = m_state.input;
+        try {
+            execute(op);
+        } catch (const Suspended&) {
+        }
+        if (m_suspend) {
+            // Nothing of the statement stays but what it read: it runs again after the call.
+            m_state.input = input;
+            s.assigned.clear();
+            s.read.clear();
+            s.written.clear();
+            s.condition.reset();
+            s.conditionValues.clear();
+            s.kind = StepKind::Call;
+            s.routine = m_suspend->routine;
+            s.effect = {Code::EffectCall, {std::move(m_suspend->call)}};
+            m_state.pc = m_program->routines[static_cast<std::size_t>(s.routine)].entry;
+            m_suspend.reset();
+        } else if (op.kind != OpKind::Return) {
+            // The statement is done: what its calls gave is said, and its log starts afresh.
+            {
+                Frame& f = m_state.frames[frame];
+                for (std::size_t i = 0; i < f.log.size(); ++i)
+                    if (f.logFrom[i] >= 0)
+                        s.calls.push_back({f.logFrom[i], f.log[i]});
+                f.log.clear();
+                f.logFrom.clear();
+            }
+        }
+        m_logAt = 0;
     } catch (const Failure& failure) {
         s.error = Message{failure.code, failure.args, op.line, op.column};
         m_error = s.error;
@@ -136,25 +206,37 @@ Step Machine::step() {
     return s;
 }
 
-int Machine::slotOf(const Expr& e) {
-    const Variable& var = m_program->variables[static_cast<std::size_t>(e.variable)];
-    int slot = var.slot;
-    if (e.args.empty())
-        return slot;
-    const Type* type = var.type;
-    ++m_indexDepth;
-    for (const auto& indexExpr : e.args) {
-        const std::int64_t index = evaluate(*indexExpr);
-        if (index < type->low || index > type->high) {
-            --m_indexDepth;
-            fail(Code::IndexOutOfRange,
-                 {type->index->indexText(index), var.name, type->index->indexText(type->low),
-                  type->index->indexText(type->high)});
+int Machine::frameBase(int level) const {
+    std::size_t f = m_state.frames.size() - 1;
+    while (m_program->routines[static_cast<std::size_t>(m_state.frames[f].routine)].level != level)
+        f = static_cast<std::size_t>(m_state.frames[f].parent);
+    return m_state.frames[f].base;
+}
+
+int Machine::slotOf(const Expr& e, int* cell) {
+    const Variable& var = variableOf(*m_program, e);
+    int slot = var.level == 0 ? var.slot : frameBase(var.level) + var.slot;
+    if (var.reference)
+        slot = static_cast<int>(m_state.values[static_cast<std::size_t>(slot)]);
+    const int first = slot;
+    if (!e.args.empty()) {
+        const Type* type = var.type;
+        ++m_indexDepth;
+        for (const auto& indexExpr : e.args) {
+            const std::int64_t index = evaluate(*indexExpr);
+            if (index < type->low || index > type->high) {
+                --m_indexDepth;
+                fail(Code::IndexOutOfRange,
+                     {type->index->indexText(index), var.name, type->index->indexText(type->low),
+                      type->index->indexText(type->high)});
+            }
+            slot += static_cast<int>((index - type->low) * type->element->cells);
+            type = type->element;
         }
-        slot += static_cast<int>((index - type->low) * type->element->cells);
-        type = type->element;
+        --m_indexDepth;
     }
-    --m_indexDepth;
+    if (cell)
+        *cell = slot - first;
     return slot;
 }
 
@@ -205,9 +287,114 @@ std::int64_t Machine::evaluate(const Expr& e) {
         return checked(integerBinary(e.op, x, e.args[0]->width, y, e.args[1]->width));
     }
     case ExprKind::Call:
-        return call(e);
+        return e.routine >= 0 ? userCall(e) : call(e);
     }
     return 0;
+}
+
+std::int64_t& Machine::limit(const Op& op) {
+    // A routine's loop keeps its limit in the frame: each active call has its own.
+    if (op.routine >= 0)
+        return m_state.values[static_cast<std::size_t>(m_state.frames.back().base + op.loop)];
+    return m_state.limits[static_cast<std::size_t>(op.loop)];
+}
+
+std::int64_t Machine::logged(int from, std::int64_t value) {
+    Frame& frame = m_state.frames.back();
+    frame.log.push_back(value);
+    frame.logFrom.push_back(from);
+    ++m_logAt;
+    return value;
+}
+
+std::int64_t Machine::userCall(const Expr& e) {
+    if (m_suspend)
+        return 0;
+    // The arguments first, as their own calls come first in the log.
+    Arguments arguments = argumentsOf(e.routine, &e.args, nullptr);
+    if (m_suspend)
+        return 0;
+    const Frame& frame = m_state.frames.back();
+    if (m_logAt < frame.log.size())
+        return frame.log[m_logAt++];
+    enter(e.routine, std::move(arguments), true, m_state.pc);
+    const Routine& r = m_program->routines[static_cast<std::size_t>(e.routine)];
+    std::string text = r.name;
+    const Frame& callee = m_state.frames.back();
+    for (std::size_t i = 0; i < r.params.size(); ++i) {
+        const Variable& param = m_program->locals[static_cast<std::size_t>(r.params[i])];
+        text += i == 0 ? "(" : ", ";
+        text += param.array || param.reference
+                    ? textOf(m_program->source.text, e.args[i]->place)
+                    : param.type->valueText(
+                          m_state.values[static_cast<std::size_t>(callee.base + param.slot)]);
+    }
+    m_suspend = Suspension{e.routine, r.params.empty() ? text : text + ")"};
+    return 0;
+}
+
+Machine::Arguments Machine::argumentsOf(int routine, const std::vector<std::unique_ptr<Expr>>* args,
+                                        const std::vector<WriteItem>* items) {
+    const Routine& r = m_program->routines[static_cast<std::size_t>(routine)];
+    const auto arg = [&](std::size_t i) -> const Expr& {
+        return args ? *(*args)[i] : *(*items)[i].value;
+    };
+    // The arguments first, in the caller's frame; the new frame's cells after.
+    Arguments result;
+    std::vector<std::int64_t>& cells = result.cells;
+    std::vector<std::uint8_t>& given = result.given;
+    cells.assign(static_cast<std::size_t>(r.cells), 0);
+    given.assign(static_cast<std::size_t>(r.cells), 0);
+    for (std::size_t i = 0; i < r.params.size(); ++i) {
+        const Variable& param = m_program->locals[static_cast<std::size_t>(r.params[i])];
+        const auto at = static_cast<std::size_t>(param.slot);
+        given[at] = 1;
+        if (param.reference) {
+            const int saved = m_indexDepth;
+            m_indexDepth = 1;
+            cells[at] = slotOf(arg(i));
+            m_indexDepth = saved;
+        } else if (param.array) {
+            const int saved = m_indexDepth;
+            m_indexDepth = 1;
+            const auto from = static_cast<std::size_t>(slotOf(arg(i)));
+            m_indexDepth = saved;
+            for (int c = 0; c < param.cells(); ++c) {
+                cells[at + static_cast<std::size_t>(c)] = m_state.values[from + c];
+                given[at + static_cast<std::size_t>(c)] = m_state.given[from + c];
+                mark(static_cast<int>(from) + c, Mark::Read);
+            }
+        } else {
+            const std::int64_t value = evaluate(arg(i));
+            if (value < param.type->low || value > param.type->high)
+                outOfRange(value, *param.type);
+            cells[at] = value;
+        }
+    }
+    return result;
+}
+
+void Machine::enter(int routine, Arguments arguments, bool expression, int returnPc) {
+    if (m_suspend)
+        return;
+    const Routine& r = m_program->routines[static_cast<std::size_t>(routine)];
+    if (m_state.frames.size() > static_cast<std::size_t>(kMostFrames))
+        fail(Code::RecursionTooDeep, {std::to_string(kMostFrames)});
+    Frame frame;
+    frame.routine = routine;
+    frame.base = static_cast<int>(m_state.values.size());
+    frame.returnPc = returnPc;
+    frame.expression = expression;
+    // The frame of the routine it is declared in: the nearest active one a level up.
+    std::size_t parent = m_state.frames.size() - 1;
+    while (m_state.frames[parent].routine >= 0 &&
+           m_program->routines[static_cast<std::size_t>(m_state.frames[parent].routine)].level >=
+               r.level)
+        parent = static_cast<std::size_t>(m_state.frames[parent].parent);
+    frame.parent = static_cast<int>(parent);
+    m_state.values.insert(m_state.values.end(), arguments.cells.begin(), arguments.cells.end());
+    m_state.given.insert(m_state.given.end(), arguments.given.begin(), arguments.given.end());
+    m_state.frames.push_back(std::move(frame));
 }
 
 std::int64_t Machine::call(const Expr& e) {
@@ -235,8 +422,13 @@ std::int64_t Machine::call(const Expr& e) {
     default:
         return 0;
     }
-    if (v <= 0)
+    if (m_suspend)
         return 0;
+    // Drawn once: a statement that runs again after a call takes the same number.
+    if (m_logAt < m_state.frames.back().log.size())
+        return m_state.frames.back().log[m_logAt++];
+    if (v <= 0)
+        return logged(-1, 0);
     int drawn = 0;
     if (m_state.draws < m_draws.size()) {
         drawn = m_draws[m_state.draws];
@@ -247,16 +439,22 @@ std::int64_t Machine::call(const Expr& e) {
         m_draws.push_back(drawn);
     }
     ++m_state.draws;
-    return std::clamp<std::int64_t>(drawn, 0, v - 1);
+    return logged(-1, std::clamp<std::int64_t>(drawn, 0, v - 1));
 }
 
 void Machine::store(const Expr& target, std::int64_t value) {
-    storeAt(target, slotOf(target), value);
+    if (m_suspend)
+        return;
+    int cell = 0;
+    const int slot = slotOf(target, &cell);
+    storeAt(target, slot, cell, value);
 }
 
-void Machine::storeAt(const Expr& target, int slot, std::int64_t value) {
-    const Variable& var = m_program->variables[static_cast<std::size_t>(target.variable)];
-    const Type& type = var.array ? var.cellType(slot - var.slot) : *var.type;
+void Machine::storeAt(const Expr& target, int slot, int offset, std::int64_t value) {
+    if (m_suspend)
+        return;
+    const Variable& var = variableOf(*m_program, target);
+    const Type& type = var.array ? var.cellType(offset) : *var.type;
     if (value < type.low || value > type.high)
         outOfRange(value, type);
     m_state.values[static_cast<std::size_t>(slot)] = value;
@@ -264,11 +462,29 @@ void Machine::storeAt(const Expr& target, int slot, std::int64_t value) {
     mark(slot, Mark::Assigned);
     std::optional<int> cell;
     if (var.array)
-        cell = slot - var.slot;
-    m_step->assigned.push_back({target.variable, cell, value, slot});
+        cell = offset;
+    m_step->assigned.push_back({target.variable, target.local, cell, value, slot});
+}
+
+std::string Machine::itemText(const WriteItem& item) {
+    const Expr& e = *item.value;
+    std::string text = e.kind == ExprKind::Text       ? e.name
+                       : e.type == ValueType::Boolean ? valueText(evaluate(e), true)
+                                                      : integerText(evaluate(e), e.width);
+    if (item.width) {
+        const std::int64_t width = evaluate(*item.width);
+        if (width > static_cast<std::int64_t>(text.size())) {
+            if (m_output.size() + static_cast<std::size_t>(width) > kMostOutput)
+                fail(Code::OutputTooLarge, {std::to_string(kMostOutput)});
+            text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+        }
+    }
+    return text;
 }
 
 void Machine::write(const std::string& text) {
+    if (m_suspend)
+        return;
     if (m_output.size() + text.size() > kMostOutput)
         fail(Code::OutputTooLarge, {std::to_string(kMostOutput)});
     m_output += text;
@@ -337,8 +553,11 @@ void Machine::execute(const Op& op) {
     const Stmt& stmt = *op.stmt;
     int next = op.next;
     const auto assignedEffect = [&](Code code) {
+        // Nothing is stored while a call the statement made runs.
+        if (s.assigned.empty())
+            return;
         const Assignment& a = s.assigned.back();
-        const Variable& var = m_program->variables[static_cast<std::size_t>(a.variable)];
+        const Variable& var = variableOf(*m_program, a);
         const int cell = a.cell.value_or(0);
         s.effect = {code, {var.cellName(cell), var.cellType(cell).valueText(a.value)}};
     };
@@ -352,21 +571,21 @@ void Machine::execute(const Op& op) {
         break;
     case OpKind::Write: {
         s.kind = StepKind::Write;
-        for (const WriteItem& item : stmt.items) {
-            const Expr& e = *item.value;
-            std::string text = e.kind == ExprKind::Text       ? e.name
-                               : e.type == ValueType::Boolean ? valueText(evaluate(e), true)
-                                                              : integerText(evaluate(e), e.width);
-            if (item.width) {
-                const std::int64_t width = evaluate(*item.width);
-                if (width > static_cast<std::int64_t>(text.size())) {
-                    if (m_output.size() + static_cast<std::size_t>(width) > kMostOutput)
-                        fail(Code::OutputTooLarge, {std::to_string(kMostOutput)});
-                    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-                }
-            }
-            write(text);
+        // Every item's text first: a call in one runs the statement again, which must not
+        // write twice; a run-time error still writes the items before it.
+        std::vector<std::string> texts;
+        const auto writeAll = [&] {
+            for (const std::string& text : texts)
+                write(text);
+        };
+        try {
+            for (const WriteItem& item : stmt.items)
+                texts.push_back(itemText(item));
+        } catch (const Failure&) {
+            writeAll();
+            throw;
         }
+        writeAll();
         const std::string shown = s.written;
         const bool line = stmt.builtin == Builtin::Writeln;
         if (line)
@@ -413,13 +632,14 @@ void Machine::execute(const Op& op) {
         // The index once, as Free Pascal evaluates it once.
         const int saved = m_indexDepth;
         m_indexDepth = 1;
-        const int slot = slotOf(target);
+        int cell = 0;
+        const int slot = slotOf(target, &cell);
         m_indexDepth = saved;
         const std::int64_t now = m_state.values[static_cast<std::size_t>(slot)];
         const std::int64_t result = checked(integerBinary(
             stmt.builtin == Builtin::Inc ? Tok::Plus : Tok::Minus, now, Width::Signed64, by,
             stmt.items.size() > 1 ? stmt.items[1].value->width : Width::Signed32));
-        storeAt(target, slot, result);
+        storeAt(target, slot, cell, result);
         assignedEffect(Code::EffectAssigned);
         break;
     }
@@ -451,7 +671,7 @@ void Machine::execute(const Op& op) {
         for (const std::int64_t bound : {from, to})
             if (bound < type.low || bound > type.high)
                 outOfRange(bound, type);
-        m_state.limits[static_cast<std::size_t>(op.loop)] = to;
+        limit(op) = to;
         if (stmt.downto ? from < to : from > to) {
             s.kind = StepKind::LoopSkipped;
             s.effect = {Code::EffectLoopSkipped, {std::to_string(from), std::to_string(to)}};
@@ -464,11 +684,11 @@ void Machine::execute(const Op& op) {
         break;
     }
     case OpKind::ForNext: {
-        const Variable& var = m_program->variables[static_cast<std::size_t>(stmt.target->variable)];
+        const Variable& var = variableOf(*m_program, *stmt.target);
         const Type& type = *var.type;
-        const std::int64_t now = m_state.values[static_cast<std::size_t>(var.slot)];
+        const std::int64_t now = m_state.values[static_cast<std::size_t>(slotOf(*stmt.target))];
         const std::int64_t following = stmt.downto ? now - 1 : now + 1;
-        if (now == m_state.limits[static_cast<std::size_t>(op.loop)]) {
+        if (now == limit(op)) {
             // As the window shows it: the value that ends the loop, where the type has it.
             s.kind = StepKind::LoopEnds;
             if (following >= type.low && following <= type.high)
@@ -506,8 +726,63 @@ void Machine::execute(const Op& op) {
         break;
     case OpKind::Exit:
         s.kind = StepKind::Exit;
-        s.effect = {Code::EffectExit, {}};
+        if (op.routine < 0) {
+            s.effect = {Code::EffectExit, {}};
+            break;
+        }
+        if (!stmt.items.empty()) {
+            const Routine& r = m_program->routines[static_cast<std::size_t>(op.routine)];
+            Expr result;
+            result.variable = r.result;
+            result.local = true;
+            store(result, evaluate(*stmt.items[0].value));
+        }
+        s.effect = {Code::EffectLeave,
+                    {m_program->routines[static_cast<std::size_t>(op.routine)].name}};
         break;
+    case OpKind::Call: {
+        s.kind = StepKind::Call;
+        s.routine = stmt.routine;
+        enter(stmt.routine, argumentsOf(stmt.routine, nullptr, &stmt.items), false, op.next);
+        const Routine& r = m_program->routines[static_cast<std::size_t>(stmt.routine)];
+        std::string text = r.name;
+        const Frame& callee = m_state.frames.back();
+        for (std::size_t i = 0; i < r.params.size(); ++i) {
+            const Variable& param = m_program->locals[static_cast<std::size_t>(r.params[i])];
+            text += i == 0 ? "(" : ", ";
+            text += param.array || param.reference
+                        ? textOf(m_program->source.text, stmt.items[i].value->place)
+                        : param.type->valueText(
+                              m_state.values[static_cast<std::size_t>(callee.base + param.slot)]);
+        }
+        s.effect = {Code::EffectCall, {r.params.empty() ? text : text + ")"}};
+        next = r.entry;
+        break;
+    }
+    case OpKind::Return: {
+        s.kind = StepKind::Return;
+        s.routine = op.routine;
+        const Routine& r = m_program->routines[static_cast<std::size_t>(op.routine)];
+        const Frame frame = m_state.frames.back();
+        std::int64_t value = 0;
+        if (r.function) {
+            const Variable& result = m_program->locals[static_cast<std::size_t>(r.result)];
+            value = m_state.values[static_cast<std::size_t>(frame.base + result.slot)];
+            s.returned = value;
+            s.effect = {Code::EffectReturn, {r.name, result.type->valueText(value)}};
+        } else {
+            s.effect = {Code::EffectReturnProcedure, {r.name}};
+        }
+        m_state.values.resize(static_cast<std::size_t>(frame.base));
+        m_state.given.resize(static_cast<std::size_t>(frame.base));
+        m_state.frames.pop_back();
+        if (frame.expression) {
+            m_state.frames.back().log.push_back(value);
+            m_state.frames.back().logFrom.push_back(op.routine);
+        }
+        next = frame.returnPc;
+        break;
+    }
     case OpKind::End:
         s.kind = StepKind::End;
         s.effect = {Code::EffectEnd, {}};

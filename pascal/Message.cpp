@@ -124,9 +124,21 @@ const char* patternOf(Code code) {
                                            "constants, such as const red = 0;");
     case Code::RefusedRoutineLater:
         return QT_TRANSLATE_NOOP("Pascal", "%1 is a standard routine that is not supported yet");
-    case Code::RefusedSubroutine:
-        return QT_TRANSLATE_NOOP("Pascal", "procedures and functions are not supported yet: "
-                                           "write these steps in the main program");
+    case Code::RefusedOpenArray:
+        return QT_TRANSLATE_NOOP("Pascal", "open arrays (array of ...) as parameters are not "
+                                           "supported yet: declare the array's type in type and "
+                                           "give the parameter that type");
+    case Code::VarArgument:
+        return QT_TRANSLATE_NOOP("Pascal", "the parameter '%1' is var: pass a variable or a cell "
+                                           "of an array, not a value");
+    case Code::RoutineAssigned:
+        return QT_TRANSLATE_NOOP("Pascal", "'%1' is a function: its result can be assigned only "
+                                           "inside its own body");
+    case Code::ForwardWithoutBody:
+        return QT_TRANSLATE_NOOP("Pascal", "'%1' is declared forward, but its body never "
+                                           "follows: declare it again with its statements");
+    case Code::ExitValueOutsideFunction:
+        return QT_TRANSLATE_NOOP("Pascal", "exit with a value is allowed only in a function");
     case Code::RefusedReal:
         return QT_TRANSLATE_NOOP("Pascal", "real numbers are not supported: use integers, and "
                                            "div and mod for division");
@@ -173,6 +185,9 @@ const char* patternOf(Code code) {
     case Code::StepLimit:
         return QT_TRANSLATE_NOOP("Pascal", "the program has run %1 statements without ending: "
                                            "does the loop on line %2 ever end?");
+    case Code::RecursionTooDeep:
+        return QT_TRANSLATE_NOOP("Pascal", "recursion too deep: %1 calls are active at once; "
+                                           "does the recursion ever reach its end?");
     case Code::OutputTooLarge:
         return QT_TRANSLATE_NOOP("Pascal", "the program has written more than %1 bytes: does a "
                                            "loop never end?");
@@ -212,6 +227,14 @@ const char* patternOf(Code code) {
         return QT_TRANSLATE_NOOP("Pascal", "go on with the loop's next pass");
     case Code::EffectExit:
         return QT_TRANSLATE_NOOP("Pascal", "end the program");
+    case Code::EffectLeave:
+        return QT_TRANSLATE_NOOP("Pascal", "leave %1");
+    case Code::EffectCall:
+        return QT_TRANSLATE_NOOP("Pascal", "call %1");
+    case Code::EffectReturn:
+        return QT_TRANSLATE_NOOP("Pascal", "%1 returns %2");
+    case Code::EffectReturnProcedure:
+        return QT_TRANSLATE_NOOP("Pascal", "%1 returns");
     case Code::EffectEnd:
         return QT_TRANSLATE_NOOP("Pascal", "the program ends");
     }

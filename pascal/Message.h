@@ -54,12 +54,16 @@ enum class Code {
     OutsideLoop,
     ArgumentCount,
     WidthNeedsInteger,
+    VarArgument,
+    RoutineAssigned,
+    ForwardWithoutBody,
+    ExitValueOutsideFunction,
     NotAType,
     TooManyIndices,
     DuplicateCaseLabel,
     ValueCount,
     // Features the school subset leaves out, each saying what to do instead.
-    RefusedSubroutine,
+    RefusedOpenArray,
     RefusedReal,
     RefusedEnumeration,
     RefusedRoutineLater,
@@ -80,6 +84,7 @@ enum class Code {
     InputExhausted,
     InputNotNumber,
     StepLimit,
+    RecursionTooDeep,
     OutputTooLarge,
     // What a step did.
     EffectAssigned,
@@ -100,6 +105,10 @@ enum class Code {
     EffectBreak,
     EffectContinue,
     EffectExit,
+    EffectLeave,
+    EffectCall,
+    EffectReturn,
+    EffectReturnProcedure,
     EffectEnd,
 };
 

@@ -38,31 +38,7 @@ public:
             } while (accept(Tok::Comma));
             expect(Tok::Semicolon);
         }
-        while (true) {
-            const Token& t = current();
-            if (t.kind == Tok::Const) {
-                advance();
-                do
-                    constant(result);
-                while (current().kind == Tok::Identifier);
-            } else if (t.kind == Tok::Var) {
-                advance();
-                do
-                    variables(result);
-                while (current().kind == Tok::Identifier);
-            } else if (t.kind == Tok::Type) {
-                advance();
-                do
-                    typeDecl(result);
-                while (current().kind == Tok::Identifier);
-            } else if (t.kind == Tok::Label) {
-                stop(Code::RefusedGoto, {}, t);
-            } else if (t.kind == Tok::Procedure || t.kind == Tok::Function) {
-                stop(Code::RefusedSubroutine, {}, t);
-            } else {
-                break;
-            }
-        }
+        declarations(result, 0);
         if (current().kind != Tok::Begin)
             stop(Code::Expected, {"'begin'", describe(current())}, current());
         result.body = compound(0);
@@ -73,6 +49,94 @@ public:
     }
 
 private:
+    void declarations(Block& block, int depth) {
+        while (true) {
+            const Token& t = current();
+            if (t.kind == Tok::Const) {
+                advance();
+                do
+                    constant(block);
+                while (current().kind == Tok::Identifier);
+            } else if (t.kind == Tok::Var) {
+                advance();
+                do
+                    variables(block);
+                while (current().kind == Tok::Identifier);
+            } else if (t.kind == Tok::Type) {
+                advance();
+                do
+                    typeDecl(block);
+                while (current().kind == Tok::Identifier);
+            } else if (t.kind == Tok::Label) {
+                stop(Code::RefusedGoto, {}, t);
+            } else if (t.kind == Tok::Procedure || t.kind == Tok::Function) {
+                routine(block, depth);
+            } else {
+                break;
+            }
+        }
+    }
+
+    void routine(Block& block, int depth) {
+        deeper(depth);
+        auto r = std::make_unique<RoutineSyntax>();
+        r->function = current().kind == Tok::Function;
+        advance();
+        const Token& name = expectName();
+        r->name = name.text;
+        r->key = name.key;
+        r->place = placeOf(name);
+        if (accept(Tok::LeftParen)) {
+            if (current().kind != Tok::RightParen) {
+                do
+                    parameters(*r);
+                while (accept(Tok::Semicolon));
+            }
+            expect(Tok::RightParen);
+        }
+        if (r->function) {
+            expect(Tok::Colon);
+            r->result = typeSpec(depth + 1);
+        }
+        expect(Tok::Semicolon);
+        if (current().kind == Tok::Identifier && current().key == "forward") {
+            advance();
+            expect(Tok::Semicolon);
+            r->forward = true;
+        } else {
+            declarations(*r, depth + 1);
+            if (current().kind != Tok::Begin)
+                stop(Code::Expected, {"'begin'", describe(current())}, current());
+            r->body = compound(depth + 1);
+            const Token& last = m_tokens[m_at - 1];
+            r->body->finalEnd = {last.line, last.column, last.begin, last.end};
+            expect(Tok::Semicolon);
+        }
+        block.order.emplace_back(DeclKind::Routine, block.routines.size());
+        block.routines.push_back(std::move(r));
+    }
+
+    void parameters(RoutineSyntax& r) {
+        ParamSyntax::Mode mode = ParamSyntax::Mode::Value;
+        if (accept(Tok::Var))
+            mode = ParamSyntax::Mode::Var;
+        else if (accept(Tok::Const))
+            mode = ParamSyntax::Mode::Const;
+        std::vector<const Token*> names{&expectName()};
+        while (accept(Tok::Comma))
+            names.push_back(&expectName());
+        expect(Tok::Colon);
+        if (current().kind == Tok::Array)
+            stop(Code::RefusedOpenArray, {}, current());
+        if (current().kind != Tok::Identifier)
+            stop(Code::Expected,
+                 {QT_TRANSLATE_NOOP("Pascal", "the name of a type"), describe(current())},
+                 current());
+        auto type = typeSpec();
+        for (const Token* name : names)
+            r.params.push_back({mode, std::string(name->text), name->key, placeOf(*name), type});
+    }
+
     const Token& current() const { return m_tokens[m_at]; }
     const Token& ahead() const {
         return m_at + 1 < m_tokens.size() ? m_tokens[m_at + 1] : m_tokens.back();
@@ -111,9 +175,6 @@ private:
             stop(Code::RefusedGoto, {}, t);
         case Tok::With:
             stop(Code::RefusedWith, {}, t);
-        case Tok::Procedure:
-        case Tok::Function:
-            stop(Code::RefusedSubroutine, {}, t);
         case Tok::Caret:
         case Tok::At:
         case Tok::Nil:
@@ -141,7 +202,7 @@ private:
             throw Stop{{Code::TooDeep, {}, current().line, current().column}};
     }
 
-    void constant(ProgramSyntax& program) {
+    void constant(Block& program) {
         const Token& name = expectName();
         ConstDecl decl{std::string(name.text), name.key, placeOf(name), nullptr, nullptr, {}};
         if (accept(Tok::Colon)) {
@@ -189,7 +250,7 @@ private:
         return false;
     }
 
-    void typeDecl(ProgramSyntax& program) {
+    void typeDecl(Block& program) {
         const Token& name = expectName();
         expect(Tok::Equal);
         TypeDecl decl{std::string(name.text), name.key, placeOf(name), typeSpec()};
@@ -198,7 +259,7 @@ private:
         program.types.push_back(std::move(decl));
     }
 
-    void variables(ProgramSyntax& program) {
+    void variables(Block& program) {
         std::vector<const Token*> names{&expectName()};
         while (accept(Tok::Comma))
             names.push_back(&expectName());

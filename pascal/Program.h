@@ -33,6 +33,11 @@ struct Variable {
     bool array = false;
     // A typed constant's values, one a cell; empty for a variable, which starts with none.
     std::vector<std::int64_t> initial;
+    // Of a routine: its nesting (the program's own variables are 0), its slot counted from its
+    // frame's first, and for a var parameter, that its cell holds the slot it stands for.
+    int level = 0;
+    int routine = -1;
+    bool reference = false;
 
     int cells() const { return static_cast<int>(type->cells); }
     // The ordinal type of one of its cells, by the cell's offset from its first.
@@ -56,6 +61,9 @@ enum class OpKind {
     Break,
     Continue,
     Exit,
+    // A call of a procedure of the program, as a statement; the end of a routine's body.
+    Call,
+    Return,
     End,
 };
 
@@ -81,6 +89,32 @@ struct Op {
     bool loopStep = false;
     // Case: where each branch starts, in the order of the branches; `other` is else or after.
     std::vector<int> arms;
+    // Return, and exit in a routine: the routine.
+    int routine = -1;
+};
+
+// Frames beyond this many active calls are the run-time error "recursion too deep": a class's
+// recursion that never stops ends there, long before any stack would.
+constexpr int kMostFrames = 10000;
+
+struct Routine {
+    std::string name;
+    bool function = false;
+    // 1 for a routine of the program, one more for each routine it is declared in.
+    int level = 1;
+    int line = 0;
+    // Its parameters, as indices into the program's locals, and how each is passed.
+    std::vector<int> params;
+    std::vector<ParamSyntax::Mode> modes;
+    // A function's result, a local too; -1 for a procedure.
+    int result = -1;
+    // The cells of its frame: the result, the parameters, the variables.
+    int cells = 0;
+    // Its first op.
+    int entry = -1;
+    const RoutineSyntax* syntax = nullptr;
+    // The declaration with the body: a forward one is followed by it.
+    const RoutineSyntax* body = nullptr;
 };
 
 // A checked program, ready to run.
@@ -88,7 +122,10 @@ struct Program {
     Source source;
     ProgramSyntax syntax;
     Types types;
+    // The program's own variables, then those of its routines, which live in frames.
     std::vector<Variable> variables;
+    std::vector<Variable> locals;
+    std::vector<Routine> routines;
     int slots = 0;
     int loops = 0;
     std::vector<Op> ops;

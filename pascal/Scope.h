@@ -13,9 +13,11 @@ namespace pascal {
 
 // What a declared name stands for.
 struct Name {
-    enum class Kind { Constant, Variable, Type } kind = Kind::Constant;
-    // A variable's place in the program's list; -1 when its type was in error.
+    enum class Kind { Constant, Variable, Type, Routine } kind = Kind::Constant;
+    // A variable's place in the program's list (or its locals'), a routine's in its routines;
+    // -1 for a variable whose type was in error.
     int index = -1;
+    bool local = false;
     std::int64_t value = 0;
     ValueType valueType = ValueType::Integer;
     // A type, or a variable's type.
@@ -38,6 +40,12 @@ struct Name {
         n.declared = type;
         return n;
     }
+    static Name routine(int index) {
+        Name n;
+        n.kind = Kind::Routine;
+        n.index = index;
+        return n;
+    }
     static Name type(const Type* type) {
         Name n;
         n.kind = Kind::Type;
@@ -53,6 +61,15 @@ public:
 
     void predefine(const std::string& key, Name name) { m_levels.front()[key] = std::move(name); }
     void declare(const std::string& key, Name name) { m_levels.back()[key] = std::move(name); }
+    // A routine's parameters and declarations hide the names outside it until it ends.
+    void open() { m_levels.emplace_back(); }
+    void close() { m_levels.pop_back(); }
+
+    // In the innermost scope only: a name declared there again is a duplicate.
+    const Name* here(const std::string& key) const {
+        const auto found = m_levels.back().find(key);
+        return found == m_levels.back().end() ? nullptr : &found->second;
+    }
 
     // In the innermost scope that has it, or null.
     const Name* find(const std::string& key) const {

@@ -42,7 +42,11 @@ struct Expr {
     // Filled by the checker: the variable a Name or Index names, a constant's folded value, the
     // standard routine a Call runs.
     int variable = -1;
+    // A variable of a routine, numbered among the routines' variables.
+    bool local = false;
     Builtin builtin = Builtin::None;
+    // A call of a routine of the program.
+    int routine = -1;
     bool constant = false;
     ValueType type = ValueType::Error;
     // How an integer is held, which some operators' results depend on.
@@ -89,9 +93,10 @@ struct Stmt {
     std::string name;
     std::string key;
     Builtin builtin = Builtin::None;
+    int routine = -1;
     std::vector<WriteItem> items;
     bool parenthesised = false;
-    // The final "end." of the program.
+    // The final "end." of the program, or "end" of a routine.
     Place finalEnd;
 };
 
@@ -143,16 +148,42 @@ struct VarDecl {
     TypeSyntaxPtr type;
 };
 
-enum class DeclKind { Constant, Type, Variable };
+enum class DeclKind { Constant, Type, Variable, Routine };
 
-struct ProgramSyntax {
+struct RoutineSyntax;
+
+// The declarations of the program or of a routine, and its statements.
+struct Block {
     std::vector<ConstDecl> constants;
     std::vector<TypeDecl> types;
     std::vector<VarDecl> variables;
+    std::vector<std::unique_ptr<RoutineSyntax>> routines;
     // The declarations in the order of the text: each a kind and its place in its list.
     std::vector<std::pair<DeclKind, std::size_t>> order;
     StmtPtr body;
 };
+
+struct ParamSyntax {
+    enum class Mode { Value, Var, Const } mode = Mode::Value;
+    std::string name;
+    std::string key;
+    Place place;
+    // Shared by the names declared together.
+    TypeSyntaxPtr type;
+};
+
+struct RoutineSyntax : Block {
+    bool function = false;
+    std::string name;
+    std::string key;
+    Place place;
+    std::vector<ParamSyntax> params;
+    TypeSyntaxPtr result;
+    // Declared forward: its block comes with a later declaration of the same name.
+    bool forward = false;
+};
+
+struct ProgramSyntax : Block {};
 
 struct Parsing {
     ProgramSyntax program;

@@ -244,7 +244,7 @@ lesson::Prompt promptAfter(pascal::Record& record, long n) {
             q.why = words(QT_TRANSLATE_NOOP("Questions",
                                             "%1 becomes %2, within the loop's bounds, so line %3 "
                                             "is next."),
-                          {program.variables[static_cast<std::size_t>(s.assigned[0].variable)].name,
+                          {pascal::variableOf(program, s.assigned[0]).name,
                            std::to_string(s.assigned[0].value), std::to_string(nextLine)});
         else
             q.why = words(QT_TRANSLATE_NOOP("Questions",
@@ -258,7 +258,7 @@ lesson::Prompt promptAfter(pascal::Record& record, long n) {
         if (s.assigned.empty())
             break;
         const pascal::Assignment& a = s.assigned[0];
-        const pascal::Variable& var = program.variables[static_cast<std::size_t>(a.variable)];
+        const pascal::Variable& var = pascal::variableOf(program, a);
         const std::string name = var.cellName(a.cell.value_or(0));
         q.kind = lesson::QuestionKind::StoredValue;
         q.question = words(QT_TRANSLATE_NOOP("Questions", "What value will %1 give %2?"),

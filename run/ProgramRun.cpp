@@ -160,7 +160,7 @@ long ProgramRun::runAheadMost() const {
 
 bool storesCell(const pascal::Program& program, const pascal::Step& step) {
     return std::any_of(step.assigned.begin(), step.assigned.end(), [&](const auto& a) {
-        return program.variables[static_cast<std::size_t>(a.variable)].array;
+        return !a.local && pascal::variableOf(program, a).array;
     });
 }
 

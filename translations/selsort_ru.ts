@@ -1136,10 +1136,6 @@
         <translation>ширина после «:» должна быть целым числом</translation>
     </message>
     <message>
-        <source>procedures and functions are not supported yet: write these steps in the main program</source>
-        <translation>процедуры и функции пока не поддерживаются: запишите эти шаги в основной программе</translation>
-    </message>
-    <message>
         <source>real numbers are not supported: use integers, and div and mod for division</source>
         <translation>вещественные числа не поддерживаются: используйте целые, а для деления — div и mod</translation>
     </message>
@@ -1342,6 +1338,50 @@
     <message>
         <source>a case label</source>
         <translation>метка case</translation>
+    </message>
+    <message>
+        <source>open arrays (array of ...) as parameters are not supported yet: declare the array&apos;s type in type and give the parameter that type</source>
+        <translation>открытые массивы (array of ...) как параметры пока не поддерживаются: объявите тип массива в type и дайте параметру этот тип</translation>
+    </message>
+    <message>
+        <source>the parameter &apos;%1&apos; is var: pass a variable or a cell of an array, not a value</source>
+        <translation>параметр «%1» объявлен как var: передайте переменную или ячейку массива, а не значение</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a function: its result can be assigned only inside its own body</source>
+        <translation>«%1» — функция: её результат можно присваивать только внутри её собственного тела</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is declared forward, but its body never follows: declare it again with its statements</source>
+        <translation>«%1» объявлена как forward, но её тело так и не появилось: объявите её ещё раз вместе с операторами</translation>
+    </message>
+    <message>
+        <source>exit with a value is allowed only in a function</source>
+        <translation>exit со значением допускается только в функции</translation>
+    </message>
+    <message>
+        <source>recursion too deep: %1 calls are active at once; does the recursion ever reach its end?</source>
+        <translation>слишком глубокая рекурсия: одновременно активны %1 вызовов; доходит ли рекурсия когда-нибудь до конца?</translation>
+    </message>
+    <message>
+        <source>leave %1</source>
+        <translation>выйти из %1</translation>
+    </message>
+    <message>
+        <source>call %1</source>
+        <translation>вызвать %1</translation>
+    </message>
+    <message>
+        <source>%1 returns %2</source>
+        <translation>%1 возвращает %2</translation>
+    </message>
+    <message>
+        <source>%1 returns</source>
+        <translation>%1 завершается</translation>
+    </message>
+    <message>
+        <source>the name of a type</source>
+        <translation>имя типа</translation>
     </message>
 </context>
 <context>

@@ -265,9 +265,15 @@ void TestPascalCheck::refusedDeclarations_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("column");
-    QTest::newRow("procedure") << "procedure p; begin end;" << int(Code::RefusedSubroutine) << 1;
-    QTest::newRow("function") << "function f: integer; begin end;" << int(Code::RefusedSubroutine)
-                              << 1;
+    QTest::newRow("open array parameter")
+        << "procedure p(a: array of integer); begin end;" << int(Code::RefusedOpenArray) << 16;
+    QTest::newRow("forward without its body")
+        << "function f: integer; forward;" << int(Code::ForwardWithoutBody) << 10;
+    QTest::newRow("a parameter declared twice")
+        << "procedure p(a, a: integer); begin end;" << int(Code::Duplicate) << 16;
+    QTest::newRow("a function of an array")
+        << "type t = array[1..2] of integer; function f: t; begin end;" << int(Code::TypeMismatch)
+        << 46;
     QTest::newRow("real") << "var r: real;" << int(Code::RefusedReal) << 8;
     QTest::newRow("string") << "var s: string;" << int(Code::RefusedString) << 8;
     QTest::newRow("char") << "var c: char;" << int(Code::RefusedString) << 8;

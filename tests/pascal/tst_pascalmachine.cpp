@@ -54,6 +54,8 @@ private Q_SLOTS:
     void stepsAsTheWindowShowsThem();
     void statementOnOneLine();
     void tablesAndCaseAsSteps();
+    void callsAndReturnsAsSteps();
+    void recursionTooDeepIsAnError();
     void marks_data();
     void marks();
     void runTimeErrors_data();
@@ -231,6 +233,106 @@ void TestPascalMachine::tablesAndCaseAsSteps() {
     marks += store.markOf(slotOf(*program, "k")) == Mark::None ? " k." : " k marked";
     QCOMPARE(marks, QString("....*. .o k."));
     QCOMPARE(steps[2].markOf(t + 4), Mark::Read);
+}
+
+// A call and a return are steps of their own; while a routine runs its frame holds its cells, a var
+// parameter the slot of the caller's cell it stands for; a function in an expression makes the
+// statement wait, then complete with the value.
+void TestPascalMachine::callsAndReturnsAsSteps() {
+    const auto program = compiled("var a: array[1..2] of integer; r: integer;\n"
+                                  "procedure swap(var x, y: integer);\n"
+                                  "var t: integer;\n"
+                                  "begin\n"
+                                  "  t := x; x := y; y := t;\n"
+                                  "end;\n"
+                                  "function max(p, q: integer): integer;\n"
+                                  "begin\n"
+                                  "  if p > q then max := p else max := q;\n"
+                                  "end;\n"
+                                  "begin\n"
+                                  "  a[1] := 7; a[2] := 3;\n"
+                                  "  swap(a[1], a[2]);\n"
+                                  "  r := max(a[1], 2) + 1;\n"
+                                  "end.\n");
+    QVERIFY(program);
+    Machine machine(program, {}, {});
+    const int a1 = slotOf(*program, "a", 1);
+    const int a2 = slotOf(*program, "a", 2);
+    std::vector<Step> steps;
+    std::vector<MachineState> states;
+    std::vector<std::string> tPlace;
+    while (!machine.finished()) {
+        steps.push_back(machine.step());
+        states.push_back(machine.state());
+        const MachineState& now = machine.state();
+        tPlace.push_back(now.frames.size() > 1 ? machine.placeName(now.frames.back().base + 2)
+                                               : std::string());
+    }
+    QStringList seen;
+    for (const Step& step : steps)
+        seen << QString("%1 %2: %3")
+                    .arg(step.line)
+                    .arg(QString::fromStdString(step.statement),
+                         QString::fromStdString(step.effect.english()));
+    const QStringList expected{
+        "12 a[1] := 7: a[1] := 7",
+        "12 a[2] := 3: a[2] := 3",
+        "13 swap(a[1], a[2]): call swap(a[1], a[2])",
+        "5 t := x: t := 7",
+        "5 x := y: x := 3",
+        "5 y := t: y := 7",
+        "6 end: swap returns",
+        "14 r := max(a[1], 2) + 1: call max(3, 2)",
+        "9 if p > q then: p > q: 3 > 2 is true",
+        "9 max := p: max := 3",
+        "10 end: max returns 3",
+        "14 r := max(a[1], 2) + 1: r := 4",
+        "15 end.: the program ends",
+    };
+    QCOMPARE(seen, expected);
+    // In swap's frame: x and y hold the slots of a[1] and a[2]; t is its own cell.
+    const MachineState& inSwap = states[2];
+    QCOMPARE(inSwap.frames.size(), std::size_t(2));
+    QCOMPARE(inSwap.frames[1].routine, 0);
+    const auto base = static_cast<std::size_t>(inSwap.frames[1].base);
+    QCOMPARE(inSwap.values[base], std::int64_t(a1));
+    QCOMPARE(inSwap.values[base + 1], std::int64_t(a2));
+    QCOMPARE(inSwap.given[base + 2], std::uint8_t(0));
+    QCOMPARE(tPlace[2], std::string("swap.t at depth 1"));
+    // Through the link, the caller's cells are marked and stored.
+    QCOMPARE(steps[4].assigned.at(0).slot, a1);
+    QCOMPARE(steps[4].markOf(a1), Mark::Assigned);
+    QCOMPARE(steps[4].markOf(a2), Mark::Read);
+    QCOMPARE(steps[2].kind, StepKind::Call);
+    QCOMPARE(steps[6].kind, StepKind::Return);
+    QCOMPARE(states[6].frames.size(), std::size_t(1));
+    QCOMPARE(states[6].values.size(), std::size_t(program->slots));
+    // max's call waits in the statement, which then says what its calls gave.
+    QCOMPARE(steps[7].routine, 1);
+    QCOMPARE(steps[7].assigned.size(), std::size_t(0));
+    QCOMPARE(steps[10].returned, std::optional<std::int64_t>(3));
+    QCOMPARE(steps[11].calls, (std::vector<CallResult>{{1, 3}}));
+    QCOMPARE(states[11].values[std::size_t(slotOf(*program, "r"))], std::int64_t(4));
+}
+
+// Recursion that never ends stops at the stated number of frames with a run-time error at the
+// call, whatever the stack of the program running it.
+void TestPascalMachine::recursionTooDeepIsAnError() {
+    const auto program = compiled("function down(n: integer): integer;\n"
+                                  "begin\n"
+                                  "  if n = 0 then down := 0\n"
+                                  "  else down := down(n - 1) + 1;\n"
+                                  "end;\n"
+                                  "begin\n"
+                                  "  writeln(down(100));\n"
+                                  "  writeln(down(-1));\n"
+                                  "end.\n");
+    QVERIFY(program);
+    const Run run = runWhole(program, {}, 100000000);
+    QVERIFY(run.error);
+    QCOMPARE(int(run.error->code), int(Code::RecursionTooDeep));
+    QCOMPARE(run.error->line, 4);
+    QCOMPARE(run.output, std::string("100\n"));
 }
 
 void TestPascalMachine::marks_data() {
