@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RunCore.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
@@ -15,16 +17,7 @@ class Run;
 // any program's implement it, so that one set of actions and keys serves both windows.
 class RunControl {
 public:
-    struct Enabled {
-        bool start = false;
-        bool next = false;
-        bool stop = false;
-        bool autoRun = false;
-        bool pause = false;
-        bool back = false;
-        bool goTo = false;
-        bool runAhead = false;
-    };
+    using Enabled = lesson::Controls;
 
     virtual ~RunControl() = default;
 

@@ -10,9 +10,10 @@ start_window_manager
 start_program --array 5,4,3,2,2
 park_pointer
 press ctrl+k
-compare=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$app_pid" --name '^Compare sorts$' | head -n 1) ||
-    fail "no Compare sorts window appeared"
-[ -n "$compare" ] || fail "no Compare sorts window appeared"
+main_window=$app_window
+wait_window_named "$app_pid" "Compare sorts"
+compare=$app_window
+app_window=$main_window
 xdotool windowsize --sync "$compare" 760 560
 xdotool windowfocus --sync "$compare"
 xdotool key alt+o

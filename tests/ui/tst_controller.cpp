@@ -86,7 +86,7 @@ void TestController::oneChangeForEachCommand() {
     m_controller->next();
     m_controller->back();
     m_controller->goTo(3);
-    m_controller->runToNextExchange();
+    m_controller->runAhead();
     m_controller->stop();
     QCOMPARE(changed.count(), 6);
     m_controller->chooseArray(FiveValues{5, 4, 3, 2, 2});
