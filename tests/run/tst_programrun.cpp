@@ -1,11 +1,10 @@
-#include "../demo/Fakes.h"
+#include "../support/Fakes.h"
 #include "ProgramRun.h"
 #include "ProgramTrace.h"
 
 #include <QStringList>
 #include <QTest>
 
-#include <deque>
 #include <stdexcept>
 
 namespace {
@@ -33,22 +32,6 @@ constexpr const char* kLongBeforeStore = "var m: array[1..1000] of integer;\n"
                                          "  for i := 1 to 400 do\n"
                                          "    s := i\n"
                                          "end.\n";
-
-class ScriptedDraws final : public Random {
-public:
-    int draw(int range) override {
-        if (values.empty())
-            throw std::logic_error("script exhausted");
-        const int value = values.front();
-        values.pop_front();
-        if (value >= range)
-            throw std::logic_error("value out of range");
-        ++drawn;
-        return value;
-    }
-    std::deque<int> values;
-    int drawn = 0;
-};
 
 std::shared_ptr<const pascal::Program> compiled(const char* text) {
     const pascal::Checking checking = pascal::check(std::string_view(text));

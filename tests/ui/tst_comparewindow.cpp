@@ -1,4 +1,4 @@
-#include "../demo/Fakes.h"
+#include "../support/Fakes.h"
 #include "Catalogue.h"
 #include "Comparison.h"
 #include "Counts.h"
@@ -27,19 +27,7 @@
 #include <QTest>
 #include <QValueAxis>
 
-#include <random>
-
 namespace {
-
-class UniformRandom final : public Random {
-public:
-    int draw(int range) override {
-        return std::uniform_int_distribution<int>(0, range - 1)(m_engine);
-    }
-
-private:
-    std::mt19937 m_engine{26};
-};
 
 pascal::Counts countsOf(const char* name, const std::vector<std::int32_t>& values) {
     QFile file(examples::find(QLatin1String(name))->path());
@@ -67,7 +55,7 @@ pascal::Comparison expectedSizes(std::initializer_list<const char*> names) {
         programs.push_back(
             {name, file.readAll().toStdString(), order(example->best), order(example->worst)});
     }
-    UniformRandom random;
+    SeededDraws random(26);
     return pascal::compareSizes(programs, 5, 50, CompareWindow::kRandomArrays,
                                 [&random](int range) { return random.draw(range); });
 }
@@ -108,13 +96,13 @@ private:
     QLineSeries* series(const QString& name) const;
     QString cell(int row, int column) const;
 
-    UniformRandom m_random;
+    SeededDraws m_random{26};
     std::unique_ptr<CompareWindow> m_window;
     QTableView* m_table = nullptr;
 };
 
 void TestCompareWindow::init() {
-    m_random = UniformRandom();
+    m_random = SeededDraws(26);
     m_window = std::make_unique<CompareWindow>(m_random, FiveValues{5, 4, 3, 2, 2});
     m_window->show();
     m_window->activateWindow();

@@ -1,4 +1,4 @@
-#include "../demo/Fakes.h"
+#include "../support/Fakes.h"
 #include "ErrorReport.h"
 #include "Language.h"
 #include "ProgramController.h"

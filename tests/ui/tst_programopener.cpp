@@ -1,3 +1,4 @@
+#include "../support/Fakes.h"
 #include "Catalogue.h"
 #include "ErrorReport.h"
 #include "FileFixtures.h"
@@ -25,11 +26,6 @@
 #include <optional>
 
 namespace {
-
-class ZeroDraws final : public Random {
-public:
-    int draw(int) override { return 0; }
-};
 
 constexpr const char* kGood = "program G;\nvar x: integer;\nbegin\n  x := 1;\nend.\n";
 

@@ -1,3 +1,5 @@
+#include "../support/FakeClipboards.h"
+#include "../support/Fakes.h"
 #include "ErrorReport.h"
 #include "ProgramController.h"
 #include "kit/MarkColours.h"
@@ -37,19 +39,6 @@
 #include <memory>
 
 namespace {
-
-class FakeClipboard final : public Clipboard {
-public:
-    void setText(const QString& text) override { this->text = text; }
-    QString text;
-};
-
-// Draws 0, 1, 2, ... so that runs are repeatable.
-class CountingDraws final : public Random {
-public:
-    int draw(int range) override { return next++ % range; }
-    int next = 0;
-};
 
 QByteArray fixture(const QString& name) {
     QFile file(QStringLiteral(SELSORT_PROGRAMS "/") + name);
@@ -114,7 +103,7 @@ private:
     int position() const { return m_window->controller()->position(); }
 
     CountingDraws m_draws;
-    FakeClipboard* m_clipboard = nullptr;
+    RecordingClipboard* m_clipboard = nullptr;
     std::unique_ptr<ProgramWindow> m_window;
     QStringList m_errors;
 };
@@ -130,7 +119,7 @@ void TestProgramWindow::cleanup() {
 }
 
 void TestProgramWindow::open(const QString& name) {
-    auto clipboard = std::make_unique<FakeClipboard>();
+    auto clipboard = std::make_unique<RecordingClipboard>();
     m_clipboard = clipboard.get();
     m_window = std::make_unique<ProgramWindow>(name, pascal::check(fixture(name).toStdString()),
                                                m_draws, nullptr, std::move(clipboard));

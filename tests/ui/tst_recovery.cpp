@@ -1,3 +1,4 @@
+#include "../support/Fakes.h"
 #include "Ports.h"
 #include "ProgramDocument.h"
 #include "Recovery.h"
@@ -27,11 +28,6 @@
 #include <cstdio>
 
 namespace {
-
-class ZeroDraws final : public Random {
-public:
-    int draw(int) override { return 0; }
-};
 
 const QByteArray kProgram = "program p;\r\nbegin\r\n  writeln(1)\r\nend.\r\n";
 

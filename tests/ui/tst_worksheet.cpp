@@ -1,4 +1,4 @@
-#include "../demo/Fakes.h"
+#include "../support/Fakes.h"
 #include "Choices.h"
 #include "Listing.h"
 #include "Trace.h"
