@@ -1408,6 +1408,10 @@
         <source>Some bytes of %1 could not be read in %2 when it was opened, and show as %3. The lines not edited keep their bytes; edited lines that show %3 would be saved with it in place of those bytes.</source>
         <translation>Некоторые байты файла %1 при открытии не удалось прочитать в кодировке %2, они показаны как %3. Строки, которые не изменялись, сохранят свои байты; в изменённых строках с %3 вместо тех байтов будет записан этот знак.</translation>
     </message>
+    <message>
+        <source>Untitled %1</source>
+        <translation>Без имени %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEditing</name>
@@ -1445,10 +1449,6 @@
     <message>
         <source>Line %1, column %2: %3</source>
         <translation>Строка %1, столбец %2: %3</translation>
-    </message>
-    <message>
-        <source>program.pas</source>
-        <translation>program.pas</translation>
     </message>
     <message>
         <source>Program text</source>

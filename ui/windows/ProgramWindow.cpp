@@ -113,7 +113,7 @@ ProgramWindow::ProgramWindow(const QString& file, const pascal::Checking& checki
     installFormAccessibility();
     setObjectName(QStringLiteral("ProgramWindow"));
     setWindowFlag(Qt::Window);
-    setWindowTitle(QFileInfo(file).fileName());
+    setWindowTitle(QFileInfo(file).fileName() + QStringLiteral("[*]"));
     setFont(tahoma(11));
     setAutoFillBackground(true);
     setRole(this, QPalette::Window, resolveColour(clBtnFace, palette()));
@@ -396,9 +396,17 @@ void ProgramWindow::buildButtons(QWidget* panel) {
         m_buttons.push_back(button);
     }
     row->addStretch(1);
-    auto* name = new QLabel(QFileInfo(m_file).fileName(), panel);
-    name->setObjectName(QStringLiteral("fileName"));
-    row->addWidget(name);
+    m_fileName = new QLabel(QFileInfo(m_file).fileName(), panel);
+    m_fileName->setObjectName(QStringLiteral("fileName"));
+    row->addWidget(m_fileName);
+}
+
+void ProgramWindow::setFile(const QString& file, const QString& title) {
+    m_file = file;
+    const QString name = QFileInfo(file).fileName();
+    setWindowTitle((title.isEmpty() ? name : title) + QStringLiteral("[*]"));
+    if (m_fileName)
+        m_fileName->setText(name);
 }
 
 void ProgramWindow::buildMenus() {
