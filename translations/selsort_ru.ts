@@ -505,6 +505,18 @@
         <source>Exchanges</source>
         <translation>Обмены</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Sorted</source>
+        <translation>Отсортирован</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenu</name>
@@ -2098,6 +2110,22 @@ Open them with the text as it was typed?</source>
     <message>
         <source>%1, mean</source>
         <translation>%1, среднее</translation>
+    </message>
+    <message>
+        <source>mean</source>
+        <translation>среднее</translation>
+    </message>
+    <message>
+        <source>best case</source>
+        <translation>лучший случай</translation>
+    </message>
+    <message>
+        <source>worst case</source>
+        <translation>худший случай</translation>
+    </message>
+    <message>
+        <source>The same counts, the lines over one another: %1</source>
+        <translation>Одни и те же числа, линии лежат одна на другой: %1</translation>
     </message>
 </context>
 <context>
