@@ -2310,6 +2310,14 @@ Open them with the text as it was typed?</source>
         <source>Printing was cancelled.</source>
         <translation>Печать отменена.</translation>
     </message>
+    <message>
+        <source>Statements on the worksheet</source>
+        <translation>Операторов на листе</translation>
+    </message>
+    <message>
+        <source>&amp;First statements:</source>
+        <translation>&amp;Первые операторы:</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -2356,6 +2364,18 @@ Open them with the text as it was typed?</source>
     <message>
         <source>The run has %1 statements; the worksheet holds the first %2 of them.</source>
         <translation>Операторов в прогоне: %1; на рабочем листе — первые %2.</translation>
+    </message>
+    <message>
+        <source>Dealt by random: %1. Read: %2.</source>
+        <translation>Выдано функцией random: %1. Прочитано: %2.</translation>
+    </message>
+    <message>
+        <source>Dealt by random: %1.</source>
+        <translation>Выдано функцией random: %1.</translation>
+    </message>
+    <message>
+        <source>Read: %1.</source>
+        <translation>Прочитано: %1.</translation>
     </message>
 </context>
 <context>

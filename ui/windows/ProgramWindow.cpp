@@ -529,7 +529,8 @@ QString ProgramWindow::valueText(const Shown& shown) const {
         return toQt(kUnknown);
     const std::int32_t value = state->values[slot];
     if (shown.variable->type == pascal::BaseType::Boolean)
-        return value ? QStringLiteral("true") : QStringLiteral("false");
+        // As the program writes it and --trace gives it.
+        return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     return QString::number(value);
 }
 
