@@ -28,7 +28,7 @@ public:
     lesson::Words summary() const override;
     // Its statements are all among the trace's least widths, its values single digits.
     std::vector<std::string> widestStatements() const override { return {}; }
-    std::string widestValue() const override { return "99"; }
+    std::vector<std::string> widestValues() const override { return {"99"}; }
     // From its own rows, with its own header.
     std::string csv(const std::vector<lesson::Step>& steps) const override;
 

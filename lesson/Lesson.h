@@ -168,9 +168,9 @@ public:
     // a count with its noun.
     virtual Words summary() const;
     // The widest statement and value texts a trace of the program shows, for sizing its columns
-    // before its rows come: by default its lines of up to 48 characters, and "-9999".
+    // before its rows come: by default its lines of up to 48 characters, and "-9999" and "FALSE".
     virtual std::vector<std::string> widestStatements() const;
-    virtual std::string widestValue() const { return "-9999"; }
+    virtual std::vector<std::string> widestValues() const { return {"-9999", "FALSE"}; }
     // The trace of `steps` as CSV: by default csvOf.
     virtual std::string csv(const std::vector<Step>& steps) const;
 };

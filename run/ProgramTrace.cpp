@@ -35,7 +35,8 @@ TraceRow traceRow(pascal::Record& record, const std::vector<TraceColumn>& column
         if (!state.given[slot])
             row.values.emplace_back();
         else if (column.boolean)
-            row.values.emplace_back(value ? "true" : "false");
+            // As the program writes it and --trace gives it.
+            row.values.emplace_back(value ? "TRUE" : "FALSE");
         else
             row.values.push_back(std::to_string(value));
         row.marks.push_back(step.markOf(column.slot));

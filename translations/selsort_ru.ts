@@ -505,6 +505,18 @@
         <source>Exchanges</source>
         <translation>Обмены</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Sorted</source>
+        <translation>Отсортирован</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenu</name>
@@ -1472,6 +1484,10 @@
         <source>Some bytes of %1 could not be read in %2 when it was opened, and show as %3. The lines not edited keep their bytes; edited lines that show %3 would be saved with it in place of those bytes.</source>
         <translation>Некоторые байты файла %1 при открытии не удалось прочитать в кодировке %2, они показаны как %3. Строки, которые не изменялись, сохранят свои байты; в изменённых строках с %3 вместо тех байтов будет записан этот знак.</translation>
     </message>
+    <message>
+        <source>Untitled %1</source>
+        <translation>Без имени %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEditing</name>
@@ -1509,10 +1525,6 @@
     <message>
         <source>Line %1, column %2: %3</source>
         <translation>Строка %1, столбец %2: %3</translation>
-    </message>
-    <message>
-        <source>program.pas</source>
-        <translation>program.pas</translation>
     </message>
     <message>
         <source>Program text</source>
@@ -2125,6 +2137,22 @@ Open them with the text as it was typed?</source>
         <source>%1, mean</source>
         <translation>%1, среднее</translation>
     </message>
+    <message>
+        <source>mean</source>
+        <translation>среднее</translation>
+    </message>
+    <message>
+        <source>best case</source>
+        <translation>лучший случай</translation>
+    </message>
+    <message>
+        <source>worst case</source>
+        <translation>худший случай</translation>
+    </message>
+    <message>
+        <source>The same counts, the lines over one another: %1</source>
+        <translation>Одни и те же числа, линии лежат одна на другой: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -2300,6 +2328,14 @@ Open them with the text as it was typed?</source>
         <source>Printing was cancelled.</source>
         <translation>Печать отменена.</translation>
     </message>
+    <message>
+        <source>Statements on the worksheet</source>
+        <translation>Операторов на листе</translation>
+    </message>
+    <message>
+        <source>&amp;First statements:</source>
+        <translation>&amp;Первые операторы:</translation>
+    </message>
 </context>
 <context>
     <name>ValueBox</name>
@@ -2353,6 +2389,18 @@ Open them with the text as it was typed?</source>
     <message>
         <source>The run has %1 statements; the worksheet holds the first %2 of them.</source>
         <translation>Операторов в прогоне: %1; на рабочем листе — первые %2.</translation>
+    </message>
+    <message>
+        <source>Dealt by random: %1. Read: %2.</source>
+        <translation>Выдано функцией random: %1. Прочитано: %2.</translation>
+    </message>
+    <message>
+        <source>Dealt by random: %1.</source>
+        <translation>Выдано функцией random: %1.</translation>
+    </message>
+    <message>
+        <source>Read: %1.</source>
+        <translation>Прочитано: %1.</translation>
     </message>
 </context>
 <context>

@@ -181,8 +181,8 @@ void TestProgramLesson::stepsAreTheRecordsStatements() {
                      state.given[slot] ? std::to_string(state.values[slot]) : std::string());
         }
     }
-    // "found" is a boolean: shown as a word once given.
-    QCOMPARE(lesson.step(12).values[6], std::string("false"));
+    // "found" is a boolean: shown as the program writes it once given.
+    QCOMPARE(lesson.step(12).values[6], std::string("FALSE"));
     run.stop();
     QCOMPARE(lesson.position(), 0L);
     QVERIFY(lesson.ended());

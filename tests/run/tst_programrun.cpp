@@ -300,7 +300,7 @@ void TestProgramRun::traceRowsAreTheRecordsStatements() {
     QCOMPARE(second.values, (std::vector<std::string>{"", "3", "", "3", ""}));
     QCOMPARE(second.marks, (std::vector<M>{M::None, M::Assigned, M::None, M::Read, M::None}));
     const run::TraceRow third = run::traceRow(*run.record(), columns, 3);
-    QCOMPARE(third.values.back(), std::string("true"));
+    QCOMPARE(third.values.back(), std::string("TRUE"));
     QVERIFY(!third.error);
     // Out of order, as a view asks: the replay goes back to a checkpoint.
     const run::TraceRow failed = run::traceRow(*run.record(), columns, 4);

@@ -22,6 +22,11 @@ ProgramEditing::ProgramEditing(ProgramWindow& window, ProgramDocument* document)
     // Typing that no copy keeps is said where it is typed, not only on standard error.
     connect(m_recovery, &Recovery::problemChanged, this, &ProgramEditing::showNotice);
     connect(m_document, &ProgramDocument::saved, this, [this] { setNote({}); });
+    connect(m_document, &ProgramDocument::pathChanged, this, [this] {
+        m_window.setFile(m_document->isUntitled() ? m_document->displayName() : m_document->path());
+    });
+    connect(m_document, &ProgramDocument::modifiedChanged, &m_window, &QWidget::setWindowModified);
+    m_window.setWindowModified(m_document->isModified());
     m_editor->setObjectName(QStringLiteral("programEditor"));
     m_editor->setDocument(m_document);
     m_page = m_window.addEditPage(m_editor);

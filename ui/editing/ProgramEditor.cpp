@@ -3,6 +3,7 @@
 #include "PascalWords.h"
 #include "ProgramDocument.h"
 #include "editing/PascalHighlighter.h"
+#include "editing/ProgramFolders.h"
 #include "platform/Fonts.h"
 
 #include <QAccessible>
@@ -179,12 +180,13 @@ bool saveAsking(QWidget* parent, ProgramDocument& document, const QString& path)
 } // namespace
 
 bool saveDocumentAs(QWidget* parent, ProgramDocument& document) {
-    const QString suggested =
-        document.isUntitled() ? ProgramEditor::tr("program.pas") : document.path();
-    const QString path = nameAsker()(parent, suggested);
+    const QString path = nameAsker()(parent, folders::proposedPath(document));
     if (path.isEmpty())
         return false;
-    return saveAsking(parent, document, path);
+    if (!saveAsking(parent, document, path))
+        return false;
+    folders::rememberFolderOf(document.path());
+    return true;
 }
 
 bool saveDocument(QWidget* parent, ProgramDocument& document) {

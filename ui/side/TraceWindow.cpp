@@ -27,6 +27,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -113,6 +114,18 @@ TraceWindow::TraceWindow(RunControl& controller, QWidget& main)
     footer->addWidget(saveButton);
     footer->addWidget(printButton);
     footer->addWidget(m_answers);
+    if (m_controller.lesson().longest() > static_cast<long>(kWorksheetMostStatements)) {
+        // A run longer than a sheet: it holds what a lesson fills in by hand.
+        m_first = new QSpinBox(this);
+        m_first->setObjectName(QStringLiteral("traceFirstStatements"));
+        m_first->setRange(1, static_cast<int>(kWorksheetMostStatements));
+        m_first->setValue(static_cast<int>(kWorksheetMostStatements));
+        m_first->setAccessibleName(tr("Statements on the worksheet"));
+        auto* first = new QLabel(tr("&First statements:"), this);
+        first->setBuddy(m_first);
+        footer->addWidget(first);
+        footer->addWidget(m_first);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_view, 1);
     layout->addWidget(m_status);
@@ -158,7 +171,9 @@ void TraceWindow::sizeColumns() {
             width = std::max(width, metrics.horizontalAdvance(sample));
         m_view->setColumnWidth(column, width + padding);
     };
-    widest(TraceModel::Step, {"99"});
+    // As many digits as the run's last statement can have.
+    widest(TraceModel::Step,
+           {QString(QString::number(m_controller.lesson().longest()).size(), u'9')});
     widest(TraceModel::Line, {"22"});
     // At least as wide as the built-in program's statements.
     QStringList statements{"m[x] := random(4)+2;", "for y := x+1 to 5 do"};
@@ -171,9 +186,11 @@ void TraceWindow::sizeColumns() {
             Narration::phrase({QT_TRANSLATE_NOOP("Phrase", "%1 > %2: %3 > %4 is false"), compared}),
             Narration::phrase({QT_TRANSLATE_NOOP("Phrase", "%1 := %2, loop ends"), {"x", "6"}}),
             QString::fromUtf8(kEndMessage.data(), kEndMessage.size())});
-    const QString value = QString::fromStdString(m_controller.lesson().widestValue());
+    QStringList values;
+    for (const std::string& value : m_controller.lesson().widestValues())
+        values << QString::fromStdString(value);
     for (int c = TraceModel::Places; c < m_model->outputColumn(); ++c)
-        widest(c, {value});
+        widest(c, values);
 }
 
 void TraceWindow::follow() {
@@ -255,7 +272,10 @@ bool TraceWindow::printWorksheet(QPrinter& printer) {
         sayNotPrinted(*m_status, error);
         return false;
     }
-    const WorksheetText sheet = worksheetOf(m_controller.lesson(), m_answers->isChecked());
+    const WorksheetText sheet =
+        m_first ? worksheetOf(m_controller.lesson(),
+                              WorksheetChoice{m_answers->isChecked(), m_first->value(), true})
+                : worksheetOf(m_controller.lesson(), m_answers->isChecked());
     const QString cut = sheet.cut() ? QStringLiteral(" ") + cutNote(sheet) : QString();
     const QString target = printing->outputFileName(printer);
     PrintEnd end = PrintEnd::Failed;

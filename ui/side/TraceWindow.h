@@ -7,6 +7,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QPrinter;
+class QSpinBox;
 class QTableView;
 class RunControl;
 class TraceModel;
@@ -49,6 +50,8 @@ private:
     QLabel* m_counts = nullptr;
     QLabel* m_status = nullptr;
     QCheckBox* m_answers = nullptr;
+    // The statements on a program's worksheet; null for the built-in program's.
+    QSpinBox* m_first = nullptr;
     bool m_announcedEnd = false;
 };
 

@@ -101,7 +101,7 @@ ProgramWindow::ProgramWindow(const QString& file, const pascal::Checking& checki
     installFormAccessibility();
     setObjectName(QStringLiteral("ProgramWindow"));
     setWindowFlag(Qt::Window);
-    setWindowTitle(QFileInfo(file).fileName());
+    setWindowTitle(QFileInfo(file).fileName() + QStringLiteral("[*]"));
     setFont(tahoma(11));
     setAutoFillBackground(true);
     setRole(this, QPalette::Window, resolveColour(clBtnFace, palette()));
@@ -364,9 +364,17 @@ void ProgramWindow::buildButtons(QWidget* panel) {
         m_buttons.push_back(button);
     }
     row->addStretch(1);
-    auto* name = new QLabel(QFileInfo(m_file).fileName(), panel);
-    name->setObjectName(QStringLiteral("fileName"));
-    row->addWidget(name);
+    m_fileName = new QLabel(QFileInfo(m_file).fileName(), panel);
+    m_fileName->setObjectName(QStringLiteral("fileName"));
+    row->addWidget(m_fileName);
+}
+
+void ProgramWindow::setFile(const QString& file, const QString& title) {
+    m_file = file;
+    const QString name = QFileInfo(file).fileName();
+    setWindowTitle((title.isEmpty() ? name : title) + QStringLiteral("[*]"));
+    if (m_fileName)
+        m_fileName->setText(name);
 }
 
 void ProgramWindow::buildMenus() {
@@ -475,7 +483,8 @@ QString ProgramWindow::valueText(const Shown& shown) const {
         return toQt(kUnknown);
     const std::int64_t value = state->values[slot];
     if (shown.variable->cellType(shown.slot - shown.variable->slot).boolean())
-        return value ? QStringLiteral("true") : QStringLiteral("false");
+        // As the program writes it and --trace gives it.
+        return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     return QString::number(value);
 }
 

@@ -51,6 +51,9 @@ public:
     static constexpr QSize kOpeningSize{1024, 560};
 
     const QString& file() const { return m_file; }
+    // The program is now kept in `file` (saved under another name): the title and the name by the
+    // buttons say it, or `title` where given. The title's [*] shows unsaved changes.
+    void setFile(const QString& file, const QString& title = {});
     // Null for a program with errors.
     ProgramController* controller() const { return m_controller; }
     RunActions* runActions() const { return m_actions; }
@@ -127,6 +130,7 @@ private:
     QLabel* m_error = nullptr;
     // Why a run to the next array assignment stopped short of one.
     QLabel* m_aheadNote = nullptr;
+    QLabel* m_fileName = nullptr;
     QListWidget* m_errors = nullptr;
     std::vector<QPushButton*> m_buttons;
     std::vector<Shown> m_shown;
