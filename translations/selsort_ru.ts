@@ -1762,6 +1762,18 @@ Open them with the text as it was typed?</source>
             <numerusform>… и ещё %n переменных, не показаны</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Statement %1 of %2</source>
+        <translation>Оператор %1 из %2</translation>
+    </message>
+    <message>
+        <source>read: %1</source>
+        <translation>прочитано: %1</translation>
+    </message>
+    <message>
+        <source>read so far: %1</source>
+        <translation>прочитано: %1</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -2354,6 +2366,21 @@ Open them with the text as it was typed?</source>
     <message>
         <source>Printing page %1 of %2...</source>
         <translation>Печатается страница %1 из %2...</translation>
+    </message>
+</context>
+<context>
+    <name>Zoom</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>Крупнее</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Мельче</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Обычный размер</translation>
     </message>
 </context>
 <context>

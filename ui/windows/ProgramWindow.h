@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Program.h"
+#include "ScreenEcho.h"
 #include "platform/Clipboard.h"
 
 #include <QSize>
@@ -10,7 +11,8 @@
 #include <memory>
 #include <vector>
 
-class FlowBox;
+class StateView;
+class Zoom;
 class HelpWindow;
 class Narrator;
 class ProgramController;
@@ -44,7 +46,7 @@ public:
                   QWidget* parent = nullptr, std::unique_ptr<Clipboard> clipboard = nullptr);
     ~ProgramWindow() override;
 
-    // The size it opens at where the screen has room: a school netbook's screen, less the frame.
+    // The size a window of a program with errors opens at where the screen has room.
     static constexpr QSize kOpeningSize{1024, 560};
 
     const QString& file() const { return m_file; }
@@ -80,6 +82,7 @@ public:
     void showTrace();
     // The Questions window's action (F9); null for a program with errors.
     QuestionsView* questions() const { return m_questions; }
+    Zoom* zoom() const { return m_zoom; }
 
 private:
     static QString aheadNote(long passed);
@@ -93,11 +96,17 @@ private:
     };
 
     void buildRunPage(const pascal::Program& program);
+    QWidget* buildEffectPanel(QWidget* parent);
+    // The listing's width in the run page's space, its font set to fit it; `below` is the
+    // height under the listing.
+    int listingWidth(const QRect& space, int below, const Zoom& zoom);
+    QSize wantedSize() const;
     void buildErrorPage(const pascal::Checking& checking);
     void buildButtons(QWidget* panel);
     void buildMenus();
     void buildHelpMenu();
     void paint();
+    void paintStep();
     void follow();
     void copyListing();
     void sayState();
@@ -116,6 +125,14 @@ private:
     int m_runPage = 0;
     ProgramListing* m_listing = nullptr;
     QScrollArea* m_variables = nullptr;
+    StateView* m_state = nullptr;
+    Zoom* m_zoom = nullptr;
+    // What the step did, in large text under the listing, and which statement of how many.
+    QLabel* m_effect = nullptr;
+    QLabel* m_counter = nullptr;
+    // The part of the input read so far.
+    QLabel* m_inputRead = nullptr;
+    run::ScreenEcho m_echo;
     QLineEdit* m_input = nullptr;
     QPlainTextEdit* m_screen = nullptr;
     QLabel* m_error = nullptr;
