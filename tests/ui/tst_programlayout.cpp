@@ -455,7 +455,9 @@ void TestProgramLayout::opensAtTheBestSize_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("maximised");
     QTest::newRow("a short program on a large screen")
-        << QSize(1200, 700) << QSize(1904, 1032) << QSize(1200, 700) << false;
+        << QSize(1200, 700) << QSize(1904, 1032) << QSize(1269, 700) << false;
+    QTest::newRow("a tiny program on a laptop")
+        << QSize(560, 460) << QSize(1350, 720) << QSize(900, 480) << false;
     QTest::newRow("too tall for a laptop")
         << QSize(1200, 900) << QSize(1350, 720) << QSize(1350, 720) << true;
     QTest::newRow("too wide for a netbook")

@@ -5,6 +5,7 @@
 #include "platform/Look.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -67,8 +68,13 @@ int ProgramListing::widthAt(int pixels) const {
 int ProgramListing::lineHeightAt(int pixels) const {
     QFont at = font();
     at.setPixelSize(pixels);
-    // A plain text block is as tall as its font, without the leading.
-    return QFontMetrics(at).height();
+    // A plain text block is as tall as its font, without the leading, rounded up.
+    return static_cast<int>(std::ceil(QFontMetricsF(at).height()));
+}
+
+int ProgramListing::heightAt(int pixels) const {
+    return std::max(1, blockCount()) * lineHeightAt(pixels) +
+           2 * static_cast<int>(document()->documentMargin()) + 2 * frameWidth() + 1;
 }
 
 void ProgramListing::setPixels(int pixels) {

@@ -21,6 +21,8 @@ public:
     // How wide the listing is with every line in view at a font of that many pixels.
     int widthAt(int pixels) const;
     int lineHeightAt(int pixels) const;
+    // How tall the listing is with every line in view at that font.
+    int heightAt(int pixels) const;
     void setPixels(int pixels);
 
 protected:

@@ -36,7 +36,8 @@ private:
 } // namespace
 
 Opening bestOpening(QSize wanted, QSize least, QSize room) {
-    const QSize size = wanted.expandedTo(least);
+    // Never small on a large screen: the class reads it from across the room.
+    const QSize size = wanted.expandedTo(least).expandedTo(room * 2 / 3);
     if (size.width() * 10 >= room.width() * 9 || size.height() * 10 >= room.height() * 9)
         return {room.expandedTo(least), true};
     return {size, false};

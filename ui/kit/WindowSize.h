@@ -13,7 +13,8 @@ struct Opening {
 };
 
 // The size a window opens at on a screen with `room` for it (its frame taken off): the size that
-// shows its content best, maximised where that takes all or nearly all of the room.
+// shows its content best, at least two thirds of the room, maximised where that takes all or
+// nearly all of it.
 Opening bestOpening(QSize wanted, QSize least, QSize room);
 
 // Opens the window at the size the teacher left it at when it last closed (remembered under

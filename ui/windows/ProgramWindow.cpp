@@ -184,11 +184,10 @@ ProgramWindow::ProgramWindow(const QString& file, const pascal::Checking& checki
 QSize ProgramWindow::wantedSize() const {
     if (!m_state)
         return kOpeningSize;
-    const int lines = std::max(1, m_listing->blockCount());
     const int stateWidth = std::max(m_state->oneRowWidth(kWantedCell), 4 * kWantedCell) + 40;
     const int screenHeight = 6 * m_screen->fontMetrics().lineSpacing() + 60;
     const QSize chrome(0, m_menuBar->sizeHint().height() + 60);
-    const int listingHeight = lines * m_listing->lineHeightAt(kWantedListing) + 110;
+    const int listingHeight = m_listing->heightAt(kWantedListing) + 110;
     const int stateHeight = m_state->heightFor(stateWidth, kWantedCell) + screenHeight + 50;
     return QSize(m_listing->widthAt(kWantedListing) + stateWidth,
                  std::max(listingHeight, stateHeight)) +
@@ -341,14 +340,18 @@ void ProgramWindow::buildRunPage(const pascal::Program& program) {
                                2 * m_screen->frameWidth() + 8);
     connect(m_zoom, &Zoom::changed, this, [this, columns, rightLayout] {
         m_state->setZoom(m_zoom->factor());
-        m_effect->setFont(tahoma(m_zoom->pixels(kEffectFont), true));
-        m_effect->setMinimumHeight(2 * m_effect->fontMetrics().lineSpacing());
         // Their rules read the zoom: run again at once, as no size changed.
         for (QLayout* layout : {static_cast<QLayout*>(columns), static_cast<QLayout*>(rightLayout)})
             if (layout->geometry().isValid())
                 layout->setGeometry(layout->geometry());
     });
     columns->setRule([this, effect](const QRect& space) {
+        // Larger than the listing's lines, growing with the window as they do.
+        const int pixels = m_zoom->pixels(std::clamp(space.height() / 30, kEffectFont, 40));
+        if (m_effect->font().pixelSize() != pixels) {
+            m_effect->setFont(tahoma(pixels, true));
+            m_effect->setMinimumHeight(2 * m_effect->fontMetrics().lineSpacing());
+        }
         return listingWidth(space, effect->sizeHint().height(), *m_zoom);
     });
     rightLayout->setRule([this, below](const QRect& space) {
@@ -411,12 +414,12 @@ QWidget* ProgramWindow::buildEffectPanel(QWidget* parent) {
 }
 
 int ProgramWindow::listingWidth(const QRect& space, int below, const Zoom& zoom) {
-    const int lines = std::max(1, m_listing->blockCount());
-    // Every line in view where the height lets the font be at least the least size.
+    // Every line in view where the height lets the font be at least the least size; a size
+    // that does not fit may be followed by one that does, as hinting rounds each size its way.
     int pixels = kListingLeast;
-    while (pixels < kListingMost &&
-           m_listing->lineHeightAt(pixels + 1) * (lines + 1) + 16 <= space.height() - below)
-        ++pixels;
+    for (int larger = kListingLeast + 1; larger <= kListingMost; ++larger)
+        if (m_listing->heightAt(larger) + 2 <= space.height() - below)
+            pixels = larger;
     // The state keeps the width of its rows of cells at their least size.
     const int stateLeast = m_state->oneRowWidth(StateView::kLeastCell) + 14 +
                            m_variables->verticalScrollBar()->sizeHint().width();
