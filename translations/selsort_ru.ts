@@ -1774,6 +1774,18 @@ Open them with the text as it was typed?</source>
         <source>Follow the current line</source>
         <translation>Следить за текущей строкой</translation>
     </message>
+    <message>
+        <source>Statement %1 of %2</source>
+        <translation>Оператор %1 из %2</translation>
+    </message>
+    <message>
+        <source>read: %1</source>
+        <translation>прочитано: %1</translation>
+    </message>
+    <message>
+        <source>read so far: %1</source>
+        <translation>прочитано: %1</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -2427,6 +2439,21 @@ Open them with the text as it was typed?</source>
     <message>
         <source>Printing page %1 of %2...</source>
         <translation>Печатается страница %1 из %2...</translation>
+    </message>
+</context>
+<context>
+    <name>Zoom</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>Крупнее</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Мельче</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Обычный размер</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -419,6 +420,13 @@ void TestProgramWindow::variablesFollowTheAssignedBox() {
     m_window->resize(room());
     QCoreApplication::processEvents();
     const auto* variables = m_window->findChild<QAbstractScrollArea*>(QStringLiteral("variables"));
+    // Zoomed in until the boxes are more than twice the area's height, which then scrolls.
+    for (int i = 0;
+         i < 8 && variables->verticalScrollBar()->maximum() < 2 * variables->viewport()->height();
+         ++i) {
+        key(Qt::Key_Plus, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
     const auto inView = [variables](const QLabel* box) {
         const QRect at(box->mapTo(variables->viewport(), QPoint(0, 0)), box->size());
         return variables->viewport()->rect().contains(at);
@@ -473,8 +481,9 @@ void TestProgramWindow::inputIsReadAtStart() {
     key(Qt::Key_F5);
     input->setText(QStringLiteral("1"));
     m_window->controller()->goTo(99);
+    // The input echoed as a console shows it typed, then what the program wrote.
     QCOMPARE(m_window->findChild<QPlainTextEdit*>(QStringLiteral("screen"))->toPlainText(),
-             QStringLiteral("9\n"));
+             QStringLiteral("4 5\n9\n"));
     key(Qt::Key_F5);
     m_window->controller()->goTo(99);
     auto* error = m_window->findChild<QLabel*>(QStringLiteral("runError"));

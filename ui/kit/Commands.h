@@ -52,6 +52,9 @@ enum class Command {
     Help,
     About,
     ShowMenu,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
 };
 
 // A window's commands, each registered once with its name, its keys, the menu group it is listed

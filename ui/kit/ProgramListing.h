@@ -22,9 +22,16 @@ public:
     // The background of the current line, transparent with none.
     QColor currentLineColour() const;
     int numbersWidth() const;
+    // How wide the listing is with every line in view at a font of that many pixels.
+    int widthAt(int pixels) const;
+    int lineHeightAt(int pixels) const;
+    // How tall the listing is with every line in view at that font.
+    int heightAt(int pixels) const;
+    void setPixels(int pixels);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class ListingNumbers;

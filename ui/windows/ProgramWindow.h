@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Program.h"
+#include "ScreenEcho.h"
 #include "kit/RunView.h"
 #include "platform/Clipboard.h"
 
@@ -14,6 +15,8 @@
 class Commands;
 class ContextMenu;
 class FlowBox;
+class StateView;
+class Zoom;
 class HelpWindow;
 class Narrator;
 class ProgramController;
@@ -47,7 +50,7 @@ public:
                   QWidget* parent = nullptr, std::unique_ptr<Clipboard> clipboard = nullptr);
     ~ProgramWindow() override;
 
-    // The size it opens at where the screen has room: a school netbook's screen, less the frame.
+    // The size a window of a program with errors opens at where the screen has room.
     static constexpr QSize kOpeningSize{1024, 560};
 
     const QString& file() const { return m_file; }
@@ -87,6 +90,7 @@ public:
     void showTrace();
     // The Questions window's action (F9); null for a program with errors.
     QuestionsView* questions() const { return m_questions; }
+    Zoom* zoom() const { return m_zoom; }
 
 private:
     struct Shown {
@@ -99,10 +103,16 @@ private:
     };
 
     void buildRunPage(const pascal::Program& program);
+    QWidget* buildEffectPanel(QWidget* parent);
+    // The listing's width in the run page's space, its font set to fit it; `below` is the
+    // height under the listing.
+    int listingWidth(const QRect& space, int below, const Zoom& zoom);
+    QSize wantedSize() const;
     void buildErrorPage(const pascal::Checking& checking);
     void buildButtons(QWidget* panel);
     void buildMenus();
     void drawMenus();
+    void paintStep();
     void copyListing();
     void sayState();
     QString valueText(const Shown& shown) const;
@@ -125,6 +135,14 @@ private:
     int m_runPage = 0;
     ProgramListing* m_listing = nullptr;
     QScrollArea* m_variables = nullptr;
+    StateView* m_state = nullptr;
+    Zoom* m_zoom = nullptr;
+    // What the step did, in large text under the listing, and which statement of how many.
+    QLabel* m_effect = nullptr;
+    QLabel* m_counter = nullptr;
+    // The part of the input read so far.
+    QLabel* m_inputRead = nullptr;
+    run::ScreenEcho m_echo;
     QLineEdit* m_input = nullptr;
     QPlainTextEdit* m_screen = nullptr;
     QLabel* m_error = nullptr;
