@@ -29,6 +29,9 @@ public:
     // Its statements are all among the trace's least widths, its values single digits.
     std::vector<std::string> widestStatements() const override { return {}; }
     std::vector<std::string> widestValues() const override { return {"99"}; }
+    std::string widestStepNumber() const override { return "99"; }
+    // A sort of five cells takes about a hundred statements at most.
+    bool mayRunPast(long most) const override { return most < 100; }
     // From its own rows, with its own header.
     std::string csv(const std::vector<lesson::Step>& steps) const override;
 

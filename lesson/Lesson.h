@@ -171,6 +171,12 @@ public:
     // before its rows come: by default its lines of up to 48 characters, and "-9999" and "FALSE".
     virtual std::vector<std::string> widestStatements() const;
     virtual std::vector<std::string> widestValues() const { return {"-9999", "FALSE"}; }
+    // Whether a run may have more statements than `most`, the rows a printed sheet holds.
+    virtual bool mayRunPast(long most) const { return longest() > most; }
+    // The widest statement number: by default as many digits as longest() has.
+    virtual std::string widestStepNumber() const {
+        return std::string(std::to_string(longest()).size(), '9');
+    }
     // The trace of `steps` as CSV: by default csvOf.
     virtual std::string csv(const std::vector<Step>& steps) const;
 };

@@ -114,7 +114,7 @@ TraceWindow::TraceWindow(RunControl& controller, QWidget& main)
     footer->addWidget(saveButton);
     footer->addWidget(printButton);
     footer->addWidget(m_answers);
-    if (m_controller.lesson().longest() > static_cast<long>(kWorksheetMostStatements)) {
+    if (m_controller.lesson().mayRunPast(kWorksheetMostStatements)) {
         // A run longer than a sheet: it holds what a lesson fills in by hand.
         m_first = new QSpinBox(this);
         m_first->setObjectName(QStringLiteral("traceFirstStatements"));
@@ -171,9 +171,7 @@ void TraceWindow::sizeColumns() {
             width = std::max(width, metrics.horizontalAdvance(sample));
         m_view->setColumnWidth(column, width + padding);
     };
-    // As many digits as the run's last statement can have.
-    widest(TraceModel::Step,
-           {QString(QString::number(m_controller.lesson().longest()).size(), u'9')});
+    widest(TraceModel::Step, {QString::fromStdString(m_controller.lesson().widestStepNumber())});
     widest(TraceModel::Line, {"22"});
     // At least as wide as the built-in program's statements.
     QStringList statements{"m[x] := random(4)+2;", "for y := x+1 to 5 do"};
