@@ -1,11 +1,9 @@
 #include "a11y/Narrator.h"
 
 #include "ErrorReport.h"
-#include "Listing.h"
 #include "Session.h"
 #include "SessionController.h"
 #include "a11y/Narration.h"
-#include "kit/QtText.h"
 #include "kit/RunView.h"
 #include "kit/RunWords.h"
 #include "windows/ObjectNames.h"
@@ -16,7 +14,7 @@
 namespace {
 
 // The built-in program's run in its own words, with no window.
-class SessionWords final : public RunView {
+class SessionWords final : public RunNarration {
 public:
     explicit SessionWords(const SessionController& controller) : m_controller(controller) {}
 
@@ -25,17 +23,6 @@ public:
     QString narration() const override {
         return Narration::step(m_controller.demonstration().display(), announcement());
     }
-    QString stateText() const override {
-        return Narration::state(m_controller.demonstration().display());
-    }
-    QString listingText() const override {
-        QString text;
-        for (int i = 1; i <= kListingLines; ++i)
-            text += toQt(listing()[i].text) + QStringLiteral("\r\n");
-        return text;
-    }
-    QList<Part> watchedParts() const override { return {}; }
-    void paint() override {}
 
 private:
     const SessionController& m_controller;
@@ -43,7 +30,7 @@ private:
 
 } // namespace
 
-Narrator::Narrator(const RunView& view, const RunControl& control, QWidget* window)
+Narrator::Narrator(const RunNarration& view, const RunControl& control, QWidget* window)
     : Narrator(window) {
     follow(view, control);
 }
@@ -71,7 +58,7 @@ Narrator::Narrator(QWidget* window) : QObject(window), m_statusBar(new QStatusBa
 
 Narrator::~Narrator() = default;
 
-void Narrator::follow(const RunView& view, const RunControl& control) {
+void Narrator::follow(const RunNarration& view, const RunControl& control) {
     control.whenChanged(this, [this, &view] {
         guarded([&] {
             if (view.moves() == m_moves)

@@ -8,7 +8,7 @@
 #include <memory>
 
 class RunControl;
-class RunView;
+class RunNarration;
 class SessionController;
 class QStatusBar;
 class QWidget;
@@ -23,7 +23,7 @@ class Narrator : public QObject {
 
 public:
     // Says each step or move `view` shows, in its words, whenever `control`'s run changes.
-    Narrator(const RunView& view, const RunControl& control, QWidget* window);
+    Narrator(const RunNarration& view, const RunControl& control, QWidget* window);
     // The same for a window that shows no run itself: the controller's run in the built-in
     // program's words, and what the controller announces.
     Narrator(SessionController& controller, QWidget* window);
@@ -32,7 +32,7 @@ public:
     ~Narrator() override;
 
     // Says each step or move `view` shows, whenever `control`'s run changes.
-    void follow(const RunView& view, const RunControl& control);
+    void follow(const RunNarration& view, const RunControl& control);
     // Keeps the words in the status bar and says them.
     void announce(const QString& text);
     void say(const QString& text);
@@ -44,5 +44,5 @@ private:
     int m_next = 0;
     std::uint64_t m_moves = 0;
     // The words of a run no window shows.
-    std::unique_ptr<RunView> m_ownView;
+    std::unique_ptr<RunNarration> m_ownView;
 };

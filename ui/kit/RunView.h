@@ -7,11 +7,25 @@
 
 #include <cstdint>
 
+// How a run's steps and moves are told: what the narrator asks of a window, or of a run no
+// window shows.
+class RunNarration {
+public:
+    virtual ~RunNarration() = default;
+
+    // Counts the steps and moves shown, so that each is told once.
+    virtual std::uint64_t moves() const = 0;
+    // What the last step or move did, as the window keeps it for a screen reader to read again.
+    virtual QString announcement() const = 0;
+    // The same as a screen reader is told it at once.
+    virtual QString narration() const { return announcement(); }
+};
+
 // What a window showing a run offers the views beside it, whichever program it runs: its words
-// for the run, and the parts of it a student is watching. The narrator, the placement of side
-// windows and Arrange windows ask this, never the window's controls by name or colour, so that
-// they serve both windows alike.
-class RunView {
+// for the run, and the parts of it a student is watching. The narrator and the placement of side
+// windows ask this, never the window's controls by name or colour, so that they serve both
+// windows alike.
+class RunView : public RunNarration {
 public:
     // A part a side window should leave in sight, in the window's own coordinates: only what is
     // in view, a part scrolled away being no loss.
@@ -22,14 +36,6 @@ public:
         friend bool operator==(const Part&, const Part&) = default;
     };
 
-    virtual ~RunView() = default;
-
-    // Counts the steps and moves shown, so that each is told once.
-    virtual std::uint64_t moves() const = 0;
-    // What the last step or move did, as the window keeps it for a screen reader to read again.
-    virtual QString announcement() const = 0;
-    // The same as a screen reader is told it at once.
-    virtual QString narration() const { return announcement(); }
     // Say the whole state: the current line and every value with its role.
     virtual QString stateText() const = 0;
     // The listing as copied: every line followed by CR LF.

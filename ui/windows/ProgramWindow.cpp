@@ -7,7 +7,6 @@
 #include "PascalWords.h"
 #include "ProgramController.h"
 #include "a11y/FormAccessible.h"
-#include "a11y/Narration.h"
 #include "a11y/Narrator.h"
 #include "editing/ProgramEditor.h"
 #include "kit/FitLayout.h"
