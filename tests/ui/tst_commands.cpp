@@ -13,6 +13,7 @@
 #include "side/QuestionsWindow.h"
 #include "side/TraceWindow.h"
 #include "windows/ProgramWindow.h"
+#include "windows/Unit1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,6 +93,7 @@ private Q_SLOTS:
     void theProgramWindowHasTheContextMenu_data();
     void theProgramWindowHasTheContextMenu();
     void theProgramWindowArrangesItsWindows();
+    void f11ArrangesTheActiveWindowsOfTwo();
     void ctrlLStopsAndResumesFollowing();
     void thePaceGroupInTheRunMenu();
     void ctrlKComparesSorts();
@@ -306,6 +308,26 @@ void TestCommands::theProgramWindowArrangesItsWindows() {
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_F11);
     QVERIFY(!arrange->arranged());
+}
+
+// Both keys are application-wide: were both enabled, Qt would fire neither.
+void TestCommands::f11ArrangesTheActiveWindowsOfTwo() {
+    TForm1 form(nullptr, &m_draws);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* builtIn = form.findChild<ArrangeWindows*>();
+    ProgramWindow* window = open(kGood);
+    QVERIFY(window);
+    auto* program = window->findChild<ArrangeWindows*>();
+    QVERIFY(builtIn && program);
+    QTest::keyClick(window, Qt::Key_F11);
+    QVERIFY(program->arranged());
+    QVERIFY(!builtIn->arranged());
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_F11);
+    QVERIFY(builtIn->arranged());
+    QVERIFY(program->arranged());
 }
 
 void TestCommands::ctrlLStopsAndResumesFollowing() {
