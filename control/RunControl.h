@@ -13,8 +13,8 @@ class Run;
 }
 
 // What the run's actions need of a controller, whichever program it runs: the commands, whether
-// each would act, and a way to hear that the run changed. The built-in program's controller and
-// any program's implement it, so that one set of actions and keys serves both windows.
+// each would act, and a way to hear that the run changed. RunController implements it for either
+// program, so that one set of actions and keys serves both windows and views see no window.
 class RunControl {
 public:
     using Enabled = lesson::Controls;

@@ -44,14 +44,14 @@ void Session::perform(lesson::RunCommand command, long statement) {
         goTo(static_cast<int>(statement));
         return;
     case RunCommand::RunAhead:
-        return runToNextExchange();
+        return runAhead();
     }
 }
 
 lesson::Controls Session::enabledCommands() const {
     const Buttons& buttons = m_demo.display().buttons;
     return {buttons.bbStart,     buttons.bbNext, buttons.bbStop, buttons.bbAuto,
-            buttons.bbPauseAuto, canBack(),      canGoTo(),      canRunToExchange()};
+            buttons.bbPauseAuto, canBack(),      canGoTo(),      canRunAhead()};
 }
 
 const lesson::Run& Session::lessonRun() const {
@@ -62,7 +62,7 @@ bool Session::canBack() const {
     return !m_record.empty() && (m_ended || m_position > 1);
 }
 
-bool Session::canRunToExchange() const {
+bool Session::canRunAhead() const {
     return !m_record.empty() && !m_ended && !sortFinished();
 }
 
@@ -179,8 +179,8 @@ bool Session::goTo(int n) {
     return true;
 }
 
-void Session::runToNextExchange() {
-    if (!canRunToExchange())
+void Session::runAhead() {
+    if (!canRunAhead())
         return;
     pauseIfAuto();
     while (stepTowardsEnd() && m_demo.lastStep() != step::kExchangeDone && !sortFinished()) {

@@ -51,7 +51,7 @@ public:
 
     bool canBack() const;
     bool canGoTo() const { return !m_record.empty(); }
-    bool canRunToExchange() const;
+    bool canRunAhead() const;
 
     void formCreate() { m_demo.formCreate(); }
     void startClick();
@@ -69,7 +69,7 @@ public:
     // or there is no run.
     bool goTo(int n);
     // Steps until an exchange has completed or the sort has finished, then steps by hand.
-    void runToNextExchange();
+    void runAhead();
 
 private:
     // Deals the recorded values again where the record has them; past its end, the run's chosen

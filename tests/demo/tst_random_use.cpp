@@ -177,7 +177,7 @@ std::optional<std::string> play(std::uint32_t seed, const std::vector<Op>& ops) 
             session.goTo(goToTarget(i));
             break;
         case Op::Exchange:
-            session.runToNextExchange();
+            session.runAhead();
             break;
         }
         const DisplayState& d = demo.display();

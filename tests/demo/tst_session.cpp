@@ -325,17 +325,17 @@ void TestSession::runToNextExchange() {
     Fixture f(array);
     f.stepTo(from);
     for (int stop : stops) {
-        QVERIFY(f.session.canRunToExchange());
-        f.session.runToNextExchange();
+        QVERIFY(f.session.canRunAhead());
+        f.session.runAhead();
         QCOMPARE(f.demo.lastStep(), stop);
         QCOMPARE(f.session.lastMove(), Session::Move::RunToExchange);
         COMPARE_STATE(f.demo.snapshot(), reference[std::size_t(f.session.position() - 1)]);
     }
     // No exchange is left and the sort has finished: nothing more happens.
     QCOMPARE(f.demo.nextStep(), 16);
-    QVERIFY(!f.session.canRunToExchange());
+    QVERIFY(!f.session.canRunAhead());
     const int position = f.session.position();
-    f.session.runToNextExchange();
+    f.session.runAhead();
     QCOMPARE(f.session.position(), position);
 }
 
@@ -356,10 +356,10 @@ void TestSession::nothingBeforeTheFirstRun() {
     const Snapshot before = f.demo.snapshot();
     QVERIFY(!f.session.canBack());
     QVERIFY(!f.session.canGoTo());
-    QVERIFY(!f.session.canRunToExchange());
+    QVERIFY(!f.session.canRunAhead());
     f.session.back();
     QVERIFY(!f.session.goTo(5));
-    f.session.runToNextExchange();
+    f.session.runAhead();
     COMPARE_STATE(f.demo.snapshot(), before);
     QCOMPARE(f.demo.changes(), 0u);
     QCOMPARE(f.session.position(), 0);

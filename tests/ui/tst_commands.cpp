@@ -13,6 +13,7 @@
 #include "side/QuestionsWindow.h"
 #include "side/TraceWindow.h"
 #include "windows/ProgramWindow.h"
+#include "windows/Unit1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,11 +88,12 @@ private Q_SLOTS:
     void aCommandIsRegisteredOnce();
     void eachEntryOfTheProgramMenuOnce();
     void ctrlNOpensANewWindowAlsoFromTheEditor();
-    void noKeyOfTheQuestionsWindowMovesTheRunWhileEditing_data();
-    void noKeyOfTheQuestionsWindowMovesTheRunWhileEditing();
+    void noKeyOfASideWindowMovesTheRunWhileEditing_data();
+    void noKeyOfASideWindowMovesTheRunWhileEditing();
     void theProgramWindowHasTheContextMenu_data();
     void theProgramWindowHasTheContextMenu();
     void theProgramWindowArrangesItsWindows();
+    void f11ArrangesTheActiveWindowsOfTwo();
     void ctrlLStopsAndResumesFollowing();
     void thePaceGroupInTheRunMenu();
     void ctrlKComparesSorts();
@@ -225,23 +227,35 @@ void TestCommands::ctrlNOpensANewWindowAlsoFromTheEditor() {
     QCOMPARE(freshEditing->editor()->textEdit()->toPlainText(), ProgramDocument::templateText());
 }
 
-void TestCommands::noKeyOfTheQuestionsWindowMovesTheRunWhileEditing_data() {
+void TestCommands::noKeyOfASideWindowMovesTheRunWhileEditing_data() {
+    QTest::addColumn<bool>("questions");
     QTest::addColumn<int>("key");
-    QTest::newRow("F5, Start") << int(Qt::Key_F5);
-    QTest::newRow("F7, Auto") << int(Qt::Key_F7);
+    QTest::newRow("questions, F5 Start") << true << int(Qt::Key_F5);
+    QTest::newRow("questions, F7 Auto") << true << int(Qt::Key_F7);
+    QTest::newRow("trace table, F5 Start") << false << int(Qt::Key_F5);
+    QTest::newRow("trace table, F7 Auto") << false << int(Qt::Key_F7);
 }
 
-void TestCommands::noKeyOfTheQuestionsWindowMovesTheRunWhileEditing() {
+void TestCommands::noKeyOfASideWindowMovesTheRunWhileEditing() {
+    QFETCH(bool, questions);
     QFETCH(int, key);
     ProgramWindow* window = open(kGood);
     QVERIFY(window);
     ProgramController* controller = window->controller();
     QTest::keyClick(window, Qt::Key_F5);
     QTest::keyClick(window, Qt::Key_F8);
-    QTest::keyClick(window, Qt::Key_F9);
-    QuestionsWindow* questions = window->questions()->window();
-    QVERIFY(questions);
-    QVERIFY(QTest::qWaitForWindowActive(questions));
+    QWidget* side = nullptr;
+    if (questions) {
+        QTest::keyClick(window, Qt::Key_F9);
+        side = window->questions()->window();
+    } else {
+        QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier);
+        side = window->trace();
+    }
+    QVERIFY(side);
+    QVERIFY(QTest::qWaitForWindowActive(side));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
     auto* editing = window->findChild<ProgramEditing*>();
     QVERIFY(editing->editing());
@@ -249,16 +263,16 @@ void TestCommands::noKeyOfTheQuestionsWindowMovesTheRunWhileEditing() {
     const int position = controller->position();
     const bool isAuto = controller->isAuto();
 
-    QVERIFY(focusIn(*questions));
-    QTest::keyClick(questions, Qt::Key(key));
+    QVERIFY(focusIn(*side));
+    QTest::keyClick(side, Qt::Key(key));
     QCOMPARE(controller->lesson().run(), run);
     QCOMPARE(controller->position(), position);
     QCOMPARE(controller->isAuto(), isAuto);
 
     // Back on the run's page, the keys are the run's again, there too.
     editing->leave();
-    QVERIFY(focusIn(*questions));
-    QTest::keyClick(questions, Qt::Key(key));
+    QVERIFY(focusIn(*side));
+    QTest::keyClick(side, Qt::Key(key));
     QVERIFY(controller->lesson().run() != run || controller->position() != position ||
             controller->isAuto() != isAuto);
 }
@@ -306,6 +320,26 @@ void TestCommands::theProgramWindowArrangesItsWindows() {
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_F11);
     QVERIFY(!arrange->arranged());
+}
+
+// Both keys are application-wide: were both enabled, Qt would fire neither.
+void TestCommands::f11ArrangesTheActiveWindowsOfTwo() {
+    TForm1 form(nullptr, &m_draws);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* builtIn = form.findChild<ArrangeWindows*>();
+    ProgramWindow* window = open(kGood);
+    QVERIFY(window);
+    auto* program = window->findChild<ArrangeWindows*>();
+    QVERIFY(builtIn && program);
+    QTest::keyClick(window, Qt::Key_F11);
+    QVERIFY(program->arranged());
+    QVERIFY(!builtIn->arranged());
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_F11);
+    QVERIFY(builtIn->arranged());
+    QVERIFY(program->arranged());
 }
 
 void TestCommands::ctrlLStopsAndResumesFollowing() {

@@ -31,9 +31,9 @@ QAction* Commands::add(Command command, QAction* action, Group group, When when,
     m_entries.push_back({command, action, group, when, std::move(enabled)});
     const Entry& entry = m_entries.back();
     if (keysWork(entry))
-        for (QWidget* window : std::as_const(m_windows))
-            if (window)
-                window->addAction(action);
+        for (const Attached& attached : std::as_const(m_windows))
+            if (takes(attached, entry))
+                attached.window->addAction(action);
     if (entry.enabled)
         action->setEnabled(entry.enabled());
     Q_EMIT added(command);
@@ -65,7 +65,6 @@ QList<QAction*> Commands::group(Group group) const {
     for (const Entry& entry : m_entries)
         if (entry.group == group && entry.action)
             members.push_back(&entry);
-    // In the order of the names, whenever each was registered: menus read alike in every window.
     std::stable_sort(members.begin(), members.end(),
                      [](const Entry* a, const Entry* b) { return a->command < b->command; });
     QList<QAction*> actions;
@@ -103,17 +102,23 @@ bool Commands::keysWork(const Entry& entry) const {
     return false;
 }
 
-void Commands::attach(QWidget& window) {
-    if (m_windows.contains(&window))
-        return;
-    m_windows << &window;
+bool Commands::takes(const Attached& attached, const Entry& entry) {
+    return attached.window && entry.action &&
+           (attached.groups.isEmpty() || attached.groups.contains(entry.group));
+}
+
+void Commands::attach(QWidget& window, const QList<Group>& groups) {
+    for (const Attached& attached : std::as_const(m_windows))
+        if (attached.window == &window)
+            return;
+    m_windows.push_back({&window, groups});
     if (!registries().value(&window)) {
         registries().insert(&window, this);
         connect(&window, &QObject::destroyed, this,
                 [key = static_cast<const QWidget*>(&window)] { registries().remove(key); });
     }
     for (const Entry& entry : m_entries)
-        if (entry.action && keysWork(entry))
+        if (takes(m_windows.back(), entry) && keysWork(entry))
             window.addAction(entry.action);
 }
 
@@ -132,13 +137,13 @@ void Commands::setEditing(bool editing) {
     for (const Entry& entry : m_entries) {
         if (!entry.action || entry.when != When::Running)
             continue;
-        for (QWidget* window : std::as_const(m_windows)) {
-            if (!window)
+        for (const Attached& attached : std::as_const(m_windows)) {
+            if (!takes(attached, entry))
                 continue;
             if (editing)
-                window->removeAction(entry.action);
+                attached.window->removeAction(entry.action);
             else
-                window->addAction(entry.action);
+                attached.window->addAction(entry.action);
         }
     }
 }

@@ -84,13 +84,15 @@ public:
 
     // Null when not registered.
     QAction* action(Command command) const;
-    // The group's actions in the order they were registered.
+    // The group's actions in the order of Command, whenever each was registered, so that menus
+    // read alike in every window.
     QList<QAction*> group(Group group) const;
     // The command whose key `key` is at this moment, if any.
     QAction* actionOfKey(const QKeySequence& key) const;
 
-    // The keys work in `window` too, whichever control has the focus there, as long as both live.
-    void attach(QWidget& window);
+    // The keys work in `window` too, whichever control has the focus there, as long as both live:
+    // those of `groups`, or of every command.
+    void attach(QWidget& window, const QList<Group>& groups = {});
     // The registry `window` was first attached to; one of its own when it has none.
     static Commands& of(QWidget& window);
     void setEditing(bool editing);
@@ -110,11 +112,16 @@ private:
         When when;
         std::function<bool()> enabled;
     };
+    struct Attached {
+        QPointer<QWidget> window;
+        QList<Group> groups;
+    };
+    static bool takes(const Attached& attached, const Entry& entry);
     bool keysWork(const Entry& entry) const;
     bool keyTaken(const QList<QKeySequence>& keys, When when) const;
 
     std::vector<Entry> m_entries;
-    QList<QPointer<QWidget>> m_windows;
+    std::vector<Attached> m_windows;
     bool m_editing = false;
 };
 

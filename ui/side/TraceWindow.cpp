@@ -7,6 +7,7 @@
 #include "SafeWrite.h"
 #include "TraceExport.h"
 #include "a11y/Narration.h"
+#include "kit/Commands.h"
 #include "platform/Clipboard.h"
 #include "plugins/Printing.h"
 #include "side/Placement.h"
@@ -332,6 +333,8 @@ TraceView::TraceView(RunControl& controller, QWidget& main)
 void TraceView::open() {
     if (!m_window) {
         m_window = new TraceWindow(m_controller, m_main);
+        // Start to Pause step the run from beside it too; the table's own keys move in it.
+        Commands::of(m_main).attach(*m_window, {Commands::Group::Run});
         placeSideWindow(*m_window, m_main);
     }
     m_window->show();

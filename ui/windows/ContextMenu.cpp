@@ -200,8 +200,11 @@ void ContextMenu::showCompare() {
 }
 
 void ContextMenu::showHelp() {
-    if (!m_helpWindow)
+    if (!m_helpWindow) {
         m_helpWindow = new HelpWindow(&m_window, m_subject);
+        // The keys it names work while it is read.
+        m_actions.attach(*m_helpWindow, {Commands::Group::Run});
+    }
     m_helpWindow->show();
     m_helpWindow->raise();
     m_helpWindow->activateWindow();

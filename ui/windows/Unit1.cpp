@@ -294,18 +294,17 @@ void TForm1::buildControls() {
 
 void TForm1::buildActions() {
     using G = Commands::Group;
+    constexpr Commands::When kRunning = Commands::When::Running;
     // The window's own commands sit in the run's action list, beside the run controls.
     ACopyCode = m_actions->add(Command::Copy, "ACopyCode", QStringLiteral("ACopyCode"),
-                               {QKeySequence(Qt::CTRL | Qt::Key_C)}, G::Copy,
-                               Commands::When::Running, [this] { ACopyCodeExecute(); });
+                               {QKeySequence(Qt::CTRL | Qt::Key_C)}, G::Copy, kRunning,
+                               [this] { ACopyCodeExecute(); });
     aSayState = m_actions->add(Command::SayState, "aSayState", tr("Say the whole state"),
-                               {QKeySequence(Qt::CTRL | Qt::Key_Space)}, G::Views,
-                               Commands::When::Running, [this] { aSayStateExecute(); });
+                               {QKeySequence(Qt::CTRL | Qt::Key_Space)}, G::Views, kRunning,
+                               [this] { aSayStateExecute(); });
     m_menu = new ContextMenu(*m_controller, *m_actions, *this);
-    m_actions->add(
-        Command::Questions,
-        (new QuestionsView(*m_controller, *this, [this] { return announcement(); }))->action(),
-        G::Views);
+    auto* questions = new QuestionsView(*m_controller, *this, [this] { return announcement(); });
+    m_actions->add(Command::Questions, questions->action(), G::Views);
     m_actions->add(Command::Trace, (new TraceView(*m_controller, *this))->action(), G::Views);
     m_actions->add(Command::Arrange, (new ArrangeWindows(*this))->action(), G::Views);
 }
