@@ -29,12 +29,8 @@ int cellGap(int cell) {
     return std::clamp(cell / 10, 3, 8);
 }
 
-int lineHeight(int pixels) {
-    return QFontMetrics(tahoma(pixels)).height();
-}
-
-int textWidth(const QLabel* label, int pixels) {
-    return QFontMetrics(tahoma(pixels)).horizontalAdvance(label->text()) + 4;
+int textWidth(const QFontMetrics& metrics, const QLabel* label) {
+    return metrics.horizontalAdvance(label->text()) + 4;
 }
 
 int perRow(int width, int cell) {
@@ -130,8 +126,10 @@ void StateView::setCell(int cell) {
 int StateView::layOut(int width, int cell, bool place) const {
     const int headingPx = headingPixels(cell);
     const int indexPx = indexPixels(cell);
-    const int headingHeight = lineHeight(headingPx);
-    const int indexHeight = lineHeight(indexPx);
+    // Measured once a layout: fitting tries a hundred sizes over every box.
+    const QFontMetrics headingMetrics(tahoma(headingPx));
+    const int headingHeight = headingMetrics.height();
+    const int indexHeight = QFontMetrics(tahoma(indexPx)).height();
     const int gap = cellGap(cell);
     const auto fontTo = [](QLabel* label, int pixels) {
         if (label->font().pixelSize() != pixels)
@@ -152,7 +150,7 @@ int StateView::layOut(int width, int cell, bool place) const {
         int inner = 1;
         if (place) {
             fontTo(array.heading, headingPx);
-            array.heading->setGeometry(kPad, inner, textWidth(array.heading, headingPx),
+            array.heading->setGeometry(kPad, inner, textWidth(headingMetrics, array.heading),
                                        headingHeight);
         }
         inner += headingHeight + 2;
@@ -184,7 +182,7 @@ int StateView::layOut(int width, int cell, bool place) const {
     const int boxHeight = 2 + headingHeight + 2 + cell + 4;
     for (const Scalar& scalar : m_scalars) {
         const int boxWidth =
-            std::max(scalar.cells * cell, textWidth(scalar.heading, headingPx)) + 8;
+            std::max(scalar.cells * cell, textWidth(headingMetrics, scalar.heading)) + 8;
         if (x > 0 && x + boxWidth > width) {
             x = 0;
             rowTop += boxHeight + kBoxGap;
@@ -219,7 +217,7 @@ QSize StateView::sizeHint() const {
 }
 
 QSize StateView::minimumSizeHint() const {
-    return {oneRowWidth(leastCell()) > 0 ? 2 * kPad + leastCell() : leastCell(), 0};
+    return {2 * kPad + leastCell(), 0};
 }
 
 void StateView::resizeEvent(QResizeEvent* event) {
@@ -230,9 +228,14 @@ void StateView::resizeEvent(QResizeEvent* event) {
 void StateView::showValue(QLabel* label, const QString& text) {
     const int most =
         std::max(kLeastValuePixels, static_cast<int>(std::lround(label->height() * 0.79)));
-    int pixels = most;
-    while (pixels > kLeastValuePixels &&
-           QFontMetrics(tahoma(pixels)).horizontalAdvance(text) > label->width() - 4)
+    const int room = label->width() - 4;
+    const auto advance = [&text](int pixels) {
+        return QFontMetrics(tahoma(pixels)).horizontalAdvance(text);
+    };
+    // Scaled down from the largest size at once, then a pixel at a time where hinting differs.
+    const int wide = advance(most);
+    int pixels = wide > room ? std::max(kLeastValuePixels, most * room / std::max(1, wide)) : most;
+    while (pixels > kLeastValuePixels && advance(pixels) > room)
         --pixels;
     if (label->font().pixelSize() != pixels)
         label->setFont(tahoma(pixels));

@@ -9,7 +9,6 @@
 #include "a11y/FormAccessible.h"
 #include "a11y/Narrator.h"
 #include "editing/ProgramEditor.h"
-#include "kit/FitLayout.h"
 #include "kit/Legibility.h"
 #include "kit/MarkColours.h"
 #include "kit/PaceWords.h"
@@ -17,6 +16,7 @@
 #include "kit/ProgramListing.h"
 #include "kit/RunActions.h"
 #include "kit/RunButtons.h"
+#include "kit/RunLayout.h"
 #include "kit/RunWords.h"
 #include "kit/StateView.h"
 #include "kit/ValueBox.h"
@@ -46,7 +46,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -58,19 +57,10 @@ namespace {
 
 constexpr int kCellFont = 64;
 constexpr int kHeadingFont = 19;
-// The listing's font from the least size, where a long program then scrolls, up to the most,
-// where a short one on a large screen stops growing.
-constexpr int kListingLeast = 16;
-constexpr int kListingMost = 30;
-constexpr int kEffectFont = 22;
 constexpr int kScreenFont = 20;
-constexpr int kScreenLeastLines = 4;
 // For a projector: the editor's text and its errors as large as the listing's.
 constexpr int kEditorFont = 20;
 constexpr int kErrorListFont = 18;
-// What shows a program best: the listing and the cells at these sizes.
-constexpr int kWantedListing = 20;
-constexpr int kWantedCell = 72;
 // A box for each cell and variable, up to these: past them the window took seconds and gigabytes
 // to build what no class can read, so the rest is counted instead of shown.
 constexpr int kMostCellsShown = 200;
@@ -169,16 +159,10 @@ ProgramWindow::ProgramWindow(const QString& file, const pascal::Checking& checki
 }
 
 QSize ProgramWindow::wantedSize() const {
-    if (!m_state)
+    if (!m_layout)
         return kOpeningSize;
-    const int stateWidth = std::max(m_state->oneRowWidth(kWantedCell), 4 * kWantedCell) + 40;
-    const int screenHeight = 6 * m_screen->fontMetrics().lineSpacing() + 60;
-    const QSize chrome(0, m_menuBar->sizeHint().height() + 60);
-    const int listingHeight = m_listing->heightAt(kWantedListing) + 110;
-    const int stateHeight = m_state->heightFor(stateWidth, kWantedCell) + screenHeight + 50;
-    return QSize(m_listing->widthAt(kWantedListing) + stateWidth,
-                 std::max(listingHeight, stateHeight)) +
-           chrome;
+    // With the menu bar and the buttons' panel.
+    return m_layout->wanted() + QSize(0, m_menuBar->sizeHint().height() + 60);
 }
 
 ProgramWindow::~ProgramWindow() = default;
@@ -186,7 +170,6 @@ ProgramWindow::~ProgramWindow() = default;
 void ProgramWindow::buildRunPage(const pascal::Program& program) {
     auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("runPage"));
-    auto* columns = new FitLayout(Qt::Horizontal, page);
 
     auto* left = new QWidget(page);
     auto* leftLayout = new QVBoxLayout(left);
@@ -198,7 +181,7 @@ void ProgramWindow::buildRunPage(const pascal::Program& program) {
     m_listing = new ProgramListing(listingPanel);
     m_listing->setObjectName(QStringLiteral("listing"));
     m_listing->setAccessibleName(tr("Listing"));
-    m_listing->setFont(tahoma(kListingLeast, true));
+    m_listing->setFont(tahoma(RunLayout::kListingLeast, true));
     m_listing->setFocusPolicy(Qt::NoFocus);
     setRole(m_listing, QPalette::Base, Qt::white);
     QString text = toQt(program.source.text);
@@ -210,12 +193,8 @@ void ProgramWindow::buildRunPage(const pascal::Program& program) {
     leftLayout->addWidget(listingPanel, 1);
     QWidget* effect = buildEffectPanel(left);
     leftLayout->addWidget(effect);
-    columns->addWidget(left);
 
     auto* right = makePanel(page, QStringLiteral("statePanel"));
-    auto* rightLayout = new FitLayout(Qt::Vertical, right);
-    rightLayout->setContentsMargins(6, 6, 6, 6);
-    rightLayout->setSpacing(6);
 
     auto* scroll = m_variables = new QScrollArea(right);
     scroll->setObjectName(QStringLiteral("variables"));
@@ -224,7 +203,6 @@ void ProgramWindow::buildRunPage(const pascal::Program& program) {
     scroll->setFrameStyle(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setMinimumHeight(0);
     m_state = new StateView;
     m_state->setObjectName(QStringLiteral("state"));
     int room = kMostBoxesShown;
@@ -276,7 +254,6 @@ void ProgramWindow::buildRunPage(const pascal::Program& program) {
         m_state->addNote(rest);
     }
     scroll->setWidget(m_state);
-    rightLayout->addWidget(scroll);
 
     auto* below = new QWidget(right);
     auto* belowLayout = new QVBoxLayout(below);
@@ -315,53 +292,10 @@ void ProgramWindow::buildRunPage(const pascal::Program& program) {
     setRole(m_screen, QPalette::Base, resolveColour(clCream, m_screen->palette()));
     setRole(m_screen, QPalette::Text, resolveColour(clWindowText, m_screen->palette()));
     belowLayout->addWidget(m_screen, 1);
-    rightLayout->addWidget(below);
-    columns->addWidget(right);
-
     m_zoom->scaleFont(m_screen, kScreenFont);
-    for (QWidget* view : {static_cast<QWidget*>(m_listing), static_cast<QWidget*>(m_variables),
-                          static_cast<QWidget*>(m_screen)})
-        m_zoom->watch(view);
-    // At least a few lines of the screen at no zoom, whatever the state takes: the boxes are
-    // fitted to the same space at every zoom, and zoomed after.
-    m_screen->setMinimumHeight(kScreenLeastLines * m_screen->fontMetrics().lineSpacing() +
-                               2 * m_screen->frameWidth() + 8);
-    connect(m_zoom, &Zoom::changed, this, [this, columns, rightLayout] {
-        m_state->setZoom(m_zoom->factor());
-        // Their rules read the zoom: run again at once, as no size changed.
-        for (QLayout* layout : {static_cast<QLayout*>(columns), static_cast<QLayout*>(rightLayout)})
-            if (layout->geometry().isValid())
-                layout->setGeometry(layout->geometry());
-    });
-    columns->setRule([this, effect](const QRect& space) {
-        // Larger than the listing's lines, growing with the window as they do.
-        const int pixels = m_zoom->pixels(std::clamp(space.height() / 30, kEffectFont, 40));
-        if (m_effect->font().pixelSize() != pixels) {
-            m_effect->setFont(tahoma(pixels, true));
-            m_effect->setMinimumHeight(2 * m_effect->fontMetrics().lineSpacing());
-        }
-        return listingWidth(space, effect->sizeHint().height(), *m_zoom);
-    });
-    rightLayout->setRule([this, below](const QRect& space) {
-        const int budget = space.height() - 6 - below->minimumSizeHint().height();
-        int width = space.width();
-        int cell = m_state->fit(width, budget);
-        if (m_state->heightFor(width, cell) > budget) {
-            // It scrolls: the bar takes its width from the boxes.
-            width -= m_variables->verticalScrollBar()->sizeHint().width();
-            cell = m_state->fit(width, budget);
-        }
-        const bool fits = m_state->heightFor(width, cell) <= budget;
-        // A bar left from a smaller size would narrow the rows until they wrap and need it.
-        m_variables->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff
-                                                     : Qt::ScrollBarAsNeeded);
-        if (cell != m_state->cell()) {
-            m_state->setCell(cell);
-            // The area asks its content's height again only when told so: sets its range now.
-            m_variables->setWidgetResizable(true);
-        }
-        return std::min(budget, m_state->heightFor(width, cell));
-    });
+    m_layout = new RunLayout(
+        {page, left, m_listing, effect, m_effect, right, scroll, m_state, below, m_screen},
+        *m_zoom);
 
     m_runPage = m_pages->addWidget(page);
     m_screen->setFocus();
@@ -377,12 +311,9 @@ QWidget* ProgramWindow::buildEffectPanel(QWidget* parent) {
     layout->addWidget(m_counter);
     m_effect = new QLabel(panel);
     m_effect->setObjectName(QStringLiteral("stepEffect"));
-    m_effect->setFont(tahoma(kEffectFont, true));
     m_effect->setWordWrap(true);
     m_effect->setTextFormat(Qt::PlainText);
     m_effect->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Two lines kept for it, so that a longer effect does not move the listing at every step.
-    m_effect->setMinimumHeight(2 * m_effect->fontMetrics().lineSpacing());
     layout->addWidget(m_effect);
     // Under the listing, not over the state: the message must not push away the box it is about.
     m_error = new QLabel(panel);
@@ -399,26 +330,6 @@ QWidget* ProgramWindow::buildEffectPanel(QWidget* parent) {
     m_aheadNote->hide();
     layout->addWidget(m_aheadNote);
     return panel;
-}
-
-int ProgramWindow::listingWidth(const QRect& space, int below, const Zoom& zoom) {
-    // Every line in view where the height lets the font be at least the least size; a size
-    // that does not fit may be followed by one that does, as hinting rounds each size its way.
-    int pixels = kListingLeast;
-    for (int larger = kListingLeast + 1; larger <= kListingMost; ++larger)
-        if (m_listing->heightAt(larger) + 2 <= space.height() - below)
-            pixels = larger;
-    // The state keeps the width of its rows of cells at their least size.
-    const int stateLeast = m_state->oneRowWidth(StateView::kLeastCell) + 14 +
-                           m_variables->verticalScrollBar()->sizeHint().width();
-    const int widest =
-        std::max(space.width() / 4, std::min(space.width() * 11 / 20, space.width() - stateLeast));
-    while (pixels > kListingLeast && m_listing->widthAt(pixels) > widest)
-        --pixels;
-    // Zoomed after fitting, in the same space: zoomed in, the listing scrolls, as an editor's
-    // text does, and the state keeps its width.
-    m_listing->setPixels(zoom.pixels(pixels));
-    return std::clamp(m_listing->widthAt(pixels), space.width() / 4, widest);
 }
 
 void ProgramWindow::buildErrorPage(const pascal::Checking& checking) {

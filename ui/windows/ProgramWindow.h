@@ -15,6 +15,7 @@
 class Commands;
 class ContextMenu;
 class FlowBox;
+class RunLayout;
 class StateView;
 class Zoom;
 class HelpWindow;
@@ -104,9 +105,6 @@ private:
 
     void buildRunPage(const pascal::Program& program);
     QWidget* buildEffectPanel(QWidget* parent);
-    // The listing's width in the run page's space, its font set to fit it; `below` is the
-    // height under the listing.
-    int listingWidth(const QRect& space, int below, const Zoom& zoom);
     QSize wantedSize() const;
     void buildErrorPage(const pascal::Checking& checking);
     void buildButtons(QWidget* panel);
@@ -136,6 +134,7 @@ private:
     ProgramListing* m_listing = nullptr;
     QScrollArea* m_variables = nullptr;
     StateView* m_state = nullptr;
+    RunLayout* m_layout = nullptr;
     Zoom* m_zoom = nullptr;
     // What the step did, in large text under the listing, and which statement of how many.
     QLabel* m_effect = nullptr;
