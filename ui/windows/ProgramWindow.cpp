@@ -65,6 +65,8 @@ constexpr int kErrorListFont = 18;
 // to build what no class can read, so the rest is counted instead of shown.
 constexpr int kMostCellsShown = 200;
 constexpr int kMostBoxesShown = 2000;
+// The widest border a window manager gives a window, as far as side windows must care.
+constexpr int kFrameBorder = 2;
 
 QLabel* makeHeading(QWidget* parent, const QString& text) {
     QLabel* label = ::makeHeading(parent, text, tahoma(kHeadingFont));
@@ -639,6 +641,10 @@ QList<RunView::Part> ProgramWindow::watchedParts() const {
     parts << Part{Kind::Screen, rectIn(*this, *m_screen)};
     for (const QPushButton* button : m_buttons)
         parts << Part{Kind::Button, rectIn(*this, *button)};
+    // A side window is placed before its frame is known, by the frame of this window, which has
+    // no borders when maximised: a border's room around each part.
+    for (Part& part : parts)
+        part.rect.adjust(-kFrameBorder, -kFrameBorder, kFrameBorder, kFrameBorder);
     return parts;
 }
 
