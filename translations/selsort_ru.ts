@@ -1522,6 +1522,10 @@
         <source>Save it all the same?</source>
         <translation>Всё равно сохранить?</translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
 </context>
 <context>
     <name>ProgramOpener</name>
