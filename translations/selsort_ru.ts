@@ -1586,6 +1586,10 @@
         <source>Replace with the &amp;template</source>
         <translation>Заменить текст &amp;шаблоном</translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
 </context>
 <context>
     <name>ProgramOpener</name>

@@ -385,8 +385,8 @@ void TestCompareWindow::chartKeysSortsByColourCasesByStroke() {
                                  QStringLiteral("Insertion sort"), QStringLiteral("mean"),
                                  QStringLiteral("best case"), QStringLiteral("worst case")})
         QVERIFY2(said.contains(words), qPrintable(said));
-    QVERIFY2(said.contains(QStringLiteral("over one another: Bubble sort, mean; ")) &&
-                 said.contains(QStringLiteral("Selection sort, mean")),
+    QVERIFY2(said.contains(QStringLiteral("over one another: Bubble sort (mean, best case, worst "
+                                          "case); Selection sort (mean, best case)")),
              qPrintable(said));
     QVERIFY(key->height() >= key->heightForWidth(key->width()));
     const QRect inWindow(key->mapTo(m_window.get(), QPoint(0, 0)), key->size());

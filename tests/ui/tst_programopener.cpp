@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void theExamplesComeOnceEachWindowIsDrawn();
     void theTitleFollowsTheFileAndItsChanges();
     void newProgramsAreNumbered();
+    void theSaveDialogStartsInTheDocumentsFolder();
     void dialogsStartInTheUsersFolders_data();
     void dialogsStartInTheUsersFolders();
 
@@ -381,6 +383,39 @@ void TestProgramOpener::theTitleFollowsTheFileAndItsChanges() {
     QCOMPARE(shownTitle(*window), QStringLiteral("lesson.pas*"));
     QVERIFY(saveDocument(window, document));
     QCOMPARE(shownTitle(*window), QStringLiteral("lesson.pas"));
+}
+
+// The real dialog: in the documents folder with the heading's name chosen; a name typed without
+// its .pas is given one.
+void TestProgramOpener::theSaveDialogStartsInTheDocumentsFolder() {
+    m_opener->newProgram();
+    ProgramWindow* window = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<ProgramWindow*>(widget))
+            window = shown;
+    QVERIFY(window);
+    QString folder;
+    QStringList chosen;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        folder = dialog->directory().absolutePath();
+        chosen = dialog->selectedFiles();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            dialog->reject();
+            return;
+        }
+        name->setText(QStringLiteral("lesson"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QVERIFY(saveDocumentAs(window, documentOf(*window)));
+    const QString documents = m_home.filePath(QStringLiteral("Documents"));
+    QCOMPARE(folder, documents);
+    QCOMPARE(chosen, QStringList{documents + QStringLiteral("/NewProgram.pas")});
+    QCOMPARE(window->file(), documents + QStringLiteral("/lesson.pas"));
+    QVERIFY(QFile::exists(window->file()));
 }
 
 void TestProgramOpener::newProgramsAreNumbered() {

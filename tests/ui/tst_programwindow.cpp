@@ -38,6 +38,8 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTimer>
 
 #include <memory>
@@ -344,12 +346,30 @@ void TestProgramWindow::aProgramsWorksheetHoldsWhatItsLessonNeeds() {
     QVERIFY2(text.contains(QStringLiteral("Dealt by random: %1.").arg(dealt.join(u", "))),
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("a[i] := random(100)")));
-    const QString html = sheet.html;
-    for (const QString& shown :
-         {QStringLiteral("<th>i</th>"), QStringLiteral("<th>j</th>"),
-          QStringLiteral("<th>a[10]</th>"), QStringLiteral("<th>Printed</th>")})
-        QVERIFY2(html.contains(shown), qPrintable(shown));
-    QVERIFY(!html.contains(QStringLiteral("<th>t</th>")));
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if (auto* found = qobject_cast<QTextTable*>(frame))
+            table = found;
+    QVERIFY(table);
+    QStringList headers;
+    for (int c = 0; c < table->columns(); ++c) {
+        QTextCursor cell = table->cellAt(0, c).firstCursorPosition();
+        cell.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        headers << cell.selectedText();
+    }
+    QStringList places;
+    for (int i = 1; i <= 10; ++i)
+        places << QStringLiteral("a[%1]").arg(i);
+    QCOMPARE(headers, QStringList({"Step", "Line", "Statement"}) + places +
+                          QStringList({"i", "j", "Printed"}));
+    // Every value is given the same room to be written in, whatever the empty cells hold.
+    const QList<QTextLength> widths = table->format().columnWidthConstraints();
+    QCOMPARE(widths.size(), headers.size());
+    for (int c = 3; c < 3 + 12; ++c) {
+        QCOMPARE(widths[c].type(), QTextLength::PercentageLength);
+        QCOMPARE(widths[c].rawValue(), widths[3].rawValue());
+    }
+    QVERIFY(widths[3].rawValue() >= 4);
 }
 
 void TestProgramWindow::marksColourTheBoxes() {

@@ -71,9 +71,25 @@ KeepChanges askWithBox(QWidget* parent, const ProgramDocument& document) {
 }
 
 QString askNameWithDialog(QWidget* parent, const QString& suggested) {
-    return QFileDialog::getSaveFileName(
-        parent, ProgramEditor::tr("Save program as"), suggested,
-        ProgramEditor::tr("Pascal programs (*.pas);;All files (*)"));
+    QFileDialog dialog(parent, ProgramEditor::tr("Save program as"), suggested,
+                       ProgramEditor::tr("Pascal programs (*.pas);;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    // A name typed without .pas is a program all the same, to be found again by Open's filter.
+    QString path = dialog.selectedFiles().value(0);
+    if (!path.isEmpty() && !QFileInfo(path).fileName().contains(u'.') &&
+        dialog.selectedNameFilter().contains(QStringLiteral("*.pas"))) {
+        path += QStringLiteral(".pas");
+        // The dialog asked about the name typed, not about this one.
+        if (QFileInfo::exists(path) &&
+            QMessageBox::question(parent, ProgramEditor::tr("Save program as"),
+                                  ProgramEditor::tr("%1 already exists. Replace it?")
+                                      .arg(QFileInfo(path).fileName())) != QMessageBox::Yes)
+            return {};
+    }
+    return path;
 }
 
 void warnWithBox(QWidget* parent, const QString& title, const QString& text) {

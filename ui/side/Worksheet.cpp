@@ -39,8 +39,23 @@ QString table(const lesson::Run& run, const std::vector<lesson::Step>& rows, con
         headers << QString::fromStdString(run.places()[place].name);
     if (columns.output)
         headers << QCoreApplication::translate("Worksheet", "Printed");
-    for (const QString& header : headers)
-        html += QStringLiteral("<th>%1</th>").arg(header.toHtmlEscaped());
+    // A lesson's sheet gives each value the same room to be written in by hand; laid out by
+    // their contents alone, the empty columns would be a few millimetres wide.
+    QList<int> widths;
+    if (columns.statements) {
+        const int fixed = 5 + 5 + 20 + (columns.output ? 10 : 0);
+        const int places = static_cast<int>(columns.places.size());
+        const int each = places > 0 ? std::max(1, (100 - fixed) / places) : 0;
+        widths << 5 << 5 << 20;
+        for (int i = 0; i < places; ++i)
+            widths << each;
+        if (columns.output)
+            widths << 10;
+    }
+    for (qsizetype i = 0; i < headers.size(); ++i)
+        html += (i < widths.size() ? QStringLiteral("<th width=\"%1%\">%2</th>").arg(widths[i])
+                                   : QStringLiteral("<th>%2</th>"))
+                    .arg(headers[i].toHtmlEscaped());
     html += QStringLiteral("</tr>");
     for (const lesson::Step& row : rows) {
         html += QStringLiteral("<tr><td>%1</td>").arg(row.number);

@@ -115,6 +115,9 @@ private:
                              [sort](const auto& s) { return s.first == sort; }))
                 sorts.emplace_back(
                     sort, m_model->headerData(column, Qt::Horizontal, Qt::UserRole + 3).toString());
+            series->setProperty("sortTitle",
+                                m_model->headerData(column, Qt::Horizontal, Qt::UserRole + 3));
+            series->setProperty("kind", static_cast<int>(kind));
             QPen pen(colourOf(sort), kWidth);
             pen.setStyle(kStyles[kind]);
             series->setPen(pen);
@@ -164,9 +167,23 @@ private:
         for (const std::vector<QLineSeries*>& lines : groups) {
             if (lines.size() < 2)
                 continue;
+            // Said by sort, each with its cases: shorter than every line's whole name.
+            QStringList sortsOf;
+            QList<QStringList> casesOf;
+            for (const QLineSeries* line : lines) {
+                const QString title = line->property("sortTitle").toString();
+                qsizetype at = sortsOf.indexOf(title);
+                if (at < 0) {
+                    at = sortsOf.size();
+                    sortsOf << title;
+                    casesOf << QStringList();
+                }
+                casesOf[at] << words.value(line->property("kind").toInt());
+            }
             QStringList names;
-            for (const QLineSeries* line : lines)
-                names << line->name();
+            for (qsizetype i = 0; i < sortsOf.size(); ++i)
+                names << QStringLiteral("%1 (%2)").arg(sortsOf[i],
+                                                       casesOf[i].join(QStringLiteral(", ")));
             text += QStringLiteral("<br>") + m_model->property("sameLineWords")
                                                  .toString()
                                                  .arg(names.join(QStringLiteral("; ")))
