@@ -224,18 +224,21 @@ void TestLanguages::menuHelpAndDialogs_data() {
     QTest::addColumn<QString>("helpHeading");
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("start");
     QTest::newRow("en") << Language::English << "Choose the array…"
                         << "Back"
                         << "selsort help"
                         << "Keys"
                         << "The sort makes 9 exchanges; the run takes 92 statements."
-                        << "Cancel";
+                        << "Cancel"
+                        << "Start\tF5";
     QTest::newRow("ru") << Language::Russian << "Выбрать массив…"
                         << "Назад"
                         << "Справка selsort"
                         << "Клавиши"
                         << "Сортировка делает 9 обменов; прогон занимает 92 оператора."
-                        << "Отмена";
+                        << "Отмена"
+                        << "Пуск\tF5";
 }
 
 void TestLanguages::menuHelpAndDialogs() {
@@ -246,11 +249,13 @@ void TestLanguages::menuHelpAndDialogs() {
     QFETCH(QString, helpHeading);
     QFETCH(QString, summary);
     QFETCH(QString, cancel);
+    QFETCH(QString, start);
     TForm1& f = form(lang);
     QCOMPARE(f.findChild<QAction*>("aChooseArray")->text(), chooseArray);
     QCOMPARE(f.findChild<QAction*>("aBack")->text(), back);
-    // The run entries are the buttons' own captions.
-    QCOMPARE(f.findChild<QAction*>("menuStart")->text(), QString("Start\tF5"));
+    // The menu's words are ours, in the user's language; the buttons keep their captions.
+    QCOMPARE(f.findChild<QAction*>("menuStart")->text(), start);
+    QCOMPARE(f.findChild<QPushButton*>("bbStart")->text(), QString("Start"));
 
     f.findChild<QAction*>("aHelp")->trigger();
     auto* help = f.findChild<HelpWindow*>();
