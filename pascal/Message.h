@@ -77,6 +77,9 @@ enum class Code {
     RefusedWith,
     RefusedUnit,
     // Run-time errors.
+    InvalidReal,
+    RealOverflow,
+    InputNotReal,
     IndexOutOfRange,
     DivisionByZero,
     Overflow,
@@ -102,6 +105,7 @@ enum class Code {
     EffectReadLine,
     EffectSkipLine,
     EffectRandomize,
+    EffectClear,
     EffectBreak,
     EffectContinue,
     EffectExit,

@@ -1,5 +1,8 @@
 #include "Types.h"
 
+#include <bit>
+
+#include <charconv>
 #include <limits>
 
 namespace pascal {
@@ -71,6 +74,12 @@ std::int64_t mostOf(BaseType type) {
     return std::numeric_limits<std::int32_t>::max();
 }
 
+std::string realShort(double x) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, x);
+    return std::string(text, result.ptr);
+}
+
 Width Type::width() const {
     if (kind != TypeKind::Integer)
         return Width::Signed32;
@@ -100,11 +109,19 @@ const Type& Type::cellType(std::int64_t offset) const {
 }
 
 std::string Type::valueText(std::int64_t value) const {
+    if (kind == TypeKind::Real)
+        return realShort(std::bit_cast<double>(value));
     if (kind == TypeKind::Boolean)
         return value != 0 ? "TRUE" : "FALSE";
     if (width() == Width::Unsigned32 || width() == Width::Unsigned64)
         return integerText(value, width());
     return std::to_string(value);
+}
+
+std::string Type::shownValue(std::int64_t value) const {
+    if (kind == TypeKind::Boolean)
+        return value != 0 ? "true" : "false";
+    return valueText(value);
 }
 
 std::string Type::indexText(std::int64_t value) const {
@@ -146,6 +163,10 @@ Types::Types() {
     b.name = "boolean";
     m_boolean = make(std::move(b));
     m_integers[static_cast<int>(BaseType::Boolean)] = m_boolean;
+    Type r;
+    r.kind = TypeKind::Real;
+    r.name = "real";
+    m_real = make(std::move(r));
 }
 
 const Type* Types::integer(BaseType base) const {
