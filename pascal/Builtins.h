@@ -41,6 +41,8 @@ enum class Builtin : unsigned char {
     Cos,
     Arctan,
     Pi,
+    Chr,
+    Upcase,
     // Known, not run yet: each says so instead of "unknown name".
     Later,
 };

@@ -1,9 +1,11 @@
 #include "Checker.h"
 
 #include "Builtins.h"
+#include "Cp1251.h"
 #include "Integers.h"
 #include "Reals.h"
 #include "Scope.h"
+#include "ShortStrings.h"
 
 #include <algorithm>
 #include <bit>
@@ -26,6 +28,8 @@ const char* valueTypeName(ValueType type) {
         return "string";
     case ValueType::Real:
         return "real";
+    case ValueType::Char:
+        return "char";
     case ValueType::Error:
         break;
     }
@@ -48,6 +52,8 @@ ValueType valueTypeOf(const Type& type) {
         return ValueType::Boolean;
     case TypeKind::Real:
         return ValueType::Real;
+    case TypeKind::Char:
+        return ValueType::Char;
     case TypeKind::Array:
         break;
     }
@@ -67,6 +73,8 @@ public:
                                     BaseType::Word, BaseType::Shortint, BaseType::Smallint,
                                     BaseType::Cardinal, BaseType::Int64, BaseType::Boolean})
             m_scope.predefine(typeName(base), Name::type(types.integer(base)));
+        m_scope.predefine("char", Name::type(types.character()));
+        m_scope.predefine("ansichar", Name::type(types.character()));
         for (const char* name : {"real", "double", "single", "extended"})
             m_scope.predefine(name, Name::type(types.real()));
         ProgramSyntax& syntax = m_program.syntax;
@@ -230,7 +238,7 @@ private:
         const ValueType type = expression(e);
         if (type == ValueType::Error)
             return std::nullopt;
-        if (type != ValueType::Integer && type != ValueType::Boolean) {
+        if (type != ValueType::Integer && type != ValueType::Boolean && type != ValueType::Char) {
             error(Code::TypeMismatch, {"integer", valueTypeName(type)}, e.place);
             return std::nullopt;
         }
@@ -310,6 +318,7 @@ private:
             }
             const bool wide = low->first < kLeast || high->first > kMost;
             const Type* host = low->second == ValueType::Boolean ? types.boolean()
+                               : low->second == ValueType::Char  ? types.character()
                                : wide                            ? types.integer(BaseType::Int64)
                                                                  : types.integer(BaseType::Integer);
             return types.subrange(*host, low->first, high->first);
@@ -542,12 +551,29 @@ private:
         case ExprKind::RealNumber:
             e.constant = true;
             return ValueType::Real;
-        case ExprKind::Text:
+        case ExprKind::Text: {
+            // One character in quotes is a char, numbered as Windows-1251 numbers it.
+            const Cp1251Text bytes = literalToCp1251(e.name);
+            if (!bytes.ok) {
+                const auto lead = static_cast<unsigned char>(e.name[bytes.offset]);
+                const std::size_t length = lead >= 0xF0   ? 4
+                                           : lead >= 0xE0 ? 3
+                                           : lead >= 0xC0 ? 2
+                                                          : 1;
+                error(Code::NotCp1251, {"'" + e.name.substr(bytes.offset, length) + "'"}, e.place);
+                return ValueType::Error;
+            }
+            if (bytes.bytes.size() == 1) {
+                e.constant = true;
+                e.value = ordOf(bytes.bytes[0]);
+                return ValueType::Char;
+            }
             if (!textAllowed) {
                 error(Code::RefusedStringValue, {}, e.place);
                 return ValueType::Error;
             }
             return ValueType::Text;
+        }
         case ExprKind::Name:
         case ExprKind::Index:
             return reference(e);
@@ -989,7 +1015,27 @@ private:
                                                : b->id != Builtin::Sqrt && b->id != Builtin::Sqr;
             return ValueType::Real;
         }
-        if (type != ValueType::Integer && !(ordinalArgument && type == ValueType::Boolean)) {
+        if (b->id == Builtin::Chr && type == ValueType::Integer) {
+            if (arg.constant && (arg.value < 0 || arg.value > 255)) {
+                error(Code::ConstantOutOfRange, {std::to_string(arg.value), "char", "0", "255"},
+                      arg.place);
+                return ValueType::Error;
+            }
+            if (arg.constant) {
+                e.constant = true;
+                e.value = arg.value;
+            }
+            return ValueType::Char;
+        }
+        if (b->id == Builtin::Upcase && type == ValueType::Char) {
+            if (arg.constant) {
+                e.constant = true;
+                e.value = ordOf(charUpcase(chrOf(static_cast<int>(arg.value))));
+            }
+            return ValueType::Char;
+        }
+        if (type != ValueType::Integer &&
+            !(ordinalArgument && (type == ValueType::Boolean || type == ValueType::Char))) {
             error(Code::TypeMismatch, {"integer", valueTypeName(type)}, arg.place);
             return ValueType::Error;
         }
@@ -1062,7 +1108,7 @@ private:
     }
 
     bool inRange(const Expr& value, const Type& type) {
-        if (value.constant && type.kind == TypeKind::Integer &&
+        if (value.constant && (type.kind == TypeKind::Integer || type.kind == TypeKind::Char) &&
             (value.value < type.low || value.value > type.high)) {
             error(Code::ConstantOutOfRange,
                   {std::to_string(value.value), type.name, type.indexText(type.low),
@@ -1131,7 +1177,7 @@ private:
     void caseStatement(Stmt& s, int loopDepth) {
         const ValueType selector = expression(*s.condition);
         if (selector != ValueType::Error && selector != ValueType::Integer &&
-            selector != ValueType::Boolean) {
+            selector != ValueType::Boolean && selector != ValueType::Char) {
             error(Code::TypeMismatch, {"integer", valueTypeName(selector)}, s.condition->place);
         }
         // Each value may lead to one branch: the ranges so far, to find a label again.
@@ -1187,14 +1233,18 @@ private:
                     ok = false;
                 }
             }
-            var.type = ValueType::Integer;
+            var.type = ok && variableOf(var).type->kind == TypeKind::Char ? ValueType::Char
+                                                                          : ValueType::Integer;
         } else {
             ok = target(var, "for");
         }
+        // The bounds are of the variable's type: integers, or chars for a char.
+        const ValueType wanted = var.type == ValueType::Char ? ValueType::Char : ValueType::Integer;
         for (Expr* bound : {s.value.get(), s.limit.get()}) {
             const ValueType type = expression(*bound);
-            if (type != ValueType::Error && type != ValueType::Integer)
-                error(Code::TypeMismatch, {"integer", valueTypeName(type)}, bound->place);
+            if (type != ValueType::Error && type != wanted)
+                error(Code::TypeMismatch, {valueTypeName(wanted), valueTypeName(type)},
+                      bound->place);
         }
         if (ok)
             m_loops.push_back(loopId(var));
@@ -1260,7 +1310,7 @@ private:
                     continue;
                 }
                 if (target(*item.value, b->name) && item.value->type != ValueType::Integer &&
-                    item.value->type != ValueType::Real)
+                    item.value->type != ValueType::Real && item.value->type != ValueType::Char)
                     error(Code::ReadNeedsInteger, {s.name}, item.value->place);
             }
             break;

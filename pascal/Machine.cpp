@@ -1,5 +1,8 @@
 #include "Machine.h"
 
+#include "Cp1251.h"
+#include "ShortStrings.h"
+
 #include "Reals.h"
 
 #include <algorithm>
@@ -56,7 +59,7 @@ Mark Step::markOf(int slot) const {
 
 Machine::Machine(std::shared_ptr<const Program> program, std::string input, Draw draw,
                  long stepLimit)
-    : m_program(std::move(program)), m_input(std::move(input)), m_draw(std::move(draw)),
+    : m_program(std::move(program)), m_input(inputToCp1251(input)), m_draw(std::move(draw)),
       m_stepLimit(stepLimit) {
     m_state.values.assign(static_cast<std::size_t>(m_program->slots), 0);
     m_state.given.assign(static_cast<std::size_t>(m_program->slots), 0);
@@ -533,8 +536,16 @@ std::int64_t Machine::call(const Expr& e) {
                                   Width::Signed64, 1, Width::Signed64));
         if (e.type == ValueType::Boolean && (r < 0 || r > 1))
             outOfRange(r, *m_program->types.boolean());
+        if (e.type == ValueType::Char && (r < 0 || r > 255))
+            outOfRange(r, *m_program->types.character());
         return r;
     }
+    case Builtin::Chr:
+        if (v < 0 || v > 255)
+            outOfRange(v, *m_program->types.character());
+        return v;
+    case Builtin::Upcase:
+        return ordOf(charUpcase(chrOf(static_cast<int>(v))));
     case Builtin::Random:
         break;
     default:
@@ -598,6 +609,21 @@ std::string Machine::itemText(const WriteItem& item) {
         if (width > 0 && m_output.size() + static_cast<std::size_t>(width) > kMostOutput)
             fail(Code::OutputTooLarge, {std::to_string(kMostOutput)});
         return realText(x, width, decimals, e.extended ? RealKind::Extended : RealKind::Double);
+    }
+    if (e.type == ValueType::Char || e.kind == ExprKind::Text) {
+        // Padded as Free Pascal pads its bytes, each Russian letter one.
+        std::string bytes = e.type == ValueType::Char
+                                ? std::string(1, chrOf(static_cast<int>(evaluate(e))))
+                                : literalToCp1251(e.name).bytes;
+        if (item.width) {
+            const std::int64_t width = evaluate(*item.width);
+            if (width > static_cast<std::int64_t>(bytes.size())) {
+                if (m_output.size() + static_cast<std::size_t>(width) > kMostOutput)
+                    fail(Code::OutputTooLarge, {std::to_string(kMostOutput)});
+                bytes.insert(0, static_cast<std::size_t>(width) - bytes.size(), ' ');
+            }
+        }
+        return cp1251ToUtf8(bytes);
     }
     std::string text = e.kind == ExprKind::Text       ? e.name
                        : e.type == ValueType::Boolean ? valueText(evaluate(e), true)
@@ -671,8 +697,9 @@ std::string Machine::conditionValues(const Expr& e) {
         if (leaf->place.begin < at)
             continue;
         out.append(text, at, leaf->place.begin - at);
-        out += leaf->type == ValueType::Real ? realShort(std::bit_cast<double>(value))
-                                             : valueText(value, leaf->type == ValueType::Boolean);
+        out += leaf->type == ValueType::Real   ? realShort(std::bit_cast<double>(value))
+               : leaf->type == ValueType::Char ? m_program->types.character()->indexText(value)
+                                               : valueText(value, leaf->type == ValueType::Boolean);
         at = leaf->place.end;
     }
     if (e.place.end > at)
@@ -736,7 +763,10 @@ void Machine::execute(const Op& op) {
         for (const WriteItem& item : stmt.items) {
             const Type& type = typeOfTarget(*m_program, *item.value);
             std::int64_t value = 0;
-            if (type.isReal()) {
+            if (type.kind == TypeKind::Char) {
+                // A char is the next byte, a line's end too; past the end, #26 as fpc gives.
+                value = m_state.input < m_input.size() ? ordOf(m_input[m_state.input++]) : 26;
+            } else if (type.isReal()) {
                 const RealRead r = readReal(m_input, m_state.input);
                 if (r.error != RealError::None) {
                     std::size_t from = m_state.input;
@@ -809,7 +839,10 @@ void Machine::execute(const Op& op) {
                     break;
                 }
         const std::string& text = op.conditionText;
-        const std::string value = valueText(selector, op.condition->type == ValueType::Boolean);
+        const std::string value =
+            op.condition->type == ValueType::Char
+                ? m_program->types.character()->indexText(selector)
+                : valueText(selector, op.condition->type == ValueType::Boolean);
         if (line)
             s.effect = {Code::EffectCase, {text, value, std::to_string(*line)}};
         else

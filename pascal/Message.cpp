@@ -30,6 +30,10 @@ const char* patternOf(Code code) {
         return QT_TRANSLATE_NOOP("Pascal", "the letter %1 is not a Latin one: names and keywords "
                                            "are written in Latin letters, though some Cyrillic "
                                            "ones look the same");
+    case Code::NotCp1251:
+        return QT_TRANSLATE_NOOP("Pascal", "the character %1 has no place among a program's "
+                                           "characters: use Latin and Russian letters, digits and "
+                                           "signs");
     case Code::SemicolonBeforeElse:
         return QT_TRANSLATE_NOOP("Pascal", "no ';' before else: the ';' ends the if statement, "
                                            "so else has no if of its own");

@@ -23,6 +23,7 @@ enum class Code {
     UnterminatedString,
     UnexpectedCharacter,
     NonLatinLetter,
+    NotCp1251,
     SemicolonBeforeElse,
     NumberTooLarge,
     Expected,

@@ -323,8 +323,6 @@ private:
                    t.kind == Tok::Plus || t.kind == Tok::LeftParen || t.kind == Tok::String) {
             if (t.kind == Tok::LeftParen)
                 stop(Code::RefusedEnumeration, {}, t);
-            if (t.kind == Tok::String)
-                stop(Code::RefusedString, {}, t);
             declared->kind = TypeSyntax::Kind::Subrange;
             declared->low = expression(depth + 1);
             expect(Tok::DotDot);
@@ -343,8 +341,6 @@ private:
         auto range = std::make_shared<TypeSyntax>();
         range->kind = TypeSyntax::Kind::Subrange;
         range->place = placeOf(current());
-        if (current().kind == Tok::String)
-            stop(Code::RefusedString, {}, current());
         range->low = expression(depth);
         expect(Tok::DotDot);
         range->high = expression(depth);
@@ -374,8 +370,8 @@ private:
         const std::string& k = t.key;
         if (k == "comp" || k == "currency")
             stop(Code::RefusedReal, {}, t);
-        if (k == "char" || k == "ansistring" || k == "shortstring" || k == "widechar" ||
-            k == "ansichar" || k == "unicodestring" || k == "widestring")
+        if (k == "ansistring" || k == "shortstring" || k == "widechar" || k == "unicodestring" ||
+            k == "widestring")
             stop(Code::RefusedString, {}, t);
         if (k == "text" || k == "textfile")
             stop(Code::RefusedFile, {}, t);

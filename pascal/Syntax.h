@@ -19,7 +19,7 @@ struct Place {
     std::size_t end = 0;
 };
 
-enum class ValueType { Error, Integer, Boolean, Text, Real };
+enum class ValueType { Error, Integer, Boolean, Text, Real, Char };
 
 enum class ExprKind { Number, RealNumber, Text, Name, Index, Unary, Binary, Call };
 

@@ -1,5 +1,7 @@
 #include "Types.h"
 
+#include "Cp1251.h"
+
 #include <bit>
 
 #include <charconv>
@@ -109,6 +111,8 @@ const Type& Type::cellType(std::int64_t offset) const {
 }
 
 std::string Type::valueText(std::int64_t value) const {
+    if (kind == TypeKind::Char)
+        return cp1251ToUtf8(std::string(1, chrOf(static_cast<int>(value))));
     if (kind == TypeKind::Real)
         return realShort(std::bit_cast<double>(value));
     if (kind == TypeKind::Boolean)
@@ -119,14 +123,16 @@ std::string Type::valueText(std::int64_t value) const {
 }
 
 std::string Type::shownValue(std::int64_t value) const {
-    if (kind == TypeKind::Boolean)
-        return value != 0 ? "true" : "false";
+    if (kind == TypeKind::Boolean || kind == TypeKind::Char)
+        return indexText(value);
     return valueText(value);
 }
 
 std::string Type::indexText(std::int64_t value) const {
     if (kind == TypeKind::Boolean)
         return value != 0 ? "true" : "false";
+    if (kind == TypeKind::Char)
+        return "'" + valueText(value) + "'";
     return valueText(value);
 }
 
@@ -163,6 +169,12 @@ Types::Types() {
     b.name = "boolean";
     m_boolean = make(std::move(b));
     m_integers[static_cast<int>(BaseType::Boolean)] = m_boolean;
+    Type c;
+    c.kind = TypeKind::Char;
+    c.low = 0;
+    c.high = 255;
+    c.name = "char";
+    m_char = make(std::move(c));
     Type r;
     r.kind = TypeKind::Real;
     r.name = "real";
@@ -183,8 +195,6 @@ Type* Types::subrange(const Type& host, std::int64_t low, std::int64_t high) {
     t.low = low;
     t.high = high;
     t.name = host.indexText(low) + ".." + host.indexText(high);
-    if (host.kind == TypeKind::Boolean)
-        t.name = host.valueText(low) + ".." + host.valueText(high);
     return make(std::move(t));
 }
 

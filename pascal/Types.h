@@ -14,7 +14,7 @@ enum class BaseType { Integer, Longint, Byte, Word, Shortint, Boolean, Smallint,
 
 const char* typeName(BaseType type);
 
-enum class TypeKind : std::uint8_t { Integer, Boolean, Real, Array };
+enum class TypeKind : std::uint8_t { Integer, Boolean, Char, Real, Array };
 
 // A type as the checker knows it: an ordinal with its range, or an array of any element over an
 // ordinal index. Every value of it lies in cells of 64 bits: an ordinal in one, an array in its
@@ -61,6 +61,8 @@ public:
     const Type* boolean() const { return m_boolean; }
     // real, double, single and extended are the one 64-bit real here.
     const Type* real() const { return m_real; }
+    // One Windows-1251 byte, 0..255.
+    const Type* character() const { return m_char; }
     Type* make(Type type);
     Type* subrange(const Type& host, std::int64_t low, std::int64_t high);
     Type* array(const Type& index, const Type& element);
@@ -72,6 +74,7 @@ private:
     const Type* m_integers[9] = {};
     const Type* m_boolean = nullptr;
     const Type* m_real = nullptr;
+    const Type* m_char = nullptr;
 };
 
 // A real as a box, the trace and a step's words show it: its shortest form that reads back the

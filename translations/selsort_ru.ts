@@ -1395,6 +1395,10 @@
         <source>clear the screen</source>
         <translation>очистить экран</translation>
     </message>
+    <message>
+        <source>the character %1 has no place among a program&apos;s characters: use Latin and Russian letters, digits and signs</source>
+        <translation>символу %1 нет места среди символов программы: используйте латинские и русские буквы, цифры и знаки</translation>
+    </message>
 </context>
 <context>
     <name>Phrase</name>

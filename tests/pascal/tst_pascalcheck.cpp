@@ -145,7 +145,14 @@ void TestPascalCheck::firstError_data() {
     QTest::newRow("function as statement") << "random(3);" << int(Code::NotAProcedure) << 4 << 1
                                            << "'random' is not a statement: assign it with := or "
                                               "write it with write";
-    QTest::newRow("text as a value") << "x := 'a';" << int(Code::RefusedStringValue) << 4 << 6
+    QTest::newRow("a char stored into an integer")
+        << "x := 'a';" << int(Code::TypeMismatch) << 4 << 6
+        << "type mismatch: expected integer but found char";
+    QTest::newRow("a character with no Windows-1251 code")
+        << "writeln('done ✓');" << int(Code::NotCp1251) << 4 << 9
+        << "the character '✓' has no place among a program's characters: use Latin and Russian "
+           "letters, digits and signs";
+    QTest::newRow("text as a value") << "x := 'ab';" << int(Code::RefusedStringValue) << 4 << 6
                                      << "text in quotes can only be written with write and "
                                         "writeln";
     QTest::newRow("real division stored into an integer")
@@ -279,7 +286,9 @@ void TestPascalCheck::refusedDeclarations_data() {
         << 46;
     QTest::newRow("comp") << "var r: comp;" << int(Code::RefusedReal) << 8;
     QTest::newRow("string") << "var s: string;" << int(Code::RefusedString) << 8;
-    QTest::newRow("char") << "var c: char;" << int(Code::RefusedString) << 8;
+    QTest::newRow("shortstring") << "var s: shortstring;" << int(Code::RefusedString) << 8;
+    QTest::newRow("char subrange of an integer")
+        << "var c: 'a'..5;" << int(Code::OperandTypes) << 13;
     QTest::newRow("enumeration") << "type colour = (red, green);" << int(Code::RefusedEnumeration)
                                  << 15;
     QTest::newRow("not a type") << "var x: maxint;" << int(Code::NotAType) << 8;
