@@ -567,7 +567,7 @@ void BenchProgram::runAhead() {
         QCoreApplication::processEvents();
         const double cpuBefore = threadMs();
         clock.start();
-        actions->runToExchange()->trigger();
+        actions->runAhead()->trigger();
         QCoreApplication::sendPostedEvents();
         totals.push_back(ms(clock));
         cpu.push_back(threadMs() - cpuBefore);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RunCore.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
@@ -15,16 +17,7 @@ class Run;
 // any program's implement it, so that one set of actions and keys serves both windows.
 class RunControl {
 public:
-    struct Enabled {
-        bool start = false;
-        bool next = false;
-        bool stop = false;
-        bool autoRun = false;
-        bool pause = false;
-        bool back = false;
-        bool goTo = false;
-        bool runAhead = false;
-    };
+    using Enabled = lesson::Controls;
 
     virtual ~RunControl() = default;
 
@@ -43,6 +36,10 @@ public:
     // by any program, or the end.
     virtual void runAhead() = 0;
 
+    // The pace of automatic stepping, in milliseconds; a change applies from the next step.
+    virtual int pace() const = 0;
+    virtual void setPace(int milliseconds) = 0;
+
     // The run in the lesson's terms, which the trace, the questions and the worksheet read.
     virtual const lesson::Run& lesson() const = 0;
     virtual bool isAuto() const = 0;
@@ -59,4 +56,7 @@ public:
     // Calls `slot` after every command, for as long as `receiver` lives.
     virtual QMetaObject::Connection whenChanged(QObject* receiver,
                                                 std::function<void()> slot) const = 0;
+    // Calls `slot` after every change of the pace.
+    virtual QMetaObject::Connection whenPaceChanged(QObject* receiver,
+                                                    std::function<void()> slot) const = 0;
 };

@@ -1,5 +1,7 @@
 #include "Session.h"
 
+#include "SessionLesson.h"
+
 #include <algorithm>
 
 int Session::Dealer::draw(int range) {
@@ -15,7 +17,46 @@ int Session::Dealer::draw(int range) {
 }
 
 Session::Session(Timer& timer, Random& random)
-    : m_dealer(random, m_record), m_demo(timer, m_dealer) {}
+    : m_dealer(random, m_record), m_demo(timer, m_dealer),
+      m_lesson(std::make_unique<SessionLesson>(*this)) {}
+
+Session::~Session() = default;
+
+void Session::perform(lesson::RunCommand command, long statement) {
+    using lesson::RunCommand;
+    switch (command) {
+    case RunCommand::Start:
+        return startClick();
+    case RunCommand::Next:
+        return nextClick();
+    case RunCommand::Stop:
+        return stopClick();
+    case RunCommand::Auto:
+        return autoClick();
+    case RunCommand::Pause:
+        return pauseAutoClick();
+    case RunCommand::Tick:
+        return timerTick();
+    case RunCommand::Back:
+        return back();
+    case RunCommand::GoTo:
+        // Go to is asked in a whole number of the window's.
+        goTo(static_cast<int>(statement));
+        return;
+    case RunCommand::RunAhead:
+        return runToNextExchange();
+    }
+}
+
+lesson::Controls Session::enabledCommands() const {
+    const Buttons& buttons = m_demo.display().buttons;
+    return {buttons.bbStart,     buttons.bbNext, buttons.bbStop, buttons.bbAuto,
+            buttons.bbPauseAuto, canBack(),      canGoTo(),      canRunToExchange()};
+}
+
+const lesson::Run& Session::lessonRun() const {
+    return *m_lesson;
+}
 
 bool Session::canBack() const {
     return !m_record.empty() && (m_ended || m_position > 1);

@@ -3,22 +3,36 @@
 #include "Choices.h"
 #include "Demonstration.h"
 #include "Ports.h"
+#include "RunCore.h"
 #include "RunRecord.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+
+class SessionLesson;
 
 // The demonstration as the window drives it: the run controls, each run recorded, and moves along
 // the record (back, go to a statement, run to the next exchange). With none of the moves used it
 // behaves exactly as the bare Demonstration.
-class Session {
+class Session final : public lesson::RunCore {
 public:
     enum class Move { Step, Back, GoTo, RunToExchange };
 
     Session(Timer& timer, Random& random);
+    ~Session() override;
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
+
+    void perform(lesson::RunCommand command, long statement = 0) override;
+    lesson::Controls enabledCommands() const override;
+    long statementShown() const override { return m_position; }
+    bool stepsByItself() const override { return m_demo.isAuto(); }
+    bool steppedForward() const override { return m_lastMove == Move::Step; }
+    const lesson::Run& lessonRun() const override;
+    // The run in the lesson's terms, with the built-in program's own trace.
+    const SessionLesson& lesson() const { return *m_lesson; }
 
     const Demonstration& demonstration() const { return m_demo; }
     const RunRecord& record() const { return m_record; }
@@ -90,4 +104,5 @@ private:
     std::optional<FiveValues> m_chosen;
     std::uint64_t m_seen = 0;
     std::uint64_t m_run = 0;
+    std::unique_ptr<SessionLesson> m_lesson;
 };

@@ -3,6 +3,7 @@
 #include "Listing.h"
 #include "Questions.h"
 #include "Session.h"
+#include "TraceExport.h"
 
 BuiltInLesson::BuiltInLesson() {
     for (int i = 0; i < kVariables; ++i) {
@@ -26,6 +27,14 @@ lesson::Step BuiltInLesson::step(long n) const {
 lesson::Counts BuiltInLesson::counts(long statements) const {
     const TraceCounts counts = table().counts(static_cast<int>(statements));
     return {counts.statements, counts.comparisons, counts.exchanges};
+}
+
+lesson::Words BuiltInLesson::summary() const {
+    return {"TraceWindow", QT_TRANSLATE_NOOP("TraceWindow", "The sort took %1, %2 and %3"), {}};
+}
+
+std::string BuiltInLesson::csv(const std::vector<lesson::Step>&) const {
+    return CsvWriter::toString(table().rows());
 }
 
 lesson::Words BuiltInLesson::start() const {

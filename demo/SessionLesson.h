@@ -23,11 +23,17 @@ public:
     lesson::Step step(long n) const override;
     lesson::Counts counts(long statements) const override;
     lesson::Words start() const override;
+    bool complete() const override { return record().complete(); }
+    // Its own words: the sort.
+    lesson::Words summary() const override;
+    // Its statements are all among the trace's least widths, its values single digits.
+    std::vector<std::string> widestStatements() const override { return {}; }
+    std::vector<std::string> widestValues() const override { return {"99"}; }
+    // From its own rows, with its own header.
+    std::string csv(const std::vector<lesson::Step>& steps) const override;
 
     // The built-in trace's own rows, which its CSV and page are written from.
     const TraceTable& table() const;
-    // Whether the run has been recorded to its end.
-    bool complete() const { return record().complete(); }
 
 protected:
     virtual const RunRecord& record() const = 0;

@@ -109,8 +109,20 @@ QString Example::descriptionText() const {
 }
 
 QString Example::path() const {
+    return pathIn(language::loaded());
+}
+
+QString Example::pathIn(language::Language language) const {
     const QString dir = folder();
-    return dir.isEmpty() ? QString() : dir + u'/' + QLatin1String(name) + QStringLiteral(".pas");
+    if (dir.isEmpty())
+        return {};
+    const QString file = QLatin1String(name) + QStringLiteral(".pas");
+    if (language != language::Language::English) {
+        const QString translated = dir + u'/' + language::codeOf(language) + u'/' + file;
+        if (QFileInfo::exists(translated))
+            return translated;
+    }
+    return dir + u'/' + file;
 }
 
 std::span<const Example> catalogue() {

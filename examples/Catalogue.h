@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Language.h"
+
 #include <QString>
 
 #include <span>
@@ -22,8 +24,11 @@ struct Example {
 
     QString titleText() const;
     QString descriptionText() const;
-    // The file in folder(); empty when no folder holds the examples.
+    // The file in folder() in the language of our texts; empty when no folder holds the examples.
     QString path() const;
+    // An example with words of its own (what it writes) has them in Russian in folder()/ru; one
+    // without is the same program in both languages.
+    QString pathIn(language::Language language) const;
 };
 
 std::span<const Example> catalogue();

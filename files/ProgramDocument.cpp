@@ -69,18 +69,30 @@ void ProgramDocument::setWriter(Writer writer) {
 }
 
 QString ProgramDocument::templateText() {
-    // Program text, the same in every language.
+    // Program text, the same in every language; an array, as nearly every lesson needs one.
     return QStringLiteral("program NewProgram;\n"
+                          "const\n"
+                          "  n = 5;\n"
                           "var\n"
+                          "  a: array[1..n] of integer;\n"
                           "  i: integer;\n"
                           "begin\n"
-                          "  for i := 1 to 3 do\n"
-                          "    writeln(i)\n"
+                          "  for i := 1 to n do\n"
+                          "    a[i] := random(10);\n"
+                          "  for i := 1 to n do\n"
+                          "    write(a[i]:4);\n"
+                          "  writeln\n"
                           "end.\n");
 }
 
 QString ProgramDocument::displayName() const {
-    return isUntitled() ? tr("Untitled") : QFileInfo(m_path).fileName();
+    if (!isUntitled())
+        return QFileInfo(m_path).fileName();
+    return m_untitledNumber > 1 ? tr("Untitled %1").arg(m_untitledNumber) : tr("Untitled");
+}
+
+void ProgramDocument::setUntitledNumber(int number) {
+    m_untitledNumber = number;
 }
 
 bool ProgramDocument::fail(const QString& message) {

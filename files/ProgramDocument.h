@@ -56,8 +56,10 @@ public:
     // Empty when untitled.
     QString path() const { return m_path; }
     bool isUntitled() const { return m_path.isEmpty(); }
-    // The file's name, or "Untitled".
+    // The file's name, or "Untitled", "Untitled 2"… after its number among the untitled ones.
     QString displayName() const;
+    int untitledNumber() const { return m_untitledNumber; }
+    void setUntitledNumber(int number);
     QString text() const { return m_text; }
     void setText(const QString& text);
     // The changes dropped: the text is the file's (the template's, untitled) again.
@@ -118,6 +120,7 @@ private:
     std::optional<OnDisk> m_onDisk;
     Concern m_concern = Concern::None;
     QString m_error;
+    int m_untitledNumber = 1;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ProgramDocument::Concerns)

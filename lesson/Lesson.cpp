@@ -142,4 +142,24 @@ std::string csvOf(const std::vector<Place>& places, const std::vector<Step>& ste
     return csv;
 }
 
+Words Run::summary() const {
+    return {"TraceWindow", QT_TRANSLATE_NOOP("TraceWindow", "The run took %1, %2 and %3"), {}};
+}
+
+std::vector<std::string> Run::widestStatements() const {
+    std::vector<std::string> statements;
+    for (const std::string& line : listing()) {
+        if (line.size() > 48)
+            continue;
+        const std::size_t first = line.find_first_not_of(" \t\r\n");
+        if (first != std::string::npos)
+            statements.push_back(line.substr(first, line.find_last_not_of(" \t\r\n") - first + 1));
+    }
+    return statements;
+}
+
+std::string Run::csv(const std::vector<Step>& steps) const {
+    return csvOf(places(), steps);
+}
+
 } // namespace lesson

@@ -160,6 +160,19 @@ public:
     virtual Prompt prompt() const = 0;
     // What a worksheet says the run starts from: the array dealt, the input given.
     virtual Words start() const = 0;
+
+    // What differs between programs as the views show them, each with what any program has.
+    // Whether the run is recorded to its last statement; one that ended by Stop may not be.
+    virtual bool complete() const { return true; }
+    // The counts told once a run has ended: %1 statements, %2 comparisons, %3 exchanges, each
+    // a count with its noun.
+    virtual Words summary() const;
+    // The widest statement and value texts a trace of the program shows, for sizing its columns
+    // before its rows come: by default its lines of up to 48 characters, and "-9999" and "FALSE".
+    virtual std::vector<std::string> widestStatements() const;
+    virtual std::vector<std::string> widestValues() const { return {"-9999", "FALSE"}; }
+    // The trace of `steps` as CSV: by default csvOf.
+    virtual std::string csv(const std::vector<Step>& steps) const;
 };
 
 // The steps of a run so far, kept up with it step by step.

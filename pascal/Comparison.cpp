@@ -66,14 +66,19 @@ std::optional<ComparisonFailure> failureOf(const Contender& contender, std::size
 }
 
 ComparisonRow rowOf(const std::string& program, int size, ComparisonRow::Kind kind, const Counts& c,
-                    double over = 1) {
+                    bool sorted, double over = 1) {
     return {program,
             size,
             kind,
             static_cast<double>(c.statements) / over,
             static_cast<double>(c.comparisons) / over,
             static_cast<double>(c.cellAssignments) / over,
-            static_cast<double>(c.exchanges) / over};
+            static_cast<double>(c.exchanges) / over,
+            sorted};
+}
+
+bool ascending(const Measurement& m) {
+    return std::is_sorted(m.cells.begin(), m.cells.end());
 }
 
 std::vector<std::int32_t> ordered(Contender::Order order, int size) {
@@ -99,6 +104,7 @@ Comparison atSize(const Contender& contender, std::size_t index, int size,
         return result;
     }
     Counts total;
+    bool sorted = true;
     for (const auto& values : arrays) {
         const Measurement m = measure(s.program, values);
         if ((result.failure = failureOf(contender, index, size, m, s)))
@@ -107,8 +113,9 @@ Comparison atSize(const Contender& contender, std::size_t index, int size,
         total.comparisons += m.counts.comparisons;
         total.cellAssignments += m.counts.cellAssignments;
         total.exchanges += m.counts.exchanges;
+        sorted = sorted && ascending(m);
     }
-    result.rows.push_back(rowOf(contender.name, size, ComparisonRow::Kind::Random, total,
+    result.rows.push_back(rowOf(contender.name, size, ComparisonRow::Kind::Random, total, sorted,
                                 static_cast<double>(arrays.size())));
     const std::pair<Contender::Order, ComparisonRow::Kind> cases[] = {
         {contender.best, ComparisonRow::Kind::Best}, {contender.worst, ComparisonRow::Kind::Worst}};
@@ -118,7 +125,7 @@ Comparison atSize(const Contender& contender, std::size_t index, int size,
         const Measurement m = measure(s.program, ordered(order, size));
         if ((result.failure = failureOf(contender, index, size, m, s)))
             return result;
-        result.rows.push_back(rowOf(contender.name, size, kind, m.counts));
+        result.rows.push_back(rowOf(contender.name, size, kind, m.counts, ascending(m)));
     }
     return result;
 }
@@ -139,7 +146,8 @@ Comparison compareOn(const std::vector<Contender>& programs,
         const Measurement m = measure(s.program, values);
         if ((result.failure = failureOf(contender, index, size, m, s)))
             return result;
-        result.rows.push_back(rowOf(contender.name, size, ComparisonRow::Kind::Given, m.counts));
+        result.rows.push_back(
+            rowOf(contender.name, size, ComparisonRow::Kind::Given, m.counts, ascending(m)));
     }
     return result;
 }
@@ -208,13 +216,14 @@ const char* kindName(ComparisonRow::Kind kind) {
 }
 
 std::string comparisonCsv(const std::vector<ComparisonRow>& rows) {
-    std::string out = "program,size,array,statements,comparisons,cell_assignments,exchanges\r\n";
+    std::string out =
+        "program,size,array,statements,comparisons,cell_assignments,exchanges,sorted\r\n";
     for (const ComparisonRow& row : rows) {
         const bool mean = row.kind == ComparisonRow::Kind::Random;
         out += lesson::csvField(row.program) + ',' + std::to_string(row.size) + ',' +
                kindName(row.kind) + ',' + number(row.statements, mean) + ',' +
                number(row.comparisons, mean) + ',' + number(row.cellAssignments, mean) + ',' +
-               number(row.exchanges, mean) + "\r\n";
+               number(row.exchanges, mean) + ',' + (row.sorted ? "yes" : "no") + "\r\n";
     }
     return out;
 }

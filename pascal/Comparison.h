@@ -32,6 +32,8 @@ struct ComparisonRow {
     double comparisons = 0;
     double cellAssignments = 0;
     double exchanges = 0;
+    // Every run left its array in ascending order: a program that does not sort is counted too.
+    bool sorted = true;
 };
 
 struct ComparisonFailure {

@@ -123,7 +123,8 @@ std::string Type::valueText(std::int64_t value) const {
 }
 
 std::string Type::shownValue(std::int64_t value) const {
-    if (kind == TypeKind::Boolean || kind == TypeKind::Char)
+    // A boolean as the program writes it; a char in quotes, so that a blank can be seen.
+    if (kind == TypeKind::Char)
         return indexText(value);
     return valueText(value);
 }

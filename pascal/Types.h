@@ -44,7 +44,7 @@ struct Type {
     std::string cellIndex(std::int64_t offset) const;
     // How a value of this type is written: 5, TRUE, a real as write writes it.
     std::string valueText(std::int64_t value) const;
-    // A cell's value as a box and the trace show it: 5, true, 3.14.
+    // A cell's value as a box and the trace show it: 5, TRUE, 3.14, 'a'.
     std::string shownValue(std::int64_t value) const;
     // The index as a program writes it: 5, true.
     std::string indexText(std::int64_t value) const;

@@ -161,6 +161,54 @@ lesson::Prompt ProgramLesson::prompt() const {
 }
 
 lesson::Words ProgramLesson::start() const {
+    // What random gave and what read took, place by place: the class cannot know them otherwise.
+    constexpr std::size_t kMostValues = 100;
+    std::vector<std::string> dealt;
+    std::vector<std::string> read;
+    pascal::Record* record = m_run.hasRun() ? m_run.record() : nullptr;
+    const long statements = record ? std::min(reached(), record->size()) : 0;
+    std::size_t draws = record ? record->stateAfter(0).draws : 0;
+    const pascal::Program& program = m_run.program();
+    for (long n = 1; n <= statements; ++n) {
+        const std::size_t drawn = record->stateAfter(n).draws;
+        const pascal::Step step = record->step(n);
+        std::vector<std::string>* into = drawn != draws                        ? &dealt
+                                         : step.kind == pascal::StepKind::Read ? &read
+                                                                               : nullptr;
+        draws = drawn;
+        if (!into)
+            continue;
+        for (const pascal::Assignment& a : step.assigned) {
+            if (into->size() == kMostValues) {
+                into->push_back("…");
+                break;
+            }
+            if (into->size() > kMostValues)
+                break;
+            const pascal::Variable& var = pascal::variableOf(program, a);
+            const bool boolean = var.cellType(a.cell.value_or(0)).boolean();
+            into->push_back((a.cell ? var.cellName(*a.cell) : var.name) + " = " +
+                            (boolean ? (a.value ? "TRUE" : "FALSE") : std::to_string(a.value)));
+        }
+    }
+    const auto joined = [](const std::vector<std::string>& values) {
+        std::string text;
+        for (const std::string& value : values)
+            text += (text.empty() ? "" : ", ") + value;
+        return text;
+    };
+    if (!dealt.empty() && !read.empty())
+        return {"Worksheet",
+                QT_TRANSLATE_NOOP("Worksheet", "Dealt by random: %1. Read: %2."),
+                {joined(dealt), joined(read)},
+                false};
+    if (!dealt.empty())
+        return {"Worksheet",
+                QT_TRANSLATE_NOOP("Worksheet", "Dealt by random: %1."),
+                {joined(dealt)},
+                false};
+    if (!read.empty())
+        return {"Worksheet", QT_TRANSLATE_NOOP("Worksheet", "Read: %1."), {joined(read)}, false};
     const std::string& input = m_run.input();
     if (trimmed(input).empty())
         return {};

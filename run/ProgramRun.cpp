@@ -1,12 +1,54 @@
 #include "ProgramRun.h"
 
+#include "ProgramLesson.h"
+
 #include <algorithm>
 
 namespace run {
 
 ProgramRun::ProgramRun(Timer& timer, Random& random, std::shared_ptr<const pascal::Program> program,
                        long stepLimit)
-    : m_timer(timer), m_random(random), m_program(std::move(program)), m_stepLimit(stepLimit) {}
+    : m_timer(timer), m_random(random), m_program(std::move(program)), m_stepLimit(stepLimit),
+      m_lesson(std::make_unique<ProgramLesson>(*this)) {}
+
+ProgramRun::~ProgramRun() = default;
+
+void ProgramRun::perform(lesson::RunCommand command, long statement) {
+    using lesson::RunCommand;
+    switch (command) {
+    case RunCommand::Start:
+        return start();
+    case RunCommand::Next:
+        return next();
+    case RunCommand::Stop:
+        return stop();
+    case RunCommand::Auto:
+        return autoRun();
+    case RunCommand::Pause:
+        return pauseAuto();
+    case RunCommand::Tick:
+        return tick();
+    case RunCommand::Back:
+        return back();
+    case RunCommand::GoTo:
+        goTo(statement);
+        return;
+    case RunCommand::RunAhead:
+        return runToCell();
+    }
+}
+
+lesson::Controls ProgramRun::enabledCommands() const {
+    lesson::Controls enabled = m_controls;
+    enabled.back = canBack();
+    enabled.goTo = canGoTo();
+    enabled.runAhead = canRunToCell();
+    return enabled;
+}
+
+const lesson::Run& ProgramRun::lessonRun() const {
+    return *m_lesson;
+}
 
 std::string_view ProgramRun::output() const {
     if (!m_record || m_position == 0)

@@ -4,6 +4,7 @@
 #include "Ports.h"
 #include "Program.h"
 #include "Record.h"
+#include "RunCore.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,16 +14,10 @@
 
 namespace run {
 
-// Which run controls act; the same three states as the built-in program's buttons.
-struct Controls {
-    bool start = false;
-    bool next = false;
-    bool stop = false;
-    bool autoRun = false;
-    bool pause = false;
+class ProgramLesson;
 
-    friend bool operator==(const Controls&, const Controls&) = default;
-};
+// Which run controls act; the same three states as the built-in program's buttons.
+using Controls = lesson::Controls;
 
 constexpr Controls kIdle{true, false, false, true, false};
 constexpr Controls kManual{false, true, true, false, true};
@@ -39,14 +34,24 @@ constexpr long kRunAheadLeast = 1000;
 // moves go along that record. At its last statement, or a run-time error, the run ends there and
 // keeps the last state on show, so that the class sees the result; Stop clears the variables and
 // the current line, as the built-in program's end does, and keeps the screen.
-class ProgramRun {
+class ProgramRun final : public lesson::RunCore {
 public:
     enum class Move { Step, Back, GoTo, RunToCell };
 
     ProgramRun(Timer& timer, Random& random, std::shared_ptr<const pascal::Program> program,
                long stepLimit = pascal::kDefaultStepLimit);
+    ~ProgramRun() override;
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
+
+    void perform(lesson::RunCommand command, long statement = 0) override;
+    lesson::Controls enabledCommands() const override;
+    long statementShown() const override { return m_position; }
+    bool stepsByItself() const override { return m_auto; }
+    bool steppedForward() const override { return m_lastMove == Move::Step; }
+    const lesson::Run& lessonRun() const override;
+    // The run in the lesson's terms, with questions made from what the next statement does.
+    const ProgramLesson& lesson() const { return *m_lesson; }
 
     const pascal::Program& program() const { return *m_program; }
     const std::shared_ptr<const pascal::Program>& shared() const { return m_program; }
@@ -129,6 +134,7 @@ private:
     std::uint64_t m_changes = 0;
     std::uint64_t m_run = 0;
     long m_passedWithoutStore = 0;
+    std::unique_ptr<ProgramLesson> m_lesson;
 };
 
 // Whether a statement stored into a cell of an array.

@@ -38,13 +38,6 @@
 <context>
     <name>ProgramWindow</name>
     <message numerus="yes">
-        <source>No array assignment in %n statement(s): Ctrl+F8 goes on from here.</source>
-        <translation>
-            <numerusform>No array assignment in %n statement: Ctrl+F8 goes on from here.</numerusform>
-            <numerusform>No array assignment in %n statements: Ctrl+F8 goes on from here.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>… and %n more cells, not shown</source>
         <translation>
             <numerusform>… and %n more cell, not shown</numerusform>
@@ -66,6 +59,16 @@
         <translation>
             <numerusform>Score: %1 right out of %n answered</numerusform>
             <numerusform>Score: %1 right out of %n answered</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RunWords</name>
+    <message numerus="yes">
+        <source>No array assignment in %n statement(s): Ctrl+F8 goes on from here.</source>
+        <translation>
+            <numerusform>No array assignment in %n statement: Ctrl+F8 goes on from here.</numerusform>
+            <numerusform>No array assignment in %n statements: Ctrl+F8 goes on from here.</numerusform>
         </translation>
     </message>
 </context>

@@ -505,6 +505,18 @@
         <source>Exchanges</source>
         <translation>Обмены</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Sorted</source>
+        <translation>Отсортирован</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenu</name>
@@ -895,6 +907,10 @@
     <message>
         <source>Every command is also in the window&apos;s menus.</source>
         <translation>Все команды есть и в меню окна.</translation>
+    </message>
+    <message>
+        <source>Follow the current line: keep it in view (on at start)</source>
+        <translation>Следить за текущей строкой: держать её на виду (при запуске включено)</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1504,10 @@
         <source>Some bytes of %1 could not be read in %2 when it was opened, and show as %3. The lines not edited keep their bytes; edited lines that show %3 would be saved with it in place of those bytes.</source>
         <translation>Некоторые байты файла %1 при открытии не удалось прочитать в кодировке %2, они показаны как %3. Строки, которые не изменялись, сохранят свои байты; в изменённых строках с %3 вместо тех байтов будет записан этот знак.</translation>
     </message>
+    <message>
+        <source>Untitled %1</source>
+        <translation>Без имени %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramEditing</name>
@@ -1527,10 +1547,6 @@
         <translation>Строка %1, столбец %2: %3</translation>
     </message>
     <message>
-        <source>program.pas</source>
-        <translation>program.pas</translation>
-    </message>
-    <message>
         <source>Program text</source>
         <translation>Текст программы</translation>
     </message>
@@ -1549,10 +1565,6 @@
     <message>
         <source>Save &amp;as...</source>
         <translation>Сохранить &amp;как...</translation>
-    </message>
-    <message>
-        <source>&amp;New program</source>
-        <translation>&amp;Новая программа</translation>
     </message>
     <message>
         <source>&amp;Run</source>
@@ -1589,6 +1601,10 @@
     <message>
         <source>Save it all the same?</source>
         <translation>Всё равно сохранить?</translation>
+    </message>
+    <message>
+        <source>Replace with the &amp;template</source>
+        <translation>Заменить текст &amp;шаблоном</translation>
     </message>
 </context>
 <context>
@@ -1634,10 +1650,6 @@ Open them with the text as it was typed?</source>
     <message>
         <source>None yet</source>
         <translation>Пока нет</translation>
-    </message>
-    <message>
-        <source>Open…</source>
-        <translation>Открыть…</translation>
     </message>
     <message>
         <source>Recent programs</source>
@@ -1715,10 +1727,6 @@ Open them with the text as it was typed?</source>
         <translation>весь файл</translation>
     </message>
     <message>
-        <source>no key</source>
-        <translation>без клавиши</translation>
-    </message>
-    <message>
         <source>&amp;Program</source>
         <translation>&amp;Программа</translation>
     </message>
@@ -1731,34 +1739,6 @@ Open them with the text as it was typed?</source>
         <translation>&amp;Выполнение</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Faster</source>
-        <translation>Быстрее</translation>
-    </message>
-    <message>
-        <source>Slower</source>
-        <translation>Медленнее</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Вид</translation>
     </message>
@@ -1769,30 +1749,6 @@ Open them with the text as it was typed?</source>
     <message>
         <source>Say the whole state</source>
         <translation>Произнести всё состояние</translation>
-    </message>
-    <message>
-        <source>just assigned</source>
-        <translation>только что присвоено</translation>
-    </message>
-    <message>
-        <source>being read</source>
-        <translation>читается</translation>
-    </message>
-    <message>
-        <source>Run-time error on line %1: %2</source>
-        <translation>Ошибка выполнения в строке %1: %2</translation>
-    </message>
-    <message>
-        <source>Stopped at statement %1</source>
-        <translation>Остановлено на операторе %1</translation>
-    </message>
-    <message>
-        <source>Back to statement %1: %2</source>
-        <translation>Назад к оператору %1: %2</translation>
-    </message>
-    <message>
-        <source>Statement %1: %2</source>
-        <translation>Оператор %1: %2</translation>
     </message>
     <message>
         <source>Statement %1, line %2: %3</source>
@@ -1819,14 +1775,6 @@ Open them with the text as it was typed?</source>
         <translation>Справка</translation>
     </message>
     <message numerus="yes">
-        <source>No array assignment in %n statement(s): Ctrl+F8 goes on from here.</source>
-        <translation>
-            <numerusform>Ни одного присваивания элементу массива за %n оператор: Ctrl+F8 продолжит отсюда.</numerusform>
-            <numerusform>Ни одного присваивания элементу массива за %n оператора: Ctrl+F8 продолжит отсюда.</numerusform>
-            <numerusform>Ни одного присваивания элементу массива за %n операторов: Ctrl+F8 продолжит отсюда.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>… and %n more cells, not shown</source>
         <translation>
             <numerusform>… и ещё %n элемент, не показан</numerusform>
@@ -1841,6 +1789,22 @@ Open them with the text as it was typed?</source>
             <numerusform>… и ещё %n переменные, не показаны</numerusform>
             <numerusform>… и ещё %n переменных, не показаны</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Follow the current line</source>
+        <translation>Следить за текущей строкой</translation>
+    </message>
+    <message>
+        <source>Statement %1 of %2</source>
+        <translation>Оператор %1 из %2</translation>
+    </message>
+    <message>
+        <source>read: %1</source>
+        <translation>прочитано: %1</translation>
+    </message>
+    <message>
+        <source>read so far: %1</source>
+        <translation>прочитано: %1</translation>
     </message>
 </context>
 <context>
@@ -2085,6 +2049,16 @@ Open them with the text as it was typed?</source>
         <source>Run to the next exchange</source>
         <translation>До следующего обмена</translation>
     </message>
+</context>
+<context>
+    <name>RunButtons</name>
+    <message>
+        <source>no key</source>
+        <translation>без клавиши</translation>
+    </message>
+</context>
+<context>
+    <name>RunWords</name>
     <message>
         <source>Back to statement %1: %2</source>
         <translation>Назад к оператору %1: %2</translation>
@@ -2100,6 +2074,22 @@ Open them with the text as it was typed?</source>
     <message>
         <source>The sort has finished, statement %1: %2</source>
         <translation>Сортировка закончена, оператор %1: %2</translation>
+    </message>
+    <message>
+        <source>Stopped at statement %1</source>
+        <translation>Остановлено на операторе %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>No array assignment in %n statement(s): Ctrl+F8 goes on from here.</source>
+        <translation>
+            <numerusform>Ни одного присваивания элементу массива за %n оператор: Ctrl+F8 продолжит отсюда.</numerusform>
+            <numerusform>Ни одного присваивания элементу массива за %n оператора: Ctrl+F8 продолжит отсюда.</numerusform>
+            <numerusform>Ни одного присваивания элементу массива за %n операторов: Ctrl+F8 продолжит отсюда.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Run-time error on line %1: %2</source>
+        <translation>Ошибка выполнения в строке %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2179,20 +2169,28 @@ Open them with the text as it was typed?</source>
         <source>%1, mean</source>
         <translation>%1, среднее</translation>
     </message>
+    <message>
+        <source>mean</source>
+        <translation>среднее</translation>
+    </message>
+    <message>
+        <source>best case</source>
+        <translation>лучший случай</translation>
+    </message>
+    <message>
+        <source>worst case</source>
+        <translation>худший случай</translation>
+    </message>
+    <message>
+        <source>The same counts, the lines over one another: %1</source>
+        <translation>Одни и те же числа, линии лежат одна на другой: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Say the whole state</source>
         <translation>Произнести всё состояние</translation>
-    </message>
-    <message>
-        <source>current line</source>
-        <translation>текущая строка</translation>
-    </message>
-    <message>
-        <source>no key</source>
-        <translation>без клавиши</translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2360,21 @@ Open them with the text as it was typed?</source>
         <source>Printing was cancelled.</source>
         <translation>Печать отменена.</translation>
     </message>
+    <message>
+        <source>Statements on the worksheet</source>
+        <translation>Операторов на листе</translation>
+    </message>
+    <message>
+        <source>&amp;First statements:</source>
+        <translation>&amp;Первые операторы:</translation>
+    </message>
+</context>
+<context>
+    <name>ValueBox</name>
+    <message>
+        <source>current line</source>
+        <translation>текущая строка</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -2409,6 +2422,18 @@ Open them with the text as it was typed?</source>
         <source>The run has %1 statements; the worksheet holds the first %2 of them.</source>
         <translation>Операторов в прогоне: %1; на рабочем листе — первые %2.</translation>
     </message>
+    <message>
+        <source>Dealt by random: %1. Read: %2.</source>
+        <translation>Выдано функцией random: %1. Прочитано: %2.</translation>
+    </message>
+    <message>
+        <source>Dealt by random: %1.</source>
+        <translation>Выдано функцией random: %1.</translation>
+    </message>
+    <message>
+        <source>Read: %1.</source>
+        <translation>Прочитано: %1.</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetCommand</name>
@@ -2434,6 +2459,21 @@ Open them with the text as it was typed?</source>
     <message>
         <source>Printing page %1 of %2...</source>
         <translation>Печатается страница %1 из %2...</translation>
+    </message>
+</context>
+<context>
+    <name>Zoom</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>Крупнее</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Мельче</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Обычный размер</translation>
     </message>
 </context>
 <context>

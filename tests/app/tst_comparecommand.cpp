@@ -1,6 +1,7 @@
 #include "CompareCommand.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +18,7 @@ struct Row {
     double comparisons = 0;
     double assignments = 0;
     double exchanges = 0;
+    QString sorted;
 };
 
 // Parsed back as a reader of the CSV would: a header, then one record a line.
@@ -26,15 +28,16 @@ QList<Row> parse(const std::string& csv) {
         return {};
     if (lines.isEmpty() ||
         lines.takeFirst() !=
-            QStringLiteral("program,size,array,statements,comparisons,cell_assignments,exchanges"))
+            QStringLiteral(
+                "program,size,array,statements,comparisons,cell_assignments,exchanges,sorted"))
         return {};
     QList<Row> rows;
     for (const QString& line : lines) {
         const QStringList f = line.split(u',');
-        if (f.size() != 7)
+        if (f.size() != 8)
             return {};
         rows.append({f[0], f[1].toInt(), f[2], f[3].toDouble(), f[4].toDouble(), f[5].toDouble(),
-                     f[6].toDouble()});
+                     f[6].toDouble(), f[7]});
     }
     return rows;
 }
@@ -57,6 +60,8 @@ private Q_SLOTS:
     void oneArray();
     void sizes();
     void sameSeedSameTable();
+    void saysWhetherEachRunSorted_data();
+    void saysWhetherEachRunSorted();
     void failures_data();
     void failures();
     void programText_data();
@@ -82,6 +87,7 @@ void TestCompareCommand::oneArray() {
     for (const Row& row : rows) {
         QCOMPARE(row.size, 5);
         QCOMPARE(row.array, QStringLiteral("given"));
+        QCOMPARE(row.sorted, QStringLiteral("yes"));
     }
     QCOMPARE(rows[0].comparisons, 10.0);
     QCOMPARE(rows[0].exchanges, 10.0);
@@ -118,6 +124,7 @@ void TestCompareCommand::sizes() {
         const double n = row.size;
         const double pairs = n * (n - 1) / 2;
         QVERIFY(row.size >= 5 && row.size <= 8);
+        QCOMPARE(row.sorted, QStringLiteral("yes"));
         if (row.array == QStringLiteral("random")) {
             ++random;
             if (row.program == QStringLiteral("bubble_sort") ||
@@ -158,6 +165,42 @@ void TestCompareCommand::sameSeedSameTable() {
     options.seed = 4;
     QCOMPARE(compare(options, second, errors), 0);
     QVERIFY(first != second);
+}
+
+void TestCompareCommand::saysWhetherEachRunSorted_data() {
+    QTest::addColumn<QList<int>>("array");
+    QTest::addColumn<QString>("reversed");
+    QTest::newRow("random arrays") << QList<int>{} << QStringLiteral("no");
+    QTest::newRow("an array reversing sorts") << QList<int>{5, 4, 3, 2, 1} << QStringLiteral("yes");
+    QTest::newRow("an array reversing leaves unsorted")
+        << QList<int>{3, 1, 2, 5, 4} << QStringLiteral("no");
+}
+
+// A program that does not sort is compared like the others, and the table says it did not.
+void TestCompareCommand::saysWhetherEachRunSorted() {
+    QFETCH(QList<int>, array);
+    QFETCH(QString, reversed);
+    StartOptions options;
+    options.compare = {"insertion_sort", QStringLiteral(SOURCE_DIR "/examples/reverse.pas")};
+    options.smallest = 5;
+    options.largest = 6;
+    options.arrays = 3;
+    options.seed = 2;
+    for (int value : array)
+        options.compareArray.push_back(value);
+    std::string out;
+    std::string errors;
+    QCOMPARE(compare(options, out, errors), 0);
+    const QList<Row> rows = parse(out);
+    QVERIFY2(!rows.isEmpty(), out.c_str());
+    QSet<QString> ofReverse;
+    for (const Row& row : rows) {
+        if (row.program == QStringLiteral("insertion_sort"))
+            QCOMPARE(row.sorted, QStringLiteral("yes"));
+        else if (row.array == QStringLiteral("random") || row.array == QStringLiteral("given"))
+            ofReverse << row.sorted;
+    }
+    QCOMPARE(ofReverse, QSet<QString>{reversed});
 }
 
 void TestCompareCommand::failures_data() {

@@ -1,5 +1,5 @@
+#include "../support/Fakes.h"
 #include "Demonstration.h"
-#include "Fakes.h"
 #include "ProcessRandom.h"
 #include "Session.h"
 

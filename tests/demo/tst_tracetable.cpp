@@ -1,5 +1,5 @@
+#include "../support/Fakes.h"
 #include "Choices.h"
-#include "Fakes.h"
 #include "Session.h"
 #include "Trace.h"
 #include "TraceExport.h"

@@ -10,9 +10,10 @@ start_window_manager
 start_program --array 5,4,3,2,2
 park_pointer
 press ctrl+k
-compare=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$app_pid" --name '^Compare sorts$' | head -n 1) ||
-    fail "no Compare sorts window appeared"
-[ -n "$compare" ] || fail "no Compare sorts window appeared"
+main_window=$app_window
+wait_window_named "$app_pid" "Compare sorts"
+compare=$app_window
+app_window=$main_window
 xdotool windowsize --sync "$compare" 760 560
 xdotool windowfocus --sync "$compare"
 xdotool key alt+o
@@ -24,11 +25,11 @@ for i in $(seq 1 50); do
     sleep 0.2
 done
 [ "$(wc -l <"$copied")" = 4 ] || fail "the copied table has $(wc -l <"$copied") lines: $(cat "$copied")"
-head -n 1 "$copied" | grep -q '^Program	Size	Array	Statements	Comparisons	Assignments to cells	Exchanges$' ||
+head -n 1 "$copied" | grep -q '^Program	Size	Array	Statements	Comparisons	Assignments to cells	Exchanges	Sorted$' ||
     fail "the copied header is: $(head -n 1 "$copied")"
-grep -q '^Bubble sort	5	the chosen one	[0-9]*	10	18	9$' "$copied" ||
+grep -q '^Bubble sort	5	the chosen one	[0-9]*	10	18	9	yes$' "$copied" ||
     fail "bubble sort's row is not its counts on 5 4 3 2 2: $(cat "$copied")"
-grep -q '^Insertion sort	5	the chosen one	[0-9]*	[0-9]*	[0-9]*	0$' "$copied" ||
+grep -q '^Insertion sort	5	the chosen one	[0-9]*	[0-9]*	[0-9]*	0	yes$' "$copied" ||
     fail "insertion sort's row: $(cat "$copied")"
 if [ -n "${COMPARE_SHOT_DIR:-}" ]; then
     import -window "$compare" "png:$COMPARE_SHOT_DIR/compare_window.png" ||

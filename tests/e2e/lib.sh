@@ -13,6 +13,9 @@ export MAGICK_THREAD_LIMIT=1
 
 e2e_pids=()
 e2e_tmp=$(mktemp -d "${TMPDIR:-/tmp}/selsort-e2e.XXXXXX")
+# Settings of a script's own: a window's size kept by one run never opens the next one's.
+export XDG_CONFIG_HOME=$e2e_tmp/config
+mkdir -p "$XDG_CONFIG_HOME"
 e2e_cleanup() {
     local pid
     for pid in "${e2e_pids[@]}"; do

@@ -37,7 +37,8 @@ e2e_pids+=("$app_pid")
 wait_window_named "$app_pid" "Recover typing"
 shot "$e2e_tmp/offered.png"
 press Return
-wait_window_named "$app_pid" broken.pas
+# Its changes are not saved yet: the title says so.
+wait_window_named "$app_pid" "broken.pas*"
 sleep 0.5
 # The text offered back is the mended program: F5 leaves the editor for its run.
 press F5
@@ -58,6 +59,7 @@ for i in $(seq 1 50); do
     sleep 0.1
 done
 grep -q '^var x: integer;$' "$program" || fail "Ctrl+S did not write the mended text"
+wait_window_named "$app_pid" broken.pas
 if [ -n "${E2E_SHOTS:-}" ]; then
     mkdir -p "$E2E_SHOTS"
     cp "$e2e_tmp/errors.png" "$e2e_tmp/offered.png" "$e2e_tmp/running.png" "$E2E_SHOTS/"

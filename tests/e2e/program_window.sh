@@ -11,9 +11,7 @@ start_window_manager
 "$SELSORT" "$program" &
 app_pid=$!
 e2e_pids+=("$app_pid")
-app_window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" --name '^ten\.pas$' | head -n 1) ||
-    fail "no program window appeared"
-[ -n "$app_window" ] || fail "no program window appeared"
+wait_window_named "$app_pid" ten.pas
 # By the names themselves: xdotool's --name matches this title with any window here.
 for window in $(xdotool search --onlyvisible --pid "$app_pid" --name '.' 2>/dev/null); do
     case "$(xdotool getwindowname "$window")" in

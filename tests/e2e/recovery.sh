@@ -104,7 +104,7 @@ case $case in
 new)
     type_new_and_crash typed-new
     recover
-    wait_window_named "$app_pid" Untitled
+    wait_window_named "$app_pid" "Untitled*"
     # Kept at once by the new window, the old copy gone.
     wait_copies 1 typed-new "$app_pid"
     wait_copies 1 typed-new
@@ -114,18 +114,18 @@ new)
 file)
     type_file_and_crash typed-file
     recover
-    wait_window_named "$app_pid" sum.pas
+    wait_window_named "$app_pid" "sum.pas*"
     wait_copies 1 typed-file "$app_pid"
     wait_copies 1 typed-file
     crash "$app_pid"
     # Offered while the file is open from the command line: the typing goes into that one window.
     recover "$program"
-    wait_window_named "$app_pid" sum.pas
+    wait_window_named "$app_pid" "sum.pas*"
     wait_copies 1 typed-file "$app_pid"
     wait_copies 1 typed-file
     sleep 0.5
-    [ "$(windows_named "$app_pid" sum.pas)" = 1 ] ||
-        fail "two windows on one file: $(windows_named "$app_pid" sum.pas)"
+    [ "$(windows_named "$app_pid" "sum.pas*")" = 1 ] ||
+        fail "two windows on one file: $(windows_named "$app_pid" "sum.pas*")"
     crash "$app_pid"
     offered_again "$program"
     ;;
@@ -134,7 +134,7 @@ moved)
     mv "$program" "$e2e_tmp/moved.pas"
     # Untitled, the text kept all the same.
     recover
-    wait_window_named "$app_pid" Untitled
+    wait_window_named "$app_pid" "Untitled*"
     wait_copies 1 typed-moved "$app_pid"
     wait_copies 1 typed-moved
     crash "$app_pid"
@@ -157,8 +157,8 @@ two)
     crash "$second"
     # Both offered: one on the file, the other untitled beside it.
     recover
-    wait_window_named "$app_pid" sum.pas
-    wait_window_named "$app_pid" Untitled
+    wait_window_named "$app_pid" "sum.pas*"
+    wait_window_named "$app_pid" "Untitled*"
     wait_copies 1 typed-first "$app_pid"
     wait_copies 1 typed-second "$app_pid"
     crash "$app_pid"
@@ -172,7 +172,7 @@ crash)
     offered_again
     wait_copies 1 typed-crash
     recover
-    wait_window_named "$app_pid" Untitled
+    wait_window_named "$app_pid" "Untitled*"
     crash "$app_pid"
     offered_again
     wait_copies 1 typed-crash

@@ -17,9 +17,10 @@ done
 expect_line 18
 
 press ctrl+t
-trace=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$app_pid" --name '^Trace table$' | head -n 1) ||
-    fail "no trace table window appeared"
-[ -n "$trace" ] || fail "no trace table window appeared"
+main_window=$app_window
+wait_window_named "$app_pid" "Trace table"
+trace=$app_window
+app_window=$main_window
 # Out of the way of the listing, which the checks read from the screen.
 xdotool windowsize --sync "$trace" 400 300
 xdotool windowmove --sync "$trace" 870 700

@@ -52,6 +52,20 @@ QList<int> numbersOf(const QString& line) {
     return numbers;
 }
 
+using language::Language;
+constexpr Language kLanguages[] = {Language::English, Language::Russian};
+
+// The example has a file of its own in the language.
+bool translated(const examples::Example& e, Language language) {
+    return e.pathIn(language) != e.pathIn(Language::English);
+}
+
+// The program with the texts of its strings left out.
+QString withoutStrings(const QString& text) {
+    QString program = text;
+    return program.replace(QRegularExpression(QStringLiteral("'[^'\n]*'")), QStringLiteral("''"));
+}
+
 const pascal::Variable* arrayOf(const pascal::Program& program) {
     const auto at = std::find_if(program.variables.begin(), program.variables.end(),
                                  [](const pascal::Variable& var) { return var.array; });
@@ -68,6 +82,9 @@ private Q_SLOTS:
     void checksClean_data();
     void checksClean();
     void folderIsTheCatalogue();
+    void translatedAreTheSamePrograms_data();
+    void translatedAreTheSamePrograms();
+    void chosenByTheInterfacesLanguage();
     void sameOutputAsFreePascal_data();
     void sameOutputAsFreePascal();
     void sortsSort_data();
@@ -89,8 +106,13 @@ void TestExamples::initTestCase() {
 
 void TestExamples::everyExample() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
     for (const examples::Example& e : examples::catalogue())
-        QTest::newRow(e.name) << QString::fromLatin1(e.name);
+        for (const Language language : kLanguages)
+            if (language == Language::English || translated(e, language))
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(e.name),
+                                                                      language::codeOf(language))))
+                    << QString::fromLatin1(e.name) << e.pathIn(language);
 }
 
 void TestExamples::checksClean_data() {
@@ -101,8 +123,9 @@ void TestExamples::checksClean_data() {
 // the constant n, a title and a description of two sentences.
 void TestExamples::checksClean() {
     QFETCH(QString, name);
+    QFETCH(QString, path);
     const examples::Example& e = *examples::find(name);
-    const std::string text = bytesOf(e.path());
+    const std::string text = bytesOf(path);
     QVERIFY(!text.empty());
     const pascal::Checking checking = pascal::check(text);
     QVERIFY2(checking.ok(),
@@ -135,13 +158,63 @@ void TestExamples::folderIsTheCatalogue() {
     QCOMPARE(names.size(), 12);
 }
 
+void TestExamples::translatedAreTheSamePrograms_data() {
+    QTest::addColumn<QString>("name");
+    for (const examples::Example& e : examples::catalogue())
+        if (translated(e, Language::Russian))
+            QTest::newRow(e.name) << QString::fromLatin1(e.name);
+}
+
+// Only the words a program writes are translated, and every one of them is.
+void TestExamples::translatedAreTheSamePrograms() {
+    QFETCH(QString, name);
+    const examples::Example& e = *examples::find(name);
+    const QString english = QString::fromStdString(bytesOf(e.pathIn(Language::English)));
+    const QString russian = QString::fromStdString(bytesOf(e.pathIn(Language::Russian)));
+    QCOMPARE(withoutStrings(russian), withoutStrings(english));
+    const auto latinWords = [](const QString& text) {
+        QStringList words;
+        QRegularExpressionMatchIterator strings =
+            QRegularExpression(QStringLiteral("'[^'\n]*'")).globalMatch(text);
+        while (strings.hasNext())
+            if (const QString literal = strings.next().captured();
+                literal.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+                words << literal;
+        return words;
+    };
+    QVERIFY(!latinWords(english).isEmpty());
+    QCOMPARE(latinWords(russian), QStringList());
+}
+
+// With a Russian interface the examples that write words write them in Russian; the folder's
+// own files are the English ones, and those without words are the same in both.
+void TestExamples::chosenByTheInterfacesLanguage() {
+    const examples::Example& search = *examples::find(QStringLiteral("linear_search"));
+    const examples::Example& sort = *examples::find(QStringLiteral("bubble_sort"));
+    QCOMPARE(search.path(), examples::folder() + QStringLiteral("/linear_search.pas"));
+    language::load(Language::Russian);
+    const QString russian = search.path();
+    const QString sorting = sort.path();
+    language::load(Language::English);
+    QCOMPARE(russian, examples::folder() + QStringLiteral("/ru/linear_search.pas"));
+    QCOMPARE(sorting, examples::folder() + QStringLiteral("/bubble_sort.pas"));
+    const std::string output = runScripted(programOf(bytesOf(russian)), scriptOf(5));
+    QVERIFY2(QString::fromStdString(output).contains(QStringLiteral("ищем ")), output.c_str());
+}
+
 void TestExamples::sameOutputAsFreePascal_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
     QTest::addColumn<std::uint32_t>("seed");
     for (const examples::Example& e : examples::catalogue())
-        for (const std::uint32_t seed : {1u, 2u, 3u})
-            QTest::newRow(QStringLiteral("%1 %2").arg(QLatin1String(e.name)).arg(seed).toUtf8())
-                << QString::fromLatin1(e.name) << seed;
+        for (const Language language : kLanguages)
+            if (language == Language::English || translated(e, language))
+                for (const std::uint32_t seed : {1u, 2u, 3u})
+                    QTest::newRow(QStringLiteral("%1 %2 %3")
+                                      .arg(QLatin1String(e.name), language::codeOf(language))
+                                      .arg(seed)
+                                      .toUtf8())
+                        << QString::fromLatin1(e.name) << e.pathIn(language) << seed;
 }
 
 // Free Pascal compiles the example with a unit of our own before it, whose randomize and random
@@ -152,34 +225,36 @@ void TestExamples::sameOutputAsFreePascal() {
     QSKIP("fpc was not found when the build was configured");
 #else
     QFETCH(QString, name);
+    QFETCH(QString, path);
     QFETCH(std::uint32_t, seed);
-    const QString path = examples::find(name)->path();
-    if (!m_compiled.contains(name)) {
+    if (!m_compiled.contains(path)) {
         QVERIFY(QFile::copy(QStringLiteral(SHIM), m_work.filePath(QStringLiteral("draws.pas"))) ||
                 QFile::exists(m_work.filePath(QStringLiteral("draws.pas"))));
         QString text = QString::fromStdString(bytesOf(path));
         text.replace(QRegularExpression(QStringLiteral("^(program [^;]*;\\n)")),
                      QStringLiteral("\\1uses draws;\n"));
         QVERIFY(text.contains(QStringLiteral("uses draws;")));
-        QFile source(m_work.filePath(name + QStringLiteral(".pas")));
+        const QString binaryName =
+            path.contains(QStringLiteral("/ru/")) ? name + QStringLiteral("_ru") : name;
+        QFile source(m_work.filePath(binaryName + QStringLiteral(".pas")));
         QVERIFY(source.open(QIODevice::WriteOnly));
         source.write(text.toUtf8());
         source.close();
         QProcess fpc;
         fpc.setWorkingDirectory(m_work.path());
         fpc.start(QStringLiteral(FPC_BINARY),
-                  {"-Mobjfpc", "-Cr", "-Co", "-v0", "-FE" + m_work.path(), "-o" + name,
+                  {"-Mobjfpc", "-Cr", "-Co", "-v0", "-FE" + m_work.path(), "-o" + binaryName,
                    source.fileName()});
         QVERIFY(fpc.waitForFinished(120000));
         QVERIFY2(fpc.exitCode() == 0, fpc.readAllStandardOutput().constData());
-        m_compiled.insert(name, m_work.filePath(name));
+        m_compiled.insert(path, m_work.filePath(binaryName));
     }
     const std::vector<int> script = scriptOf(seed);
     QByteArray input;
     for (const int v : script)
         input += QByteArray::number(v) + ' ';
     QProcess binary;
-    binary.start(m_compiled.value(name), {});
+    binary.start(m_compiled.value(path), {});
     QVERIFY(binary.waitForStarted());
     binary.write(input);
     binary.closeWriteChannel();
@@ -231,8 +306,14 @@ void TestExamples::sortsSort() {
 void TestExamples::searchesFind_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("first");
-    QTest::newRow("linear_search") << "linear_search" << true;
-    QTest::newRow("binary_search") << "binary_search" << false;
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("words");
+    const QStringList english{"looking for", "found at", "not found"};
+    const QStringList russian{"ищем", "найдено в ячейке", "не найдено"};
+    QTest::newRow("linear_search") << "linear_search" << true << "en" << english;
+    QTest::newRow("binary_search") << "binary_search" << false << "en" << english;
+    QTest::newRow("linear_search, ru") << "linear_search" << true << "ru" << russian;
+    QTest::newRow("binary_search, ru") << "binary_search" << false << "ru" << russian;
 }
 
 // 200 deals: the value sought is named with the index of a cell that holds it (the first such
@@ -240,7 +321,10 @@ void TestExamples::searchesFind_data() {
 void TestExamples::searchesFind() {
     QFETCH(QString, name);
     QFETCH(bool, first);
-    const auto program = programOf(bytesOf(examples::find(name)->path()));
+    QFETCH(QString, language);
+    QFETCH(QStringList, words);
+    const auto program =
+        programOf(bytesOf(examples::find(name)->pathIn(*language::named(language))));
     QVERIFY(program);
     int found = 0;
     int missing = 0;
@@ -250,11 +334,11 @@ void TestExamples::searchesFind() {
         QCOMPARE(lines.size(), 3);
         const QList<int> cells = numbersOf(lines[0]);
         const QRegularExpressionMatch sought =
-            QRegularExpression(QStringLiteral("^looking for (\\d+)$")).match(lines[1]);
+            QRegularExpression(QStringLiteral("^%1 (\\d+)$").arg(words[0])).match(lines[1]);
         QVERIFY(sought.hasMatch());
         const int x = sought.captured(1).toInt();
         const QRegularExpressionMatch at =
-            QRegularExpression(QStringLiteral("^(\\d+) found at (\\d+)$")).match(lines[2]);
+            QRegularExpression(QStringLiteral("^(\\d+) %1 (\\d+)$").arg(words[1])).match(lines[2]);
         if (at.hasMatch()) {
             ++found;
             QCOMPARE(at.captured(1).toInt(), x);
@@ -265,7 +349,7 @@ void TestExamples::searchesFind() {
                 QCOMPARE(cells.indexOf(x) + 1, index);
         } else {
             ++missing;
-            QCOMPARE(lines[2], QStringLiteral("%1 not found").arg(x));
+            QCOMPARE(lines[2], QStringLiteral("%1 %2").arg(x).arg(words[2]));
             QVERIFY(!cells.contains(x));
         }
     }

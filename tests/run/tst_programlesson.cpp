@@ -1,4 +1,4 @@
-#include "../demo/Fakes.h"
+#include "../support/Fakes.h"
 #include "Counts.h"
 #include "ProgramLesson.h"
 #include "ProgramRun.h"
@@ -8,22 +8,10 @@
 #include <QTest>
 
 #include <algorithm>
-#include <random>
 #include <set>
 #include <stdexcept>
 
 namespace {
-
-class SeededDraws final : public Random {
-public:
-    explicit SeededDraws(unsigned seed) : m_engine(seed) {}
-    int draw(int range) override {
-        return std::uniform_int_distribution<int>(0, range - 1)(m_engine);
-    }
-
-private:
-    std::mt19937 m_engine;
-};
 
 std::shared_ptr<const pascal::Program> compiled(const std::string& text) {
     const pascal::Checking checking = pascal::check(std::string_view(text));
@@ -193,8 +181,8 @@ void TestProgramLesson::stepsAreTheRecordsStatements() {
                      state.given[slot] ? std::to_string(state.values[slot]) : std::string());
         }
     }
-    // "found" is a boolean: shown as a word once given.
-    QCOMPARE(lesson.step(12).values[6], std::string("false"));
+    // "found" is a boolean: shown as the program writes it once given.
+    QCOMPARE(lesson.step(12).values[6], std::string("FALSE"));
     run.stop();
     QCOMPARE(lesson.position(), 0L);
     QVERIFY(lesson.ended());

@@ -1,11 +1,10 @@
-#include "../demo/Fakes.h"
+#include "../support/Fakes.h"
 #include "ProgramRun.h"
 #include "ProgramTrace.h"
 
 #include <QStringList>
 #include <QTest>
 
-#include <deque>
 #include <stdexcept>
 
 namespace {
@@ -33,22 +32,6 @@ constexpr const char* kLongBeforeStore = "var m: array[1..1000] of integer;\n"
                                          "  for i := 1 to 400 do\n"
                                          "    s := i\n"
                                          "end.\n";
-
-class ScriptedDraws final : public Random {
-public:
-    int draw(int range) override {
-        if (values.empty())
-            throw std::logic_error("script exhausted");
-        const int value = values.front();
-        values.pop_front();
-        if (value >= range)
-            throw std::logic_error("value out of range");
-        ++drawn;
-        return value;
-    }
-    std::deque<int> values;
-    int drawn = 0;
-};
 
 std::shared_ptr<const pascal::Program> compiled(const char* text) {
     const pascal::Checking checking = pascal::check(std::string_view(text));
@@ -317,7 +300,7 @@ void TestProgramRun::traceRowsAreTheRecordsStatements() {
     QCOMPARE(second.values, (std::vector<std::string>{"", "3", "", "3", ""}));
     QCOMPARE(second.marks, (std::vector<M>{M::None, M::Assigned, M::None, M::Read, M::None}));
     const run::TraceRow third = run::traceRow(*run.record(), columns, 3);
-    QCOMPARE(third.values.back(), std::string("true"));
+    QCOMPARE(third.values.back(), std::string("TRUE"));
     QVERIFY(!third.error);
     // Out of order, as a view asks: the replay goes back to a checkpoint.
     const run::TraceRow failed = run::traceRow(*run.record(), columns, 4);

@@ -49,7 +49,7 @@ protected:
 
 } // namespace
 
-class TestAccessibility : public QObject, private WindowFixture {
+class TestAccessibility : public QObject, private WindowFixture<TForm1> {
     Q_OBJECT
 
 public:

@@ -1,4 +1,4 @@
-#include "../demo/Fakes.h"
+#include "../support/Fakes.h"
 #include "Catalogue.h"
 #include "Comparison.h"
 #include "Counts.h"
@@ -17,8 +17,10 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -27,19 +29,7 @@
 #include <QTest>
 #include <QValueAxis>
 
-#include <random>
-
 namespace {
-
-class UniformRandom final : public Random {
-public:
-    int draw(int range) override {
-        return std::uniform_int_distribution<int>(0, range - 1)(m_engine);
-    }
-
-private:
-    std::mt19937 m_engine{26};
-};
 
 pascal::Counts countsOf(const char* name, const std::vector<std::int32_t>& values) {
     QFile file(examples::find(QLatin1String(name))->path());
@@ -67,7 +57,7 @@ pascal::Comparison expectedSizes(std::initializer_list<const char*> names) {
         programs.push_back(
             {name, file.readAll().toStdString(), order(example->best), order(example->worst)});
     }
-    UniformRandom random;
+    SeededDraws random(26);
     return pascal::compareSizes(programs, 5, 50, CompareWindow::kRandomArrays,
                                 [&random](int range) { return random.draw(range); });
 }
@@ -95,9 +85,11 @@ private Q_SLOTS:
     void chosenArray();
     void randomArrays();
     void copyAndSave();
+    void theTableSaysWhatWasLeftUnsorted();
     void openedOnFirstUse();
     void chartShowsTheCounts();
     void chartBendsForSquares();
+    void chartKeysSortsByColourCasesByStroke();
     void sizesCopiedAndSaved();
     void worksWithoutTheChart();
 
@@ -108,13 +100,13 @@ private:
     QLineSeries* series(const QString& name) const;
     QString cell(int row, int column) const;
 
-    UniformRandom m_random;
+    SeededDraws m_random{26};
     std::unique_ptr<CompareWindow> m_window;
     QTableView* m_table = nullptr;
 };
 
 void TestCompareWindow::init() {
-    m_random = UniformRandom();
+    m_random = SeededDraws(26);
     m_window = std::make_unique<CompareWindow>(m_random, FiveValues{5, 4, 3, 2, 2});
     m_window->show();
     m_window->activateWindow();
@@ -181,6 +173,8 @@ void TestCompareWindow::chosenArray() {
     }
     QCOMPARE(cell(0, ComparisonModel::Exchanges), QStringLiteral("9"));
     QCOMPARE(cell(1, ComparisonModel::Exchanges), QStringLiteral("0"));
+    QCOMPARE(cell(0, ComparisonModel::Sorted), QStringLiteral("yes"));
+    QCOMPARE(cell(1, ComparisonModel::Sorted), QStringLiteral("yes"));
 
     m_window->setChosenArray(std::nullopt);
     QVERIFY(!m_window->findChild<QRadioButton*>(QStringLiteral("compareOnChosen"))->isEnabled());
@@ -216,7 +210,7 @@ void TestCompareWindow::copyAndSave() {
     const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], QStringLiteral("Program\tSize\tArray\tStatements\tComparisons\tAssignments "
-                                      "to cells\tExchanges"));
+                                      "to cells\tExchanges\tSorted"));
     QVERIFY(lines[1].startsWith(QStringLiteral("Selection sort\t5\tthe chosen one\t")));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("table.csv"));
@@ -226,12 +220,31 @@ void TestCompareWindow::copyAndSave() {
     const QList<QByteArray> rows = file.readAll().split('\n');
     QCOMPARE(rows.size(), 4);
     QCOMPARE(rows[0], QByteArray("program,size,array,statements,comparisons,cell_assignments,"
-                                 "exchanges\r"));
+                                 "exchanges,sorted\r"));
     const pascal::Counts insertion = countsOf("insertion_sort", {5, 4, 3, 2, 2});
     QCOMPARE(rows[2], QByteArray("insertion_sort,5,given,") +
                           QByteArray::number(insertion.statements) + ',' +
                           QByteArray::number(insertion.comparisons) + ',' +
-                          QByteArray::number(insertion.cellAssignments) + ",0\r");
+                          QByteArray::number(insertion.cellAssignments) + ",0,yes\r");
+}
+
+// A program that leaves its array unsorted is counted like the sorts, and its row says so.
+void TestCompareWindow::theTableSaysWhatWasLeftUnsorted() {
+    std::vector<pascal::Contender> programs;
+    for (const char* name : {"reverse", "insertion_sort"}) {
+        QFile file(examples::find(QLatin1String(name))->path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        programs.push_back({name, file.readAll().toStdString()});
+    }
+    const pascal::Comparison comparison = pascal::compareOn(programs, {3, 1, 2, 5, 4});
+    QVERIFY(!comparison.failure);
+    ComparisonModel model;
+    model.setRows(comparison.rows);
+    QCOMPARE(model.headerData(ComparisonModel::Sorted, Qt::Horizontal).toString(),
+             QStringLiteral("Sorted"));
+    QCOMPARE(model.index(0, ComparisonModel::Sorted).data().toString(), QStringLiteral("no"));
+    QCOMPARE(model.index(1, ComparisonModel::Sorted).data().toString(), QStringLiteral("yes"));
+    QVERIFY(model.tabSeparated().split(u'\n').value(1).endsWith(QStringLiteral("\tno")));
 }
 
 // Ctrl+K's action makes the window only when it is first asked for.
@@ -334,6 +347,51 @@ void TestCompareWindow::chartBendsForSquares() {
         QCOMPARE(squares->at(i + 1).y() - 2 * squares->at(i).y() + squares->at(i - 1).y(), 1.0);
         QCOMPARE(straight->at(i + 1).y() - 2 * straight->at(i).y() + straight->at(i - 1).y(), 0.0);
     }
+}
+
+// One colour for each sort and a stroke for each case; the key under the chart names them all
+// whole on a projector's 800 x 600, and says which lines lie over one another.
+void TestCompareWindow::chartKeysSortsByColourCasesByStroke() {
+    QVERIFY(countSizes({"bubble_sort", "selection_sort", "insertion_sort"}));
+    m_window->findChild<QComboBox*>(QStringLiteral("compareCount"))
+        ->setCurrentIndex(SizesModel::Comparisons);
+    auto* view = m_window->findChild<QChartView*>(QStringLiteral("compareChart"));
+    QVERIFY(!view->chart()->legend()->isVisible());
+    QMap<QString, QSet<QRgb>> colours;
+    for (QAbstractSeries* s : view->chart()->series()) {
+        const QString title = s->name().section(QStringLiteral(", "), 0, 0);
+        colours[title] << qobject_cast<QLineSeries*>(s)->pen().color().rgb();
+    }
+    QCOMPARE(colours.size(), 3);
+    QSet<QRgb> all;
+    for (const QSet<QRgb>& ofSort : std::as_const(colours)) {
+        QCOMPARE(ofSort.size(), 1);
+        all += ofSort;
+    }
+    QCOMPARE(all.size(), 3);
+    // Bubble and selection sort compare every pair whatever the array: their lines coincide, the
+    // one beneath drawn wider.
+    QLineSeries* bubble = series(QStringLiteral("Bubble sort, mean"));
+    QLineSeries* selection = series(QStringLiteral("Selection sort, mean"));
+    QVERIFY(bubble->pen().widthF() > selection->pen().widthF());
+
+    m_window->resize(800 - 8, 600 - 40);
+    m_window->findChild<QTabWidget*>(QStringLiteral("compareTabs"))->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    auto* key = m_window->findChild<QLabel*>(QStringLiteral("compareChartKey"));
+    QVERIFY(key && key->isVisible());
+    const QString said = key->accessibleName();
+    for (const QString& words : {QStringLiteral("Bubble sort"), QStringLiteral("Selection sort"),
+                                 QStringLiteral("Insertion sort"), QStringLiteral("mean"),
+                                 QStringLiteral("best case"), QStringLiteral("worst case")})
+        QVERIFY2(said.contains(words), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("over one another: Bubble sort, mean; ")) &&
+                 said.contains(QStringLiteral("Selection sort, mean")),
+             qPrintable(said));
+    QVERIFY(key->height() >= key->heightForWidth(key->width()));
+    const QRect inWindow(key->mapTo(m_window.get(), QPoint(0, 0)), key->size());
+    QVERIFY(m_window->rect().contains(inWindow));
+    QVERIFY(view->height() > 150);
 }
 
 // On the chart's tabs Copy and Save take the counts over sizes: the table shown, and the CSV

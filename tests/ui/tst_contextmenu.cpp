@@ -28,7 +28,7 @@ const char* const kButtons[] = {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPaus
 
 } // namespace
 
-class TestContextMenu : public QObject, private WindowFixture {
+class TestContextMenu : public QObject, private WindowFixture<TForm1> {
     Q_OBJECT
 
 public:

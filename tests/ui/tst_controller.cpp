@@ -1,4 +1,4 @@
-#include "../demo/Fakes.h"
+#include "../support/Fakes.h"
 #include "ErrorReport.h"
 #include "SessionController.h"
 #include "a11y/Narrator.h"
@@ -86,7 +86,7 @@ void TestController::oneChangeForEachCommand() {
     m_controller->next();
     m_controller->back();
     m_controller->goTo(3);
-    m_controller->runToNextExchange();
+    m_controller->runAhead();
     m_controller->stop();
     QCOMPARE(changed.count(), 6);
     m_controller->chooseArray(FiveValues{5, 4, 3, 2, 2});
@@ -145,7 +145,7 @@ void TestController::actionsFollowTheRun() {
     QString flags;
     for (QAction* action : {m_actions->start(), m_actions->next(), m_actions->stop(),
                             m_actions->autoRun(), m_actions->pause(), m_actions->back(),
-                            m_actions->forward(), m_actions->goTo(), m_actions->runToExchange()})
+                            m_actions->forward(), m_actions->goTo(), m_actions->runAhead()})
         flags += action->isEnabled() ? u'1' : u'0';
     QCOMPARE(flags, enabled);
 }

@@ -1,3 +1,4 @@
+#include "../support/FakeClipboards.h"
 #include "WindowFixture.h"
 #include "platform/Look.h"
 
@@ -37,16 +38,9 @@ const QByteArray kListing = "program lab1;\r\n"
                             "    write(m[x]:5);\r\n"
                             "end.\r\n";
 
-class FailingClipboard final : public Clipboard {
-public:
-    void setText(const QString&) override {
-        throw ClipboardError(QStringLiteral("The display server refused the selection. \r\n"));
-    }
-};
-
 } // namespace
 
-class TestCopy : public QObject, private WindowFixture {
+class TestCopy : public QObject, private WindowFixture<TForm1> {
     Q_OBJECT
 
 public:
@@ -155,7 +149,9 @@ void TestCopy::copyDoesNotDisturbAutomaticRun() {
 }
 
 void TestCopy::failureIsReportedAndRunContinues() {
-    m_form = std::make_unique<TForm1>(nullptr, &m_random, std::make_unique<FailingClipboard>());
+    m_form = std::make_unique<TForm1>(
+        nullptr, &m_random,
+        std::make_unique<ThrowingClipboard>("The display server refused the selection. \r\n"));
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QTest::mouseClick(button("bbStart"), Qt::LeftButton);

@@ -1,3 +1,4 @@
+#include "../support/FakeClipboards.h"
 #include "FormChecks.h"
 #include "WindowFixture.h"
 #include "platform/Look.h"
@@ -26,33 +27,6 @@ QColor toolTipColour() {
     return selsortPalette().color(QPalette::ToolTipBase);
 }
 
-class ThrowingClipboard final : public Clipboard {
-public:
-    void setText(const QString&) override {
-        ++calls;
-        throw ClipboardError(QStringLiteral("The selection is owned elsewhere.  \r\n"));
-    }
-    int calls = 0;
-};
-
-class RecordingClipboard final : public Clipboard {
-public:
-    void setText(const QString& text) override { texts.push_back(text); }
-    std::vector<QString> texts;
-};
-
-// Fails one draw of the array, then deals normally.
-class FailingRandom final : public Random {
-public:
-    int draw(int) override {
-        if (++calls == failAt)
-            throw std::runtime_error("Random failed");
-        return 1;
-    }
-    int calls = 0;
-    int failAt = 2;
-};
-
 struct Report {
     QString text;
     QString title;
@@ -60,7 +34,7 @@ struct Report {
 
 } // namespace
 
-class TestForm1 : public QObject, private WindowFixture {
+class TestForm1 : public QObject, private WindowFixture<TForm1> {
     Q_OBJECT
 
 public:
@@ -468,8 +442,10 @@ void TestForm1::focusPassesToWindow() {
 }
 
 void TestForm1::errorInHandlerReportedOnce() {
-    FailingRandom random;
-    TForm1 form(nullptr, &random, std::make_unique<ThrowingClipboard>());
+    // Fails one draw of the array, then deals normally.
+    FailingDraws random(2, 1, "Random failed");
+    TForm1 form(nullptr, &random,
+                std::make_unique<ThrowingClipboard>("The selection is owned elsewhere.  \r\n"));
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* next = form.findChild<QPushButton*>("bbNext");

@@ -1,4 +1,4 @@
-#include "../demo/Fakes.h"
+#include "../support/Fakes.h"
 #include "Language.h"
 #include "side/HelpWindow.h"
 #include "windows/Unit1.h"

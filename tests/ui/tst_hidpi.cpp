@@ -1,4 +1,4 @@
-#include "../demo/Fakes.h"
+#include "../support/Fakes.h"
 #include "platform/Look.h"
 #include "windows/Unit1.h"
 

@@ -15,7 +15,7 @@
 
 Q_DECLARE_METATYPE(QList<QKeySequence>)
 
-class TestListingScroll : public QObject, private WindowFixture {
+class TestListingScroll : public QObject, private WindowFixture<TForm1> {
     Q_OBJECT
 
 public:

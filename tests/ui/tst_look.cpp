@@ -49,7 +49,7 @@ const QPoint kScreenSpot(352 + 300, 378 + 180);
 
 } // namespace
 
-class TestLook : public QObject, private WindowFixture {
+class TestLook : public QObject, private WindowFixture<TForm1> {
     Q_OBJECT
 
 public:

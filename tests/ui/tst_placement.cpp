@@ -1,10 +1,15 @@
-#include "../demo/Fakes.h"
+#include "../support/Fakes.h"
 #include "ErrorReport.h"
 #include "Language.h"
+#include "ProgramController.h"
 #include "Questions.h"
 #include "Session.h"
+#include "kit/ProgramListing.h"
 #include "platform/Look.h"
 #include "side/Placement.h"
+#include "side/QuestionsWindow.h"
+#include "side/TraceWindow.h"
+#include "windows/ProgramWindow.h"
 #include "windows/Unit1.h"
 
 #include <QAbstractButton>
@@ -15,11 +20,14 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
 
 #include <memory>
 #include <optional>
@@ -103,6 +111,8 @@ private Q_SLOTS:
     void windowsOnTheScreen_data();
     void windowsOnTheScreen();
     void questionsWindowFollowsItsTexts();
+    void sideWindowsSpareAProgramWindowsParts_data();
+    void sideWindowsSpareAProgramWindowsParts();
 
 private:
     TForm1& form(Language lang);
@@ -343,6 +353,101 @@ void TestPlacement::questionsWindowFollowsItsTexts() {
     QCOMPARE(questions->height(), questions->layout()->totalHeightForWidth(questions->width()));
     cut = cutTexts(*questions);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
+namespace {
+
+QRect globalRect(const QWidget& widget) {
+    return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
+}
+
+// Two arrays and two scalars, and lines enough to step through.
+constexpr char kTwoArrays[] = "program Two;\n"
+                              "var a: array[1..6] of integer;\n"
+                              "    b: array[1..4] of integer;\n"
+                              "    i, s: integer;\n"
+                              "begin\n"
+                              "  s := 0;\n"
+                              "  for i := 1 to 6 do\n"
+                              "    a[i] := i;\n"
+                              "  for i := 1 to 4 do\n"
+                              "    b[i] := a[i] + 1;\n"
+                              "  writeln(s);\n"
+                              "end.\n";
+
+} // namespace
+
+void TestPlacement::sideWindowsSpareAProgramWindowsParts_data() {
+    QTest::addColumn<bool>("trace");
+    QTest::newRow("questions") << false;
+    QTest::newRow("trace table") << true;
+}
+
+// Over any program's window a side window keeps clear of what the class watches there as over the
+// built-in one's: each array's cells, the scalars, the current line, the screen and the buttons,
+// found from the widgets themselves here.
+void TestPlacement::sideWindowsSpareAProgramWindowsParts() {
+    QFETCH(bool, trace);
+    ProgramWindow window(QStringLiteral("two.pas"), pascal::check(kTwoArrays), m_random);
+    const QRect room = window.screen()->availableGeometry();
+    // As large as the screen: a side window must cover some of it.
+    window.setGeometry(room);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.controller()->start();
+    // Just assigned, a cell of the first array is in view.
+    while (window.controller()->position() < 5)
+        window.controller()->next();
+    QVERIFY(window.listing()->currentLine() > 0);
+
+    SideWindowScene truth;
+    truth.available = room;
+    truth.main = window.frameGeometry();
+    const QRect view = globalRect(*window.findChild<QScrollArea*>("variables")->viewport());
+    const auto boxes = [&](const QStringList& names) {
+        QRect all;
+        for (const QString& name : names) {
+            const QLabel* box = window.valueBox(name);
+            if (!box)
+                qFatal("no box %s", qPrintable(name));
+            all |= globalRect(*box).intersected(view);
+        }
+        return all;
+    };
+    truth.watched << boxes({"a[1]", "a[2]", "a[3]", "a[4]", "a[5]", "a[6]"})
+                  << boxes({"b[1]", "b[2]", "b[3]", "b[4]"}) << boxes({"i", "s"});
+    const ProgramListing& listing = *window.listing();
+    const QRect cursor = listing.cursorRect(
+        QTextCursor(listing.document()->findBlockByNumber(listing.currentLine() - 1)));
+    truth.watched << QRect(listing.viewport()->mapToGlobal(QPoint(0, cursor.top())),
+                           QSize(listing.viewport()->width(), cursor.height()));
+    truth.watched << globalRect(*window.findChild<QPlainTextEdit*>("screen"));
+    for (const char* name : {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"})
+        truth.watched << globalRect(*window.findChild<QPushButton*>(name));
+    // On a small screen the second array and the scalars may be scrolled out of view.
+    QVERIFY(!truth.watched.first().isEmpty());
+    truth.watched.removeIf([](const QRect& part) { return part.isEmpty(); });
+
+    QWidget* opened = nullptr;
+    if (trace) {
+        window.showTrace();
+        opened = window.trace();
+    } else {
+        window.questions()->action()->trigger();
+        opened = window.questions()->window();
+    }
+    QVERIFY(opened && QTest::qWaitForWindowExposed(opened));
+    const QRect frame = opened->frameGeometry();
+    const SideWindowCover least = leastCover(truth, frame.size());
+    const SideWindowCover cover = coverOf(truth, frame);
+    QVERIFY2(cover.watched == least.watched,
+             qPrintable(QStringLiteral("at %1,%2 %3x%4 it covers %5 parts, where %6 would do")
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())
+                            .arg(cover.watched)
+                            .arg(least.watched)));
 }
 
 QTEST_MAIN(TestPlacement)

@@ -1,3 +1,4 @@
+#include "../support/Fakes.h"
 #include "ErrorReport.h"
 #include "ProgramController.h"
 #include "kit/RunActions.h"
@@ -8,23 +9,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <deque>
 #include <memory>
-#include <stdexcept>
 
 namespace {
-
-class ScriptedDraws final : public Random {
-public:
-    int draw(int) override {
-        if (values.empty())
-            throw std::logic_error("script exhausted");
-        const int value = values.front();
-        values.pop_front();
-        return value;
-    }
-    std::deque<int> values;
-};
 
 // x := random(10); a[1] := x; a[2] := 10 div (x - 3); end: 4 statements, or 3 with x = 3.
 constexpr const char* kProgram = "program P;\n"
@@ -40,7 +27,7 @@ constexpr const char* kProgram = "program P;\n"
 QString enabledOf(const RunActions& a) {
     QString text;
     for (const QAction* action : {a.start(), a.next(), a.stop(), a.autoRun(), a.pause(), a.back(),
-                                  a.forward(), a.goTo(), a.runToExchange()})
+                                  a.forward(), a.goTo(), a.runAhead()})
         text += action->isEnabled() ? u'+' : u'.';
     return text;
 }
@@ -111,7 +98,7 @@ void TestProgramController::actionsFollowTheRun() {
                           : name == u"pause"   ? m_actions->pause()
                           : name == u"back"    ? m_actions->back()
                           : name == u"forward" ? m_actions->forward()
-                                               : m_actions->runToExchange();
+                                               : m_actions->runAhead();
         QVERIFY2(action->isEnabled(), qPrintable(name));
         action->trigger();
         ++commands;

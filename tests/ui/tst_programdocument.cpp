@@ -738,9 +738,12 @@ void TestProgramDocument::untitledProgram() {
     QVERIFY(document.isUntitled());
     QVERIFY(!document.isModified());
     QCOMPARE(document.displayName(), QStringLiteral("Untitled"));
-    // The template is a program that runs as it is.
+    // The template is a program that runs as it is, with the array nearly every lesson needs.
     const pascal::Checking checking = pascal::check(document.text().toStdString());
     QVERIFY(checking.ok());
+    QVERIFY2(
+        document.text().contains(QRegularExpression(QStringLiteral(R"(\w+\s*:\s*array\s*\[)"))),
+        qPrintable(document.text()));
     document.setText(document.text() + QStringLiteral("{ more }\n"));
     QVERIFY(!document.save());
     QVERIFY(!document.errorString().isEmpty());

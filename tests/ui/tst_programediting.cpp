@@ -1,3 +1,4 @@
+#include "../support/Fakes.h"
 #include "ErrorReport.h"
 #include "ProgramController.h"
 #include "ProgramDocument.h"
@@ -18,11 +19,6 @@
 #include <QTest>
 
 namespace {
-
-class ZeroDraws final : public Random {
-public:
-    int draw(int) override { return 0; }
-};
 
 constexpr const char* kGood = "program G;\nvar x: integer;\nbegin\n  x := 1;\n  x := x + 1\nend.\n";
 constexpr const char* kBroken = "program B;\nvar x: integer;\nbegin\n  y := 1\nend.\n";

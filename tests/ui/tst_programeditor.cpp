@@ -461,13 +461,13 @@ void TestProgramEditor::saveKeys() {
     QCOMPARE(suggested.size(), 2);
     QCOMPARE(suggested.at(1), dir.filePath("first.pas"));
     QCOMPARE(document.path(), dir.filePath("second.pas"));
-    // Ctrl+N with changes asks first; cancelled, the text stays.
+    // Replacing the text by the template, with changes, asks first; cancelled, the text stays.
     QTest::keyClicks(editor.textEdit(), QStringLiteral("{ 3 }"));
     setChangesAnswerer([](QWidget*, const ProgramDocument&) { return KeepChanges::Cancel; });
-    QTest::keyClick(editor.textEdit(), Qt::Key_N, Qt::ControlModifier);
+    editor.fromTemplateAction()->trigger();
     QVERIFY(editor.textEdit()->toPlainText().endsWith(QStringLiteral("{ 3 }")));
     setChangesAnswerer([](QWidget*, const ProgramDocument&) { return KeepChanges::Discard; });
-    QTest::keyClick(editor.textEdit(), Qt::Key_N, Qt::ControlModifier);
+    editor.fromTemplateAction()->trigger();
     QVERIFY(document.isUntitled());
     QCOMPARE(editor.textEdit()->toPlainText(), ProgramDocument::templateText());
     QVERIFY(!contentsOf(dir.filePath("second.pas")).endsWith("{ 3 }"));

@@ -1,6 +1,10 @@
+#include "../support/Fakes.h"
 #include "Catalogue.h"
 #include "ErrorReport.h"
 #include "FileFixtures.h"
+#include "ProgramDocument.h"
+#include "editing/ProgramEditing.h"
+#include "editing/ProgramEditor.h"
 #include "editing/ProgramOpener.h"
 #include "platform/Look.h"
 #include "windows/ContextMenu.h"
@@ -11,6 +15,8 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -20,16 +26,27 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <optional>
 
 namespace {
 
-class ZeroDraws final : public Random {
-public:
-    int draw(int) override { return 0; }
-};
+// The title as the window manager shows it: [*] gone, or a * for unsaved changes.
+QString shownTitle(QWidget& window) {
+    window.winId();
+    return window.windowHandle()->title();
+}
+
+ProgramDocument& documentOf(const ProgramWindow& window) {
+    return *window.findChild<ProgramEditing*>()->document();
+}
+
+QString nameBesideTheButtons(const ProgramWindow& window) {
+    return window.findChild<QLabel*>(QStringLiteral("fileName"))->text();
+}
 
 constexpr const char* kGood = "program G;\nvar x: integer;\nbegin\n  x := 1;\nend.\n";
 
@@ -56,6 +73,10 @@ private Q_SLOTS:
     void anExampleIsNamedByItsTitle();
     void aFileAlreadyOpenIsShownNotOpenedTwice();
     void theExamplesComeOnceEachWindowIsDrawn();
+    void theTitleFollowsTheFileAndItsChanges();
+    void newProgramsAreNumbered();
+    void dialogsStartInTheUsersFolders_data();
+    void dialogsStartInTheUsersFolders();
 
 private:
     QString write(const QString& name, const QByteArray& bytes) {
@@ -66,7 +87,21 @@ private:
         return path;
     }
 
+    // The folder the Open dialog shows when it comes up.
+    QString openDialogFolder(QWidget* from) {
+        QString shown;
+        QTimer::singleShot(0, this, [&shown] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+        m_opener->askAndOpen(from);
+        return shown;
+    }
+
     QTemporaryDir m_dir;
+    QTemporaryDir m_home;
     ZeroDraws m_draws;
     std::unique_ptr<ProgramOpener> m_opener;
     QStringList m_messages;
@@ -75,6 +110,11 @@ private:
 
 void TestProgramOpener::init() {
     QSettings().clear();
+    // The user's documents folder is the home's, made anew for each test.
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qunsetenv("XDG_DOCUMENTS_DIR");
+    QDir(m_home.path()).removeRecursively();
+    QDir().mkpath(m_home.filePath(QStringLiteral("Documents")));
     m_messages.clear();
     m_errors.clear();
     setErrorReporter([this](const QString& text, const QString&) { m_errors << text; });
@@ -83,6 +123,7 @@ void TestProgramOpener::init() {
 }
 
 void TestProgramOpener::cleanup() {
+    setSaveNameAsker(nullptr);
     m_opener.reset();
     // Menus and dialogs are top-level too, and go with their window.
     QList<QPointer<ProgramWindow>> windows;
@@ -250,7 +291,7 @@ void TestProgramOpener::anExampleIsNamedByItsTitle() {
     QVERIFY(!example->path().isEmpty());
     ProgramWindow* window = m_opener->open(example->path());
     QVERIFY(window);
-    QCOMPARE(window->windowTitle(), example->titleText());
+    QCOMPARE(shownTitle(*window), example->titleText());
     // The same program copied elsewhere is a file like any other.
     const QString copy = write(QStringLiteral("bubble_sort.pas"), [&] {
         QFile file(example->path());
@@ -258,7 +299,7 @@ void TestProgramOpener::anExampleIsNamedByItsTitle() {
     }());
     ProgramWindow* other = m_opener->open(copy);
     QVERIFY(other);
-    QCOMPARE(other->windowTitle(), QStringLiteral("bubble_sort.pas"));
+    QCOMPARE(shownTitle(*other), QStringLiteral("bubble_sort.pas"));
 }
 
 namespace {
@@ -292,7 +333,7 @@ void TestProgramOpener::theExamplesComeOnceEachWindowIsDrawn() {
             [&window](ProgramWindow* opened) { window = opened; });
     menu->findChild<QAction*>(QStringLiteral("example_bubble_sort"))->trigger();
     QVERIFY(window);
-    QCOMPARE(window->windowTitle(), examples::find(QStringLiteral("bubble_sort"))->titleText());
+    QCOMPARE(shownTitle(*window), examples::find(QStringLiteral("bubble_sort"))->titleText());
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_VERIFY(examplesMenu(*window));
     QVERIFY(window->programMenu()->actions().contains(examplesMenu(*window)->menuAction()));
@@ -301,3 +342,104 @@ void TestProgramOpener::theExamplesComeOnceEachWindowIsDrawn() {
 
 QTEST_MAIN(TestProgramOpener)
 #include "tst_programopener.moc"
+
+// Untitled, changed, saved under a name: the title, the name by the buttons and the recent
+// programs say it at each stage, and the mark of unsaved changes comes and goes with them.
+void TestProgramOpener::theTitleFollowsTheFileAndItsChanges() {
+    m_opener->newProgram();
+    auto* window = qobject_cast<ProgramWindow*>(QApplication::activeWindow());
+    if (!window)
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<ProgramWindow*>(widget))
+                window = shown;
+    QVERIFY(window);
+    QCOMPARE(shownTitle(*window), QStringLiteral("Untitled"));
+    QVERIFY(!window->isWindowModified());
+    ProgramDocument& document = documentOf(*window);
+    document.setText(document.text() + QStringLiteral("{ typed }\n"));
+    QVERIFY(window->isWindowModified());
+    QCOMPARE(shownTitle(*window), QStringLiteral("Untitled*"));
+
+    const QString path = m_dir.filePath(QStringLiteral("lesson.pas"));
+    QString proposed;
+    setSaveNameAsker([&](QWidget*, const QString& suggested) {
+        proposed = suggested;
+        return path;
+    });
+    QVERIFY(saveDocumentAs(window, document));
+    // Named after the program's heading, in the documents folder, not where selsort started.
+    QCOMPARE(proposed, m_home.filePath(QStringLiteral("Documents/NewProgram.pas")));
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(shownTitle(*window), QStringLiteral("lesson.pas"));
+    QCOMPARE(nameBesideTheButtons(*window), QStringLiteral("lesson.pas"));
+    QCOMPARE(window->file(), path);
+    QCOMPARE(m_opener->recent().value(0), path);
+    // Opening the saved file finds the window it is in.
+    QCOMPARE(m_opener->open(path), window);
+
+    document.setText(document.text() + QStringLiteral("{ more }\n"));
+    QCOMPARE(shownTitle(*window), QStringLiteral("lesson.pas*"));
+    QVERIFY(saveDocument(window, document));
+    QCOMPARE(shownTitle(*window), QStringLiteral("lesson.pas"));
+}
+
+void TestProgramOpener::newProgramsAreNumbered() {
+    QStringList titles;
+    connect(m_opener.get(), &ProgramOpener::opened, this,
+            [&titles](ProgramWindow* window) { titles << shownTitle(*window); });
+    m_opener->newProgram();
+    m_opener->newProgram();
+    m_opener->newProgram();
+    QCOMPARE(titles, (QStringList{QStringLiteral("Untitled"), QStringLiteral("Untitled 2"),
+                                  QStringLiteral("Untitled 3")}));
+    // A number given up is the next one's.
+    QList<ProgramWindow*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<ProgramWindow*>(widget);
+            window && shownTitle(*window) == QStringLiteral("Untitled 2"))
+            windows << window;
+    QCOMPARE(windows.size(), 1);
+    delete windows.front();
+    m_opener->newProgram();
+    QCOMPARE(titles.value(3), QStringLiteral("Untitled 2"));
+}
+
+void TestProgramOpener::dialogsStartInTheUsersFolders_data() {
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("nothing opened yet") << QString() << QStringLiteral("Documents");
+    QTest::newRow("a file opened") << QStringLiteral("lessons/p.pas") << QStringLiteral("lessons");
+    QTest::newRow("an example opened") << QStringLiteral("example") << QStringLiteral("Documents");
+}
+
+// The Open dialog starts in the last folder a program came from, else the documents folder;
+// the examples' folder (installed, or the sources' in a build) is neither remembered nor listed.
+void TestProgramOpener::dialogsStartInTheUsersFolders() {
+    QFETCH(QString, opened);
+    QFETCH(QString, folder);
+    QWidget from;
+    if (opened == u"example") {
+        const QString example = examples::find(QStringLiteral("bubble_sort"))->path();
+        QVERIFY(m_opener->open(example));
+        QVERIFY(!m_opener->recent().contains(example));
+        // An example saved as is proposed in the user's folder under its own name.
+        QString proposed;
+        setSaveNameAsker([&proposed](QWidget*, const QString& suggested) {
+            proposed = suggested;
+            return QString();
+        });
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<ProgramWindow*>(widget))
+                QVERIFY(!saveDocumentAs(window, documentOf(*window)));
+        QCOMPARE(proposed, QDir::home().filePath(QStringLiteral("Documents/bubble_sort.pas")));
+    } else if (!opened.isEmpty()) {
+        QDir(m_home.path()).mkpath(QFileInfo(opened).path());
+        const QString path = m_home.filePath(opened);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kGood);
+        file.close();
+        QVERIFY(m_opener->open(path));
+    }
+    QCOMPARE(openDialogFolder(&from), QDir(m_home.filePath(folder)).absolutePath());
+}

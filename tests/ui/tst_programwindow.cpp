@@ -1,3 +1,6 @@
+#include "../support/FakeClipboards.h"
+#include "../support/Fakes.h"
+#include "Catalogue.h"
 #include "ErrorReport.h"
 #include "ProgramController.h"
 #include "kit/MarkColours.h"
@@ -25,8 +28,11 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -37,19 +43,6 @@
 #include <memory>
 
 namespace {
-
-class FakeClipboard final : public Clipboard {
-public:
-    void setText(const QString& text) override { this->text = text; }
-    QString text;
-};
-
-// Draws 0, 1, 2, ... so that runs are repeatable.
-class CountingDraws final : public Random {
-public:
-    int draw(int range) override { return next++ % range; }
-    int next = 0;
-};
 
 QByteArray fixture(const QString& name) {
     QFile file(QStringLiteral(SELSORT_PROGRAMS "/") + name);
@@ -82,6 +75,7 @@ private Q_SLOTS:
     void keysDriveTheRun();
     void runAheadStopsShortAndSaysSo();
     void aLongRunsWorksheetSaysItHoldsItsFirstStatements();
+    void aProgramsWorksheetHoldsWhatItsLessonNeeds();
     void marksColourTheBoxes();
     void runTimeErrorTurnsItsLineRedAndBackLeavesIt();
     void listingFollowsTheCurrentLine();
@@ -95,6 +89,7 @@ private Q_SLOTS:
     void paceKeysAndWords();
     void anEditPageCanBeAdded();
     void traceTableFollowsTheRun();
+    void booleansReadAsWrittenAndStepsFit();
     void traceSavesCountsAndPrintsAWorksheet();
     void questionsAskAboutTheProgram();
     void waitingForAnAnswerHoldsAutomaticStepping();
@@ -114,7 +109,7 @@ private:
     int position() const { return m_window->controller()->position(); }
 
     CountingDraws m_draws;
-    FakeClipboard* m_clipboard = nullptr;
+    RecordingClipboard* m_clipboard = nullptr;
     std::unique_ptr<ProgramWindow> m_window;
     QStringList m_errors;
 };
@@ -130,7 +125,7 @@ void TestProgramWindow::cleanup() {
 }
 
 void TestProgramWindow::open(const QString& name) {
-    auto clipboard = std::make_unique<FakeClipboard>();
+    auto clipboard = std::make_unique<RecordingClipboard>();
     m_clipboard = clipboard.get();
     m_window = std::make_unique<ProgramWindow>(name, pascal::check(fixture(name).toStdString()),
                                                m_draws, nullptr, std::move(clipboard));
@@ -295,6 +290,68 @@ void TestProgramWindow::aLongRunsWorksheetSaysItHoldsItsFirstStatements() {
                  .arg(rows));
 }
 
+// Bubble sort's sheet of its first 60 statements: the values random dealt, each row's line and
+// statement, columns only for what changes on them (t never does: the array comes sorted), and
+// not a page more than they take.
+void TestProgramWindow::aProgramsWorksheetHoldsWhatItsLessonNeeds() {
+    const QString path = examples::find(QStringLiteral("bubble_sort"))->path();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    m_window =
+        std::make_unique<ProgramWindow>(path, pascal::check(file.readAll().toStdString()), m_draws);
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    key(Qt::Key_F5);
+    m_window->controller()->goTo(1 << 30);
+    key(Qt::Key_T, Qt::ControlModifier);
+    TraceWindow* trace = m_window->trace();
+    QVERIFY(trace);
+    auto* first = trace->findChild<QSpinBox*>(QStringLiteral("traceFirstStatements"));
+    QVERIFY(first);
+    first->setValue(60);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("bubble.pdf"));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QVERIFY(trace->printWorksheet(printer));
+    QFile written(pdf);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const qsizetype pages = written.readAll().count("/Type /Page\n");
+    QVERIFY2(pages >= 1 && pages <= 2, qPrintable(QString::number(pages)));
+    QVERIFY2(trace->findChild<QLabel*>(QStringLiteral("traceStatus"))
+                 ->text()
+                 .endsWith(QStringLiteral("the worksheet holds the first 60 of them.")),
+             qPrintable(trace->findChild<QLabel*>(QStringLiteral("traceStatus"))->text()));
+
+    const WorksheetText sheet =
+        worksheetOf(m_window->controller()->lesson(), WorksheetChoice{false, 60, true});
+    QTextDocument document;
+    layWorksheet(document, sheet);
+    QCOMPARE(document.pageCount(), pages);
+    const QString text = document.toPlainText();
+    // As the program printed them.
+    const QStringList printed = m_window->findChild<QPlainTextEdit*>(QStringLiteral("screen"))
+                                    ->toPlainText()
+                                    .section(u'\n', 0, 0)
+                                    .split(u' ', Qt::SkipEmptyParts);
+    QCOMPARE(printed.size(), 10);
+    QStringList dealt;
+    for (int i = 1; i <= 10; ++i)
+        dealt << QStringLiteral("a[%1] = %2").arg(i).arg(printed[i - 1]);
+    QVERIFY2(text.contains(QStringLiteral("Dealt by random: %1.").arg(dealt.join(u", "))),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("a[i] := random(100)")));
+    const QString html = sheet.html;
+    for (const QString& shown :
+         {QStringLiteral("<th>i</th>"), QStringLiteral("<th>j</th>"),
+          QStringLiteral("<th>a[10]</th>"), QStringLiteral("<th>Printed</th>")})
+        QVERIFY2(html.contains(shown), qPrintable(shown));
+    QVERIFY(!html.contains(QStringLiteral("<th>t</th>")));
+}
+
 void TestProgramWindow::marksColourTheBoxes() {
     open(QStringLiteral("three.pas"));
     QCOMPARE(m_window->valueBox(QStringLiteral("a[1]"))->text(), QStringLiteral("?!"));
@@ -363,6 +420,13 @@ void TestProgramWindow::variablesFollowTheAssignedBox() {
     m_window->resize(room());
     QCoreApplication::processEvents();
     const auto* variables = m_window->findChild<QAbstractScrollArea*>(QStringLiteral("variables"));
+    // Zoomed in until the boxes are more than twice the area's height, which then scrolls.
+    for (int i = 0;
+         i < 8 && variables->verticalScrollBar()->maximum() < 2 * variables->viewport()->height();
+         ++i) {
+        key(Qt::Key_Plus, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
     const auto inView = [variables](const QLabel* box) {
         const QRect at(box->mapTo(variables->viewport(), QPoint(0, 0)), box->size());
         return variables->viewport()->rect().contains(at);
@@ -417,8 +481,9 @@ void TestProgramWindow::inputIsReadAtStart() {
     key(Qt::Key_F5);
     input->setText(QStringLiteral("1"));
     m_window->controller()->goTo(99);
+    // The input echoed as a console shows it typed, then what the program wrote.
     QCOMPARE(m_window->findChild<QPlainTextEdit*>(QStringLiteral("screen"))->toPlainText(),
-             QStringLiteral("9\n"));
+             QStringLiteral("4 5\n9\n"));
     key(Qt::Key_F5);
     m_window->controller()->goTo(99);
     auto* error = m_window->findChild<QLabel*>(QStringLiteral("runError"));
@@ -510,6 +575,39 @@ void TestProgramWindow::anEditPageCanBeAdded() {
     QVERIFY(pages->currentWidget() != editor);
     m_window->showPage(index);
     QCOMPARE(pages->currentWidget(), editor);
+}
+
+// A boolean reads in its box and in the trace as the program writes it, and the trace's Step
+// column holds the five digits of a long run's numbers whole.
+void TestProgramWindow::booleansReadAsWrittenAndStepsFit() {
+    open(QStringLiteral("flags.pas"));
+    key(Qt::Key_T, Qt::ControlModifier);
+    TraceWindow* trace = m_window->trace();
+    QVERIFY(trace);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto* screen = m_window->findChild<QPlainTextEdit*>(QStringLiteral("screen"));
+    key(Qt::Key_F5);
+    QStringList boxes;
+    const auto* next = m_window->findChild<QPushButton*>(QStringLiteral("bbNext"));
+    for (int i = 0; i < 20 && next->isEnabled(); ++i) {
+        boxes << m_window->valueBox(QStringLiteral("found"))->text();
+        key(Qt::Key_F8);
+    }
+    const QStringList written = screen->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(written.mid(0, 2), (QStringList{QStringLiteral("FALSE"), QStringLiteral("TRUE")}));
+    QVERIFY2(boxes.contains(written[0]) && boxes.contains(written[1]),
+             qPrintable(boxes.join(u' ')));
+    TraceModel* model = trace->model();
+    QCOMPARE(model->text(0, TraceModel::Places), written[0]);
+    QCOMPARE(model->text(model->rowCount() - 1, TraceModel::Places), written[1]);
+
+    auto* view = trace->findChild<QTableView*>();
+    QVERIFY(view);
+    QFont bold = view->font();
+    bold.setBold(true);
+    QVERIFY(view->columnWidth(TraceModel::Step) >
+            QFontMetrics(bold).horizontalAdvance(QStringLiteral("99999")));
 }
 
 void TestProgramWindow::traceTableFollowsTheRun() {

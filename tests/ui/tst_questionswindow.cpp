@@ -15,7 +15,7 @@
 
 #include <memory>
 
-class TestQuestionsWindow : public QObject, private WindowFixture {
+class TestQuestionsWindow : public QObject, private WindowFixture<TForm1> {
     Q_OBJECT
 
 public:

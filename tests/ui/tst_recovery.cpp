@@ -1,3 +1,4 @@
+#include "../support/Fakes.h"
 #include "Ports.h"
 #include "ProgramDocument.h"
 #include "Recovery.h"
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -27,11 +29,6 @@
 #include <cstdio>
 
 namespace {
-
-class ZeroDraws final : public Random {
-public:
-    int draw(int) override { return 0; }
-};
 
 const QByteArray kProgram = "program p;\r\nbegin\r\n  writeln(1)\r\nend.\r\n";
 
@@ -155,6 +152,7 @@ private Q_SLOTS:
     void recoveredTextOpensInAWindow_data();
     void recoveredTextOpensInAWindow();
     void theNoteGoesWithTheTextToItsRun();
+    void escapeLeavesTheTypingForLater();
     void aCrashWhileRecoveringLosesNothing_data();
     void aCrashWhileRecoveringLosesNothing();
     void copiesOfOneFileAreEachTheirOwn_data();
@@ -408,6 +406,40 @@ void TestRecovery::recoveredTextOpensInAWindow() {
     // Kept from the start by the window's own copy, which took the old one's place.
     QVERIFY(!QFile::exists(copy));
     QCOMPARE(textsIn(m_folder), QStringList{text});
+}
+
+// Escape answers the question as its Cancel: nothing opens, nothing is thrown away, and the
+// typing is offered again at the next start.
+void TestRecovery::escapeLeavesTheTypingForLater() {
+    QVERIFY(QDir().mkpath(m_folder));
+    const QString copy = m_folder + QStringLiteral("/from-before.json");
+    QVERIFY(put(copy, copyOf({}, QStringLiteral("program p;\nbegin writeln(42)\nend.\n"))));
+    bool asked = false;
+    bool stayed = false;
+    QTimer escape;
+    escape.setInterval(0);
+    connect(&escape, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (asked) {
+            // Escape left it open: Discard ends it, which the checks below then see.
+            stayed = true;
+            box->button(QMessageBox::Discard)->click();
+            return;
+        }
+        asked = true;
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    escape.start();
+    ProgramOpener opener(m_draws);
+    opener.offerRecovery(nullptr);
+    escape.stop();
+    QVERIFY(asked);
+    QVERIFY(!stayed);
+    QVERIFY(programWindows().isEmpty());
+    QVERIFY(QFile::exists(copy));
+    QCOMPARE(Recovery::pending().size(), 1);
 }
 
 void TestRecovery::theNoteGoesWithTheTextToItsRun() {

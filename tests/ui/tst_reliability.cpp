@@ -1,4 +1,5 @@
-#include "../demo/Fakes.h"
+#include "../support/FakeClipboards.h"
+#include "../support/Fakes.h"
 #include "ErrorReport.h"
 #include "FormChecks.h"
 #include "ProcessRandom.h"
@@ -20,32 +21,6 @@
 #include <vector>
 
 namespace {
-
-class RecordingClipboard final : public Clipboard {
-public:
-    void setText(const QString& text) override { texts.push_back(text); }
-    std::vector<QString> texts;
-};
-
-class ThrowingClipboard final : public Clipboard {
-public:
-    void setText(const QString&) override { throw ClipboardError("Refused"); }
-};
-
-// Deals 2s, except for one draw that fails.
-class FailingRandom final : public Random {
-public:
-    explicit FailingRandom(int failAt) : m_failAt(failAt) {}
-    int draw(int) override {
-        if (++m_calls == m_failAt)
-            throw std::runtime_error("No random numbers today");
-        return 0;
-    }
-
-private:
-    int m_calls = 0;
-    int m_failAt;
-};
 
 const char* const kButtons[] = {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"};
 const Qt::Key kKeys[] = {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_C, Qt::Key_Tab};
@@ -179,8 +154,8 @@ void TestReliability::errorInEachKindOfHandler() {
     QFETCH(QString, message);
     QStringList reports;
     setErrorReporter([&](const QString& text, const QString&) { reports << text; });
-    FailingRandom random(kind == u"copy" ? -1 : 1);
-    TForm1 form(nullptr, &random, std::make_unique<ThrowingClipboard>());
+    FailingDraws random(kind == u"copy" ? -1 : 1);
+    TForm1 form(nullptr, &random, std::make_unique<ThrowingClipboard>("Refused"));
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const auto press = [&](const char* name) {

@@ -25,7 +25,7 @@ const QStringList kButtons = {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseA
 
 } // namespace
 
-class TestRunMoves : public QObject, private WindowFixture {
+class TestRunMoves : public QObject, private WindowFixture<TForm1> {
     Q_OBJECT
 
 public:

@@ -1,4 +1,4 @@
-#include "../demo/Fakes.h"
+#include "../support/Fakes.h"
 #include "ErrorReport.h"
 #include "FileFixtures.h"
 #include "SafeWrite.h"

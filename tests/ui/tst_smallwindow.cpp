@@ -1,4 +1,4 @@
-#include "../demo/Fakes.h"
+#include "../support/Fakes.h"
 #include "FormChecks.h"
 #include "SessionController.h"
 #include "kit/RunActions.h"

@@ -33,7 +33,7 @@
 
 #include <memory>
 
-class TestTraceWindow : public QObject, private WindowFixture {
+class TestTraceWindow : public QObject, private WindowFixture<TForm1> {
     Q_OBJECT
 
 public:

@@ -1,4 +1,4 @@
-#include "../demo/Fakes.h"
+#include "../support/Fakes.h"
 #include "Choices.h"
 #include "Listing.h"
 #include "Trace.h"
@@ -247,8 +247,10 @@ void TestWorksheet::printedAsideAndCancelled() {
     // Cancel stops the printing right after the page it saw; a quit, after the one being printed
     // when the window's thread heard of it.
     const int printed = cancelAfter ? cancelAfter : pages;
-    QCOMPARE(told.size(), printed);
-    QCOMPARE(told.back(), printed);
+    // A quit can be heard only once the next page has begun, and that page's news still comes.
+    QVERIFY2(told.size() == printed || (quit && told.size() == printed + 1),
+             qPrintable(QString::number(told.size())));
+    QCOMPARE(told.back(), told.size());
     QVERIFY2(pagesOf(pdf) == printed || (quit && pagesOf(pdf) == printed + 1),
              qPrintable(QString::number(pagesOf(pdf))));
 }

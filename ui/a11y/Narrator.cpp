@@ -1,20 +1,56 @@
 #include "a11y/Narrator.h"
 
-#include "Demonstration.h"
 #include "ErrorReport.h"
+#include "Listing.h"
 #include "Session.h"
 #include "SessionController.h"
-#include "a11y/FormAccessible.h"
 #include "a11y/Narration.h"
-#include "kit/RunActions.h"
+#include "kit/QtText.h"
+#include "kit/RunView.h"
+#include "kit/RunWords.h"
 #include "windows/ObjectNames.h"
 
 #include <QStatusBar>
 #include <QWidget>
 
+namespace {
+
+// The built-in program's run in its own words, with no window.
+class SessionWords final : public RunView {
+public:
+    explicit SessionWords(const SessionController& controller) : m_controller(controller) {}
+
+    std::uint64_t moves() const override { return m_controller.demonstration().changes(); }
+    QString announcement() const override { return RunWords::announcement(m_controller.session()); }
+    QString narration() const override {
+        return Narration::step(m_controller.demonstration().display(), announcement());
+    }
+    QString stateText() const override {
+        return Narration::state(m_controller.demonstration().display());
+    }
+    QString listingText() const override {
+        QString text;
+        for (int i = 1; i <= kListingLines; ++i)
+            text += toQt(listing()[i].text) + QStringLiteral("\r\n");
+        return text;
+    }
+    QList<Part> watchedParts() const override { return {}; }
+    void paint() override {}
+
+private:
+    const SessionController& m_controller;
+};
+
+} // namespace
+
+Narrator::Narrator(const RunView& view, const RunControl& control, QWidget* window)
+    : Narrator(window) {
+    follow(view, control);
+}
+
 Narrator::Narrator(SessionController& controller, QWidget* window) : Narrator(window) {
-    connect(&controller, &SessionController::changed, this,
-            [this, &controller] { guarded([&] { follow(controller.session()); }); });
+    m_ownView = std::make_unique<SessionWords>(controller);
+    follow(*m_ownView, controller);
     connect(&controller, &SessionController::announced, this, &Narrator::announce);
 }
 
@@ -33,14 +69,18 @@ Narrator::Narrator(QWidget* window) : QObject(window), m_statusBar(new QStatusBa
     }
 }
 
-void Narrator::follow(const Session& session) {
-    const Demonstration& demo = session.demonstration();
-    if (demo.changes() == m_changes)
-        return;
-    m_changes = demo.changes();
-    const QString announcement = RunActions::announcement(session);
-    m_statusBar->showMessage(announcement);
-    say(Narration::step(demo.display(), announcement));
+Narrator::~Narrator() = default;
+
+void Narrator::follow(const RunView& view, const RunControl& control) {
+    control.whenChanged(this, [this, &view] {
+        guarded([&] {
+            if (view.moves() == m_moves)
+                return;
+            m_moves = view.moves();
+            m_statusBar->showMessage(view.announcement());
+            say(view.narration());
+        });
+    });
 }
 
 void Narrator::announce(const QString& text) {

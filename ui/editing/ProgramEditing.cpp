@@ -4,26 +4,12 @@
 #include "ProgramDocument.h"
 #include "Recovery.h"
 #include "editing/ProgramEditor.h"
-#include "kit/WindowAction.h"
+#include "kit/Commands.h"
 #include "windows/ProgramWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
-
-namespace {
-
-// The keys that stay the window's while its text is edited.
-bool keptWhileEditing(const QAction* action) {
-    static const QLatin1String kept[] = {QLatin1String("aOpenProgram"), QLatin1String("aClose"),
-                                         QLatin1String("aEditProgram")};
-    for (const QLatin1String& name : kept)
-        if (action->objectName() == name)
-            return true;
-    return action->shortcutContext() != Qt::WindowShortcut || action->shortcuts().isEmpty();
-}
-
-} // namespace
 
 ProgramEditing::ProgramEditing(ProgramWindow& window, ProgramDocument* document)
     : QObject(&window), m_window(window), m_document(document),
@@ -36,21 +22,27 @@ ProgramEditing::ProgramEditing(ProgramWindow& window, ProgramDocument* document)
     // Typing that no copy keeps is said where it is typed, not only on standard error.
     connect(m_recovery, &Recovery::problemChanged, this, &ProgramEditing::showNotice);
     connect(m_document, &ProgramDocument::saved, this, [this] { setNote({}); });
+    connect(m_document, &ProgramDocument::pathChanged, this, [this] {
+        m_window.setFile(m_document->isUntitled() ? m_document->displayName() : m_document->path());
+    });
+    connect(m_document, &ProgramDocument::modifiedChanged, &m_window, &QWidget::setWindowModified);
+    m_window.setWindowModified(m_document->isModified());
     m_editor->setObjectName(QStringLiteral("programEditor"));
     m_editor->setDocument(m_document);
     m_page = m_window.addEditPage(m_editor);
     m_window.showRunPage();
 
-    m_edit = addWindowAction(window, this, "aEditProgram", tr("&Edit the program"),
-                             {QKeySequence(Qt::CTRL | Qt::Key_E)});
-    connect(m_edit, &QAction::triggered, this, &ProgramEditing::toggle);
-    QMenu* menu = window.programMenu();
-    QAction* first = menu->actions().value(0);
-    menu->insertAction(first, m_edit);
-    for (QAction* action : m_editor->actions())
-        if (action != m_editor->runAction())
-            menu->insertAction(first, action);
-    menu->insertSeparator(first);
+    using G = Commands::Group;
+    using W = Commands::When;
+    Commands& commands = Commands::of(window);
+    m_edit = commands.add(Command::Edit, "aEditProgram", tr("&Edit the program"),
+                          {QKeySequence(Qt::CTRL | Qt::Key_E)}, G::Edit, W::Always,
+                          [this] { toggle(); });
+    // The editor's keys are its own, taken by no command of the run's page.
+    commands.add(Command::Save, m_editor->saveAction(), G::Edit, W::Editing);
+    commands.add(Command::SaveAs, m_editor->saveAsAction(), G::Edit, W::Editing);
+    commands.add(Command::FromTemplate, m_editor->fromTemplateAction(), G::Edit, W::Editing);
+    commands.add(Command::RunText, m_editor->runAction(), G::Keys, W::Editing);
     connect(m_editor, &ProgramEditor::runRequested, this, &ProgramEditing::run);
     window.installEventFilter(this);
     showNotice();
@@ -79,11 +71,7 @@ void ProgramEditing::edit() {
         return;
     if (ProgramController* controller = m_window.controller())
         controller->stop();
-    for (QAction* action : m_window.actions())
-        if (!keptWhileEditing(action)) {
-            m_window.removeAction(action);
-            m_setAside << action;
-        }
+    Commands::of(m_window).setEditing(true);
     m_window.showPage(m_page);
     m_editor->textEdit()->setFocus();
     m_editor->checkNow();
@@ -92,10 +80,7 @@ void ProgramEditing::edit() {
 void ProgramEditing::leave() {
     if (!editing() || !m_window.controller())
         return;
-    for (QAction* action : std::as_const(m_setAside))
-        if (action)
-            m_window.addAction(action);
-    m_setAside.clear();
+    Commands::of(m_window).setEditing(false);
     m_window.showRunPage();
     m_window.setFocus();
 }

@@ -11,8 +11,9 @@ class QAction;
 class Recovery;
 
 // The edit mode of a program's window: the program's document in an editor page, Ctrl+E, and the
-// question before unsaved changes go with the window. While the editor is shown, the run page's
-// window-wide keys are put aside, so that Backspace, PageUp, + and - type and F5 runs the text.
+// question before unsaved changes go with the window. While the editor is shown, the window's
+// commands set the run's keys aside, in the window and its side windows alike, so that
+// Backspace, PageUp, + and - type and F5 runs the text.
 // Running a text other than the one the window runs asks for a window of its own.
 class ProgramEditing final : public QObject {
     Q_OBJECT
@@ -51,7 +52,6 @@ private:
     ProgramEditor* m_editor;
     QAction* m_edit;
     int m_page = -1;
-    QList<QAction*> m_setAside;
     QPointer<Recovery> m_recovery;
     QString m_note;
 };

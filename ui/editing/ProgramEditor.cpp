@@ -3,6 +3,7 @@
 #include "PascalWords.h"
 #include "ProgramDocument.h"
 #include "editing/PascalHighlighter.h"
+#include "editing/ProgramFolders.h"
 #include "platform/Fonts.h"
 
 #include <QAccessible>
@@ -179,12 +180,13 @@ bool saveAsking(QWidget* parent, ProgramDocument& document, const QString& path)
 } // namespace
 
 bool saveDocumentAs(QWidget* parent, ProgramDocument& document) {
-    const QString suggested =
-        document.isUntitled() ? ProgramEditor::tr("program.pas") : document.path();
-    const QString path = nameAsker()(parent, suggested);
+    const QString path = nameAsker()(parent, folders::proposedPath(document));
     if (path.isEmpty())
         return false;
-    return saveAsking(parent, document, path);
+    if (!saveAsking(parent, document, path))
+        return false;
+    folders::rememberFolderOf(document.path());
+    return true;
 }
 
 bool saveDocument(QWidget* parent, ProgramDocument& document) {
@@ -338,7 +340,8 @@ ProgramEditor::ProgramEditor(QWidget* parent)
         if (m_document)
             saveDocumentAs(this, *m_document);
     });
-    m_new = make(tr("&New program"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
+    // Ctrl+N is the window's: a new program in a window of its own.
+    m_fromTemplate = make(tr("Replace with the &template"), QKeySequence(), [this] {
         if (m_document && askToKeepChanges(this, *m_document))
             m_document->newProgram();
     });
@@ -347,7 +350,7 @@ ProgramEditor::ProgramEditor(QWidget* parent)
 }
 
 QList<QAction*> ProgramEditor::actions() const {
-    return {m_save, m_saveAs, m_new, m_run};
+    return {m_save, m_saveAs, m_fromTemplate, m_run};
 }
 
 void ProgramEditor::setDocument(ProgramDocument* document) {

@@ -85,8 +85,12 @@ public:
     const pascal::Checking& checking() const { return m_checking; }
     // Checks the text now, not waiting for the typing to stop.
     void checkNow();
-    // Save (Ctrl+S), Save as (Ctrl+Shift+S), New (Ctrl+N), Run (F5), to put in menus too.
+    // Save (Ctrl+S), Save as (Ctrl+Shift+S), Replace with the template, Run (F5), to put in
+    // menus too.
     QList<QAction*> actions() const;
+    QAction* saveAction() const { return m_save; }
+    QAction* saveAsAction() const { return m_saveAs; }
+    QAction* fromTemplateAction() const { return m_fromTemplate; }
     QAction* runAction() const { return m_run; }
     CodeEditor* textEdit() const { return m_edit; }
     QListWidget* errorList() const { return m_errors; }
@@ -124,7 +128,7 @@ private:
     QTimer m_checkTimer;
     QAction* m_save;
     QAction* m_saveAs;
-    QAction* m_new;
+    QAction* m_fromTemplate;
     QAction* m_run;
     bool m_taking = false;
 };

@@ -8,6 +8,8 @@
 #include "Source.h"
 #include "editing/ExamplesMenu.h"
 #include "editing/ProgramEditing.h"
+#include "editing/ProgramFolders.h"
+#include "kit/Commands.h"
 #include "kit/WindowAction.h"
 #include "platform/AfterFirstPaint.h"
 #include "windows/ProgramWindow.h"
@@ -58,33 +60,58 @@ ProgramOpener::ProgramOpener(Random& random, QObject* parent)
     : QObject(parent), m_random(random), m_report([](QWidget* from, const QString& text) {
           QMessageBox::warning(from, tr("Open a program"), text);
       }),
-      m_recover([](QWidget* from, const QStringList& names) {
-          return QMessageBox::question(
-                     from, tr("Recover typing"),
-                     tr("selsort ended before these programs' changes were saved:\n%1\n\n"
-                        "Open them with the text as it was typed?")
-                         .arg(names.join(u'\n')),
-                     QMessageBox::Open | QMessageBox::Discard,
-                     QMessageBox::Open) == QMessageBox::Open;
+      m_recover([](QWidget* from, const QStringList& names) -> std::optional<bool> {
+          // Cancel, and Escape with it, decide nothing: the typing is offered again next time.
+          switch (QMessageBox::question(
+              from, tr("Recover typing"),
+              tr("selsort ended before these programs' changes were saved:\n%1\n\n"
+                 "Open them with the text as it was typed?")
+                  .arg(names.join(u'\n')),
+              QMessageBox::Open | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Open)) {
+          case QMessageBox::Open:
+              return true;
+          case QMessageBox::Discard:
+              return false;
+          default:
+              return std::nullopt;
+          }
       }) {
     setObjectName(QStringLiteral("ProgramOpener"));
+}
+
+int ProgramOpener::nextUntitled() const {
+    QList<int> taken;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* editing = widget->findChild<ProgramEditing*>();
+            editing && editing->document() && editing->document()->isUntitled())
+            taken << editing->document()->untitledNumber();
+    int number = 1;
+    while (taken.contains(number))
+        ++number;
+    return number;
 }
 
 void ProgramOpener::newProgram() {
     auto* document = new ProgramDocument;
     document->newProgram();
+    document->setUntitledNumber(nextUntitled());
+    watch(document);
     ProgramWindow* window = openText(document, nullptr);
     if (auto* editing = window->findChild<ProgramEditing*>())
         editing->edit();
 }
 
 void ProgramOpener::serve(QWidget& window) {
-    QAction* open = addWindowAction(window, &window, "aOpenProgram", tr("Open a program…"),
-                                    {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    connect(open, &QAction::triggered, this, [this, &window] { askAndOpen(&window); });
-    QAction* fresh = addWindowAction(window, &window, "aNewProgram", tr("New program"),
-                                     {QKeySequence(Qt::CTRL | Qt::Key_N)});
-    connect(fresh, &QAction::triggered, this, &ProgramOpener::newProgram);
+    using G = Commands::Group;
+    using W = Commands::When;
+    Commands& commands = Commands::of(window);
+    commands.add(Command::Open, "aOpenProgram", tr("Open a program…"),
+                 {QKeySequence(Qt::CTRL | Qt::Key_O)}, G::Program, W::Always,
+                 [this, &window] { askAndOpen(&window); });
+    // A new program is a window of its own, as in every desktop program, also from the editor.
+    commands.add(Command::New, "aNewProgram", tr("New program"),
+                 {QKeySequence(Qt::CTRL | Qt::Key_N)}, G::Program, W::Always,
+                 [this] { newProgram(); });
     window.setAcceptDrops(true);
     window.installEventFilter(this);
     // After the first frame: the catalogue looks for the examples' folder, and a call merely
@@ -96,11 +123,7 @@ void ProgramOpener::serve(QWidget& window) {
         examples->menuAction()->setObjectName(QStringLiteral("aExamples"));
         connect(examples, &ExamplesMenu::chosen, this,
                 [this, window](const QString& path) { this->open(path, window); });
-        window->addAction(examples->menuAction());
-        if (auto* program = qobject_cast<ProgramWindow*>(window.data()))
-            for (QAction* action : program->programMenu()->actions())
-                if (action->objectName() == QLatin1String("menuBuiltIn"))
-                    program->programMenu()->insertMenu(action, examples);
+        Commands::of(*window).add(Command::Examples, examples->menuAction(), G::Program, W::Always);
     });
 }
 
@@ -164,6 +187,7 @@ ProgramWindow* ProgramOpener::open(const QString& path, QWidget* from) {
         delete document;
         return nullptr;
     }
+    watch(document);
     remember(QFileInfo(path).absoluteFilePath());
     return show(checking, document, nullptr);
 }
@@ -178,7 +202,7 @@ ProgramWindow* ProgramOpener::show(const pascal::Checking& checking, ProgramDocu
     auto* editing = new ProgramEditing(*window, document);
     connect(editing, &ProgramEditing::runRequested, this, &ProgramOpener::rerun);
     if (const QString title = exampleTitle(document->path()); !title.isEmpty())
-        window->setWindowTitle(title);
+        window->setFile(name, title);
     if (replaced)
         window->setGeometry(replaced->geometry());
     window->show();
@@ -221,7 +245,10 @@ void ProgramOpener::offerRecovery(QWidget* from) {
     for (const Recovery::Entry& entry : entries)
         names << (entry.path.isEmpty() ? tr("an untitled program")
                                        : QDir::toNativeSeparators(entry.path));
-    if (!m_recover(from, names)) {
+    const std::optional<bool> answer = m_recover(from, names);
+    if (!answer)
+        return;
+    if (!*answer) {
         for (const Recovery::Entry& entry : entries)
             Recovery::discard(entry);
         return;
@@ -250,6 +277,8 @@ void ProgramOpener::recover(const Recovery::Entry& entry) {
                        .arg(shown);
         }
         document = new ProgramDocument;
+        document->setUntitledNumber(nextUntitled());
+        watch(document);
         if (!Recovery::restore(untitled, *document) && !untitled.path.isEmpty())
             note = (QFileInfo::exists(entry.path)
                         ? tr("Typing recovered from %1, which cannot be opened now: save it under "
@@ -282,19 +311,34 @@ ProgramWindow* ProgramOpener::windowOn(const QString& path) const {
 }
 
 void ProgramOpener::askAndOpen(QWidget* from) {
-    const QStringList recent = this->recent();
-    const QString folder = recent.isEmpty() ? QString() : QFileInfo(recent.front()).absolutePath();
-    const QString path = QFileDialog::getOpenFileName(from, tr("Open a program"), folder,
-                                                      tr("Pascal programs (*.pas);;All files (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(from, tr("Open a program"), folders::startFolder(),
+                                     tr("Pascal programs (*.pas);;All files (*)"));
     if (!path.isEmpty())
         open(path, from);
 }
 
 QStringList ProgramOpener::recent() const {
-    return QSettings().value(kRecentKey).toStringList();
+    QStringList list = QSettings().value(kRecentKey).toStringList();
+    // The examples have a menu of their own, and where they are is selsort's business.
+    list.removeIf([](const QString& path) { return folders::isExample(path); });
+    return list;
+}
+
+void ProgramOpener::watch(ProgramDocument* document) {
+    // Saved as, the document is told of its new path only after the save.
+    const auto saved = [this, document] {
+        if (!document->isUntitled())
+            remember(QFileInfo(document->path()).absoluteFilePath());
+    };
+    connect(document, &ProgramDocument::saved, this, saved);
+    connect(document, &ProgramDocument::pathChanged, this, saved);
 }
 
 void ProgramOpener::remember(const QString& path) {
+    if (folders::isExample(path))
+        return;
+    folders::rememberFolderOf(path);
     QStringList list = recent();
     list.removeAll(path);
     list.prepend(path);
@@ -331,25 +375,16 @@ void ProgramOpener::fillRecent(QMenu* menu, QWidget* from) {
 }
 
 void ProgramOpener::addMenus(ProgramWindow& window) {
-    QMenu* menu = window.programMenu();
-    QAction* first = menu->actions().value(0);
-    QAction* open = new QAction(tr("Open…"), menu);
-    open->setObjectName(QStringLiteral("menuOpen"));
-    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    open->setShortcutContext(Qt::WidgetShortcut);
-    connect(open, &QAction::triggered, this, [this, &window] { askAndOpen(&window); });
-    menu->insertAction(first, open);
-    auto* recentMenu = new QMenu(tr("Recent programs"), menu);
+    using G = Commands::Group;
+    using W = Commands::When;
+    Commands& commands = Commands::of(window);
+    auto* recentMenu = new QMenu(tr("Recent programs"), window.programMenu());
     recentMenu->setObjectName(QStringLiteral("recentMenu"));
     connect(recentMenu, &QMenu::aboutToShow, this,
             [this, recentMenu, &window] { fillRecent(recentMenu, &window); });
-    menu->insertMenu(first, recentMenu);
-    QAction* builtIn = new QAction(tr("Built-in program"), menu);
+    commands.add(Command::Recent, recentMenu->menuAction(), G::Program, W::Always);
+    auto* builtIn = new QAction(tr("Built-in program"), window.programMenu());
     builtIn->setObjectName(QStringLiteral("menuBuiltIn"));
     connect(builtIn, &QAction::triggered, this, &ProgramOpener::showBuiltIn);
-    menu->insertAction(first, builtIn);
-    for (QAction* action : window.actions())
-        if (action->objectName() == QLatin1String("aNewProgram"))
-            menu->insertAction(builtIn, action);
-    menu->insertSeparator(first);
+    commands.add(Command::BuiltIn, builtIn, G::Program, W::Always);
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace pascal {
 struct Checking;
@@ -30,8 +31,10 @@ class ProgramOpener final : public QObject {
 public:
     static constexpr int kRecent = 5;
     using Reporter = std::function<void(QWidget* parent, const QString& text)>;
-    // Whether to open again what was typed in these programs when selsort last ended.
-    using RecoveryQuestion = std::function<bool(QWidget* parent, const QStringList& programs)>;
+    // Whether to open again what was typed in these programs when selsort last ended; no answer
+    // (the question cancelled) leaves it to be offered again.
+    using RecoveryQuestion =
+        std::function<std::optional<bool>(QWidget* parent, const QStringList& programs)>;
 
     explicit ProgramOpener(Random& random, QObject* parent = nullptr);
 
@@ -60,6 +63,8 @@ Q_SIGNALS:
 
 private:
     void remember(const QString& path);
+    // A file saved from the document is remembered as one opened.
+    void watch(ProgramDocument* document);
     void forget(const QString& path);
     void fillRecent(QMenu* menu, QWidget* from);
     void addMenus(ProgramWindow& window);
@@ -70,6 +75,8 @@ private:
     void rerun(ProgramWindow* window, ProgramDocument* document);
     // The entry's text in a window, and the entry gone once that window keeps a copy of its own.
     void recover(const Recovery::Entry& entry);
+    // The least number no open untitled program has.
+    int nextUntitled() const;
     // The window of the program whose file is `path`, if one is open.
     ProgramWindow* windowOn(const QString& path) const;
 

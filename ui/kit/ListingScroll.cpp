@@ -1,6 +1,6 @@
 #include "kit/ListingScroll.h"
 
-#include "kit/WindowAction.h"
+#include "kit/Commands.h"
 
 #include <QAction>
 #include <QScrollArea>
@@ -11,25 +11,33 @@
 
 ListingScroll::ListingScroll(QWidget* window, QScrollArea* listing, int lines)
     : QObject(window), m_listing(listing), m_lines(lines) {
-    const auto add = [this, window](const char* name, const QString& text, QKeySequence key) {
-        QAction* action = addWindowAction(*window, this, name, text, {key});
+    Commands& commands = Commands::of(*window);
+    const auto add = [this, &commands](Command command, const char* name, const QString& text,
+                                       QKeySequence key) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        commands.add(command, action,
+                     command == Command::Follow ? Commands::Group::Views : Commands::Group::Keys);
         m_actions << action;
         return action;
     };
     constexpr int kEnd = std::numeric_limits<int>::max();
-    connect(add("aListingUp", tr("Scroll the listing up"), QKeySequence(Qt::CTRL | Qt::Key_Up)),
+    connect(add(Command::ListingUp, "aListingUp", tr("Scroll the listing up"),
+                QKeySequence(Qt::CTRL | Qt::Key_Up)),
             &QAction::triggered, this, [this] { scrollBy(-1); });
-    connect(
-        add("aListingDown", tr("Scroll the listing down"), QKeySequence(Qt::CTRL | Qt::Key_Down)),
-        &QAction::triggered, this, [this] { scrollBy(1); });
-    connect(add("aListingTop", tr("Scroll to the listing's top"),
+    connect(add(Command::ListingDown, "aListingDown", tr("Scroll the listing down"),
+                QKeySequence(Qt::CTRL | Qt::Key_Down)),
+            &QAction::triggered, this, [this] { scrollBy(1); });
+    connect(add(Command::ListingTop, "aListingTop", tr("Scroll to the listing's top"),
                 QKeySequence(Qt::CTRL | Qt::Key_Home)),
             &QAction::triggered, this, [this] { scrollTo(0); });
-    connect(
-        add("aListingEnd", tr("Scroll to the listing's end"), QKeySequence(Qt::CTRL | Qt::Key_End)),
-        &QAction::triggered, this, [this] { scrollTo(kEnd); });
-    m_follow =
-        add("aFollowLine", tr("Follow the current line"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(add(Command::ListingEnd, "aListingEnd", tr("Scroll to the listing's end"),
+                QKeySequence(Qt::CTRL | Qt::Key_End)),
+            &QAction::triggered, this, [this] { scrollTo(kEnd); });
+    m_follow = add(Command::Follow, "aFollowLine", tr("Follow the current line"),
+                   QKeySequence(Qt::CTRL | Qt::Key_L));
     m_follow->setCheckable(true);
     connect(m_follow, &QAction::toggled, this, [this](bool on) {
         if (on)

@@ -2,8 +2,6 @@
 
 #include "Lesson.h"
 #include "RunControl.h"
-#include "Session.h"
-#include "a11y/Narration.h"
 #include "windows/GoToDialog.h"
 #include "windows/ObjectNames.h"
 
@@ -14,61 +12,51 @@
 #include <limits>
 
 RunActions::RunActions(RunControl& controller, QObject* parent)
-    : QObject(parent), m_controller(controller) {
+    : Commands(parent), m_controller(controller) {
     setObjectName(names::kActionList);
+    using E = RunControl::Enabled;
     // The run controls' actions are named and captioned as the window's action list has them.
-    m_start = make("aStart", QStringLiteral("aStart"), {QKeySequence(Qt::Key_F5)});
-    m_stop = make("AStop", QStringLiteral("AStop"), {QKeySequence(Qt::Key_F6)});
-    m_auto = make("aAuto", QStringLiteral("aAuto"), {QKeySequence(Qt::Key_F7)});
-    m_next = make("aNext", QStringLiteral("aNext"), {QKeySequence(Qt::Key_F8)});
-    m_pause = make("aPauseAuto", QStringLiteral("aPauseAuto"), {});
-    m_back =
-        make("aBack", tr("Back"), {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_PageUp)});
-    m_forward = make("aForward", tr("Forward"), {QKeySequence(Qt::Key_PageDown)});
-    m_goTo = make("aGoTo", tr("Go to statement…"), {QKeySequence(Qt::CTRL | Qt::Key_G)});
-    m_runToExchange = make("aRunToExchange", tr("Run to the next exchange"),
-                           {QKeySequence(Qt::CTRL | Qt::Key_F8)});
-
-    connect(m_start, &QAction::triggered, this, [this] { m_controller.start(); });
-    connect(m_next, &QAction::triggered, this, [this] { m_controller.next(); });
-    connect(m_stop, &QAction::triggered, this, [this] { m_controller.stop(); });
-    connect(m_auto, &QAction::triggered, this, [this] { m_controller.autoRun(); });
-    connect(m_pause, &QAction::triggered, this, [this] { m_controller.pauseAuto(); });
-    connect(m_back, &QAction::triggered, this, [this] { m_controller.back(); });
-    // Exactly what F8 does, under the same enabled rule.
-    connect(m_forward, &QAction::triggered, this, [this] { m_controller.next(); });
+    m_start = make(Command::Start, Group::Run, "aStart", QStringLiteral("aStart"),
+                   {QKeySequence(Qt::Key_F5)}, &RunControl::start, &E::start);
+    m_stop = make(Command::Stop, Group::Run, "AStop", QStringLiteral("AStop"),
+                  {QKeySequence(Qt::Key_F6)}, &RunControl::stop, &E::stop);
+    m_auto = make(Command::Auto, Group::Run, "aAuto", QStringLiteral("aAuto"),
+                  {QKeySequence(Qt::Key_F7)}, &RunControl::autoRun, &E::autoRun);
+    m_next = make(Command::Next, Group::Run, "aNext", QStringLiteral("aNext"),
+                  {QKeySequence(Qt::Key_F8)}, &RunControl::next, &E::next);
+    m_pause = make(Command::Pause, Group::Run, "aPauseAuto", QStringLiteral("aPauseAuto"), {},
+                   &RunControl::pauseAuto, &E::pause);
+    m_back = make(Command::Back, Group::Moves, "aBack", tr("Back"),
+                  {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_PageUp)},
+                  &RunControl::back, &E::back);
+    // Exactly what F8 does, under the same enabled rule; a key, not an entry of its own.
+    m_forward = make(Command::Forward, Group::Keys, "aForward", tr("Forward"),
+                     {QKeySequence(Qt::Key_PageDown)}, &RunControl::next, &E::next);
+    m_goTo = make(Command::GoTo, Group::Moves, "aGoTo", tr("Go to statement…"),
+                  {QKeySequence(Qt::CTRL | Qt::Key_G)}, nullptr, &E::goTo);
     connect(m_goTo, &QAction::triggered, this, &RunActions::askForStatement);
-    connect(m_runToExchange, &QAction::triggered, this, [this] { m_controller.runAhead(); });
+    m_runAhead =
+        make(Command::RunAhead, Group::Moves, "aRunToExchange", tr("Run to the next exchange"),
+             {QKeySequence(Qt::CTRL | Qt::Key_F8)}, &RunControl::runAhead, &E::runAhead);
     controller.whenChanged(this, [this] { update(); });
-    update();
 }
 
-QAction* RunActions::make(const char* name, const QString& text, const QList<QKeySequence>& keys) {
-    auto* action = new QAction(text, this);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    m_all << action;
-    return action;
+QAction* RunActions::make(Command command, Group group, const char* name, const QString& text,
+                          const QList<QKeySequence>& keys, void (RunControl::*run)(),
+                          bool RunControl::Enabled::*enabled) {
+    return add(
+        command, name, text, keys, group, When::Running,
+        [this, run] {
+            if (run)
+                (m_controller.*run)();
+        },
+        [this, enabled] { return m_controller.enabled().*enabled; });
 }
 
 void RunActions::attachTo(QWidget& window) {
-    window.addActions(m_all);
+    attach(window);
     if (!m_dialogParent)
         m_dialogParent = &window;
-}
-
-void RunActions::update() {
-    const RunControl::Enabled enabled = m_controller.enabled();
-    m_start->setEnabled(enabled.start);
-    m_next->setEnabled(enabled.next);
-    m_stop->setEnabled(enabled.stop);
-    m_auto->setEnabled(enabled.autoRun);
-    m_pause->setEnabled(enabled.pause);
-    m_back->setEnabled(enabled.back);
-    m_forward->setEnabled(enabled.next);
-    m_goTo->setEnabled(enabled.goTo);
-    m_runToExchange->setEnabled(enabled.runAhead);
 }
 
 void RunActions::askForStatement() {
@@ -82,22 +70,4 @@ void RunActions::askForStatement() {
     const long longest = m_controller.lesson().longest();
     m_dialog->ask(m_controller.position(),
                   static_cast<int>(std::min<long>(longest, std::numeric_limits<int>::max())));
-}
-
-QString RunActions::announcement(const Session& session) {
-    const QString what = Narration::announcement(session.demonstration().announcement());
-    const int statement = session.position();
-    switch (session.lastMove()) {
-    case Session::Move::Step:
-        break;
-    case Session::Move::Back:
-        return tr("Back to statement %1: %2").arg(statement).arg(what);
-    case Session::Move::GoTo:
-        return tr("Statement %1: %2").arg(statement).arg(what);
-    case Session::Move::RunToExchange:
-        return session.demonstration().lastStep() == step::kExchangeDone
-                   ? tr("Exchange done, statement %1: %2").arg(statement).arg(what)
-                   : tr("The sort has finished, statement %1: %2").arg(statement).arg(what);
-    }
-    return what;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "RunControl.h"
+#include "kit/Commands.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -15,8 +18,9 @@ class Session;
 // (Back, forward as Next, Go to statement, Run to the next exchange). Each is enabled exactly when
 // its command would act, from the controller's state, and the same action serves the buttons,
 // the keys of every window it is attached to and every menu; Qt fires no disabled action's keys.
-// Either program's controller drives them: the built-in one's or any program's.
-class RunActions final : public QObject {
+// Either program's controller drives them: the built-in one's or any program's. They are the
+// first commands of the window's registry, which the window's other commands join.
+class RunActions final : public Commands {
     Q_OBJECT
 
 public:
@@ -30,22 +34,20 @@ public:
     QAction* back() const { return m_back; }
     QAction* forward() const { return m_forward; }
     QAction* goTo() const { return m_goTo; }
-    QAction* runToExchange() const { return m_runToExchange; }
+    QAction* runAhead() const { return m_runAhead; }
 
     // The keys work anywhere in the window, whichever control has the focus; the first window
     // attached is the Go to dialog's.
     void attachTo(QWidget& window);
-
-    // What the last step or move did, as it is announced.
-    static QString announcement(const Session& session);
+    RunControl& controller() const { return m_controller; }
 
 private:
-    QAction* make(const char* name, const QString& text, const QList<QKeySequence>& keys);
-    void update();
+    QAction* make(Command command, Group group, const char* name, const QString& text,
+                  const QList<QKeySequence>& keys, void (RunControl::*run)(),
+                  bool RunControl::Enabled::*enabled);
     void askForStatement();
 
     RunControl& m_controller;
-    QList<QAction*> m_all;
     QAction* m_start = nullptr;
     QAction* m_next = nullptr;
     QAction* m_stop = nullptr;
@@ -54,7 +56,7 @@ private:
     QAction* m_back = nullptr;
     QAction* m_forward = nullptr;
     QAction* m_goTo = nullptr;
-    QAction* m_runToExchange = nullptr;
+    QAction* m_runAhead = nullptr;
     QPointer<QWidget> m_dialogParent;
     GoToDialog* m_dialog = nullptr;
 };

@@ -11,6 +11,15 @@
 
 #include <algorithm>
 
+namespace {
+
+QList<QPointer<ArrangeWindows>>& arrangers() {
+    static QList<QPointer<ArrangeWindows>> all;
+    return all;
+}
+
+} // namespace
+
 ArrangeWindows::ArrangeWindows(QWidget& main, SideWindows sideWindows)
     : QObject(&main), m_main(main), m_sideWindows(std::move(sideWindows)) {
     setObjectName(QStringLiteral("ArrangeWindows"));
@@ -23,6 +32,24 @@ ArrangeWindows::ArrangeWindows(QWidget& main, SideWindows sideWindows)
     m_action->setShortcutContext(Qt::ApplicationShortcut);
     main.addAction(m_action);
     connect(m_action, &QAction::triggered, this, &ArrangeWindows::toggle);
+    // Each window of a run has the key application-wide; of two, the active window's acts, as
+    // Qt would fire neither.
+    arrangers().removeAll(nullptr);
+    arrangers() << this;
+    connect(qApp, &QApplication::focusChanged, this, &ArrangeWindows::updateEnabled);
+}
+
+bool ArrangeWindows::claims(const QWidget* window) const {
+    return window && (window == &m_main ||
+                      (window->parentWidget() && window->parentWidget()->window() == &m_main));
+}
+
+void ArrangeWindows::updateEnabled() {
+    const QWidget* active = QApplication::activeWindow();
+    bool another = false;
+    for (const QPointer<ArrangeWindows>& other : std::as_const(arrangers()))
+        another = another || (other && other != this && other->claims(active));
+    m_action->setEnabled(!another || claims(active));
 }
 
 QList<QWidget*> ArrangeWindows::openSideWindows(const QWidget& main) {

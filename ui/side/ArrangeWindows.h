@@ -36,6 +36,10 @@ public:
     static QList<QWidget*> openSideWindows(const QWidget& main);
 
 private:
+    // Whether `window` is the main window or one of its side windows.
+    bool claims(const QWidget* window) const;
+    void updateEnabled();
+
     struct Saved {
         QPointer<QWidget> window;
         QPoint framePosition;

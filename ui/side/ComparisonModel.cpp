@@ -51,6 +51,8 @@ QString ComparisonModel::text(const pascal::ComparisonRow& row, int column) cons
         return number(row.cellAssignments);
     case Exchanges:
         return number(row.exchanges);
+    case Sorted:
+        return row.sorted ? tr("yes") : tr("no");
     default:
         break;
     }
@@ -62,7 +64,8 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return text(m_rows[static_cast<std::size_t>(index.row())], index.column());
-    if (role == Qt::TextAlignmentRole && index.column() != Program && index.column() != Array)
+    if (role == Qt::TextAlignmentRole && index.column() != Program && index.column() != Array &&
+        index.column() != Sorted)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }
@@ -85,6 +88,8 @@ QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, i
         return tr("Assignments to cells");
     case Exchanges:
         return tr("Exchanges");
+    case Sorted:
+        return tr("Sorted");
     default:
         return {};
     }

@@ -12,7 +12,18 @@ class ComparisonModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Program, Size, Array, Statements, Comparisons, Assignments, Exchanges, Columns };
+    enum Column {
+        Program,
+        Size,
+        Array,
+        Statements,
+        Comparisons,
+        Assignments,
+        Exchanges,
+        // Whether each run left its array sorted.
+        Sorted,
+        Columns
+    };
 
     using QAbstractTableModel::QAbstractTableModel;
 

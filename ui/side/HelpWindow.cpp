@@ -57,9 +57,8 @@ const KeyHelp kKeys[] = {
     {"Ctrl+T", QT_TRANSLATE_NOOP("HelpWindow",
                                  "The trace table: every statement of the run and the variables "
                                  "after it")},
-    {"Ctrl+K",
-     QT_TRANSLATE_NOOP("HelpWindow", "Compare sorts: the example sorts counted on the same arrays"),
-     For::BuiltIn},
+    {"Ctrl+K", QT_TRANSLATE_NOOP("HelpWindow",
+                                 "Compare sorts: the example sorts counted on the same arrays")},
     {"+, −", QT_TRANSLATE_NOOP("HelpWindow", "Step by itself faster or slower")},
     {"Ctrl+Up, Ctrl+Down", QT_TRANSLATE_NOOP("HelpWindow", "Scroll the listing by a line"),
      For::BuiltIn},
@@ -68,6 +67,9 @@ const KeyHelp kKeys[] = {
     {"Ctrl+L",
      QT_TRANSLATE_NOOP("HelpWindow", "Follow the current line: keep it in view (off at start)"),
      For::BuiltIn},
+    {"Ctrl+L",
+     QT_TRANSLATE_NOOP("HelpWindow", "Follow the current line: keep it in view (on at start)"),
+     For::Program},
     {"F9", QT_TRANSLATE_NOOP("HelpWindow", "Questions: predict what the next statement does")},
     {"F11", QT_TRANSLATE_NOOP("HelpWindow",
                               "Arrange windows: the open windows side by side; again: back where "
@@ -87,8 +89,7 @@ const KeyHelp kKeys[] = {
     {"Ctrl+S", QT_TRANSLATE_NOOP("HelpWindow", "Save the program (in the editor)"), For::Program},
     {"Ctrl+O", QT_TRANSLATE_NOOP("HelpWindow", "Open a program"), For::Program},
     {"Ctrl+N", QT_TRANSLATE_NOOP("HelpWindow", "A new program"), For::Program},
-    {"Shift+F10, Menu", QT_TRANSLATE_NOOP("HelpWindow", "Open the menu of every command"),
-     For::BuiltIn},
+    {"Shift+F10, Menu", QT_TRANSLATE_NOOP("HelpWindow", "Open the menu of every command")},
     {"F1", QT_TRANSLATE_NOOP("HelpWindow", "This help")},
 };
 

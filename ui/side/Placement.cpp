@@ -1,18 +1,15 @@
 #include "side/Placement.h"
 
-#include <QColor>
+#include "kit/RunView.h"
+
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QPalette>
 #include <QScreen>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -291,10 +288,6 @@ std::int64_t coveredArea(const QRect& window, const QList<QRect>& parts) {
     return area;
 }
 
-QRect globalRect(const QWidget& widget) {
-    return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
-}
-
 QRect frameOf(const QWidget& window) {
     const QMargins margins = expectedFrameMargins(window);
     const QRect client(window.mapToGlobal(QPoint(0, 0)), window.size());
@@ -387,30 +380,11 @@ SideWindowScene sideWindowScene(const QWidget& main, const QWidget* window) {
     const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
     scene.available = screen ? screen->availableGeometry() : QRect();
     scene.main = main.frameGeometry();
-    // By the specified controls' names: the cells and variables, the screen, the five buttons.
-    static constexpr std::array kWatched{"m1",     "m2",     "m3",     "m4",         "m5",
-                                         "xx",     "yy",     "lTemp",  "Memo1",      "bbStart",
-                                         "bbNext", "bbStop", "bbAuto", "bbPauseAuto"};
-    for (const QWidget* part : main.findChildren<QWidget*>()) {
-        // Not the dialogs' controls of the same names.
-        if (part->window() != &main)
-            continue;
-        for (const char* name : kWatched)
-            if (part->objectName() == QLatin1String(name))
-                scene.watched << globalRect(*part);
-    }
-    // The current line is the listing line highlighted in yellow; only its part in view counts.
-    if (const auto* listing = main.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"))) {
-        const QRect view = globalRect(*listing->viewport());
-        for (const QLabel* line : listing->widget()->findChildren<QLabel*>()) {
-            if (line->objectName().startsWith(QLatin1String("code")) &&
-                line->palette().color(QPalette::Window) == QColor(Qt::yellow) &&
-                line->autoFillBackground()) {
-                const QRect shown = globalRect(*line).intersected(view);
-                if (!shown.isEmpty())
-                    scene.watched << shown;
-            }
-        }
+    if (const RunView* view = RunView::of(main)) {
+        const QPoint origin = main.mapToGlobal(QPoint(0, 0));
+        for (const RunView::Part& part : view->watchedParts())
+            if (!part.rect.isEmpty())
+                scene.watched << part.rect.translated(origin);
     }
     for (const QWidget* other : main.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (other != window && other->isWindow() && other->isVisible())

@@ -25,7 +25,8 @@ struct SideWindowScene {
     // The screen's available area.
     QRect available;
     QRect main;
-    // The parts of the main window a class watches: its cells, current line, screen and buttons.
+    // The parts of the main window a class watches, as its view says: its cells, variables,
+    // current line, screen and buttons.
     QList<QRect> watched;
     // The other side windows open.
     QList<QRect> others;

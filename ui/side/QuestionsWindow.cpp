@@ -3,6 +3,7 @@
 #include "ErrorReport.h"
 #include "PascalWords.h"
 #include "RunControl.h"
+#include "kit/Commands.h"
 #include "kit/WindowAction.h"
 #include "side/Placement.h"
 
@@ -131,8 +132,9 @@ QuestionsWindow::QuestionsWindow(RunControl& controller, QWidget& main, Announce
     layout->addWidget(m_wait);
     resize(kWidth, sizeHint().height());
 
-    // The run's keys (F5 to F8, Back, ...) act from here too, so that Next is one key away.
-    addActions(main.actions());
+    // The window's keys (F5 to F8, Back, ...) act from here too, so that Next is one key away;
+    // the same commands, so that what the window sets aside is set aside here too.
+    Commands::of(main).attach(*this);
     m_shown = kNeverShown;
 }
 

@@ -76,6 +76,14 @@ QString SizesModel::countTitle() const {
     return countName(m_count);
 }
 
+QStringList SizesModel::lineWords() const {
+    return {tr("mean"), tr("best case"), tr("worst case")};
+}
+
+QString SizesModel::sameLineWords() const {
+    return tr("The same counts, the lines over one another: %1");
+}
+
 double SizesModel::value(const pascal::ComparisonRow& row) const {
     switch (m_count) {
     case Statements:
@@ -134,11 +142,13 @@ QVariant SizesModel::headerData(int section, Qt::Orientation orientation, int ro
     if (section == 0)
         return role == Qt::DisplayRole ? QVariant(tr("Size")) : QVariant();
     const Column& c = m_columns[static_cast<std::size_t>(section - 1)];
+    const QString name = QString::fromStdString(c.program);
+    const examples::Example* example = examples::find(name);
+    const QString title = example ? example->titleText() : name;
     switch (role) {
+    case TitleRole:
+        return title;
     case Qt::DisplayRole: {
-        const QString name = QString::fromStdString(c.program);
-        const examples::Example* example = examples::find(name);
-        const QString title = example ? example->titleText() : name;
         switch (c.kind) {
         case pascal::ComparisonRow::Kind::Best:
             return tr("%1, best case").arg(title);

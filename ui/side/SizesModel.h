@@ -13,11 +13,16 @@ class SizesModel final : public QAbstractTableModel {
     Q_OBJECT
     Q_PROPERTY(QString sizeTitle READ sizeTitle)
     Q_PROPERTY(QString countTitle READ countTitle)
+    // The chart's key: the words of each kind of line, and what is said of two lines that lie one
+    // over the other.
+    Q_PROPERTY(QStringList lineWords READ lineWords)
+    Q_PROPERTY(QString sameLineWords READ sameLineWords)
 
 public:
     enum Count { Statements, Comparisons, Assignments, Exchanges, Counts };
-    // The header's roles for each line's column: its kind and which sort it belongs to.
-    enum Role { KindRole = Qt::UserRole, SortRole, ValueRole };
+    // The header's roles for each line's column: its kind, which sort it belongs to, and the
+    // sort's title.
+    enum Role { KindRole = Qt::UserRole, SortRole, ValueRole, TitleRole };
     enum Line { Mean, Best, Worst };
 
     using QAbstractTableModel::QAbstractTableModel;
@@ -31,6 +36,8 @@ public:
     static QString countName(Count count);
     QString sizeTitle() const;
     QString countTitle() const;
+    QStringList lineWords() const;
+    QString sameLineWords() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

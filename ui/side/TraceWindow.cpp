@@ -1,10 +1,10 @@
 #include "side/TraceWindow.h"
 
 #include "ErrorReport.h"
+#include "Lesson.h"
 #include "PascalWords.h"
 #include "RunControl.h"
 #include "SafeWrite.h"
-#include "SessionLesson.h"
 #include "TraceExport.h"
 #include "a11y/Narration.h"
 #include "platform/Clipboard.h"
@@ -27,6 +27,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -113,6 +114,18 @@ TraceWindow::TraceWindow(RunControl& controller, QWidget& main)
     footer->addWidget(saveButton);
     footer->addWidget(printButton);
     footer->addWidget(m_answers);
+    if (m_controller.lesson().longest() > static_cast<long>(kWorksheetMostStatements)) {
+        // A run longer than a sheet: it holds what a lesson fills in by hand.
+        m_first = new QSpinBox(this);
+        m_first->setObjectName(QStringLiteral("traceFirstStatements"));
+        m_first->setRange(1, static_cast<int>(kWorksheetMostStatements));
+        m_first->setValue(static_cast<int>(kWorksheetMostStatements));
+        m_first->setAccessibleName(tr("Statements on the worksheet"));
+        auto* first = new QLabel(tr("&First statements:"), this);
+        first->setBuddy(m_first);
+        footer->addWidget(first);
+        footer->addWidget(m_first);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_view, 1);
     layout->addWidget(m_status);
@@ -158,13 +171,14 @@ void TraceWindow::sizeColumns() {
             width = std::max(width, metrics.horizontalAdvance(sample));
         m_view->setColumnWidth(column, width + padding);
     };
-    widest(TraceModel::Step, {"99"});
+    // As many digits as the run's last statement can have.
+    widest(TraceModel::Step,
+           {QString(QString::number(m_controller.lesson().longest()).size(), u'9')});
     widest(TraceModel::Line, {"22"});
+    // At least as wide as the built-in program's statements.
     QStringList statements{"m[x] := random(4)+2;", "for y := x+1 to 5 do"};
-    if (!builtIn())
-        for (const std::string& line : m_controller.lesson().listing())
-            if (line.size() <= 48)
-                statements << QString::fromStdString(line).trimmed();
+    for (const std::string& statement : m_controller.lesson().widestStatements())
+        statements << QString::fromStdString(statement);
     widest(TraceModel::Statement, statements);
     const std::vector<std::string> compared{"m[1]", "m[2]", "5", "4"};
     widest(TraceModel::Effect,
@@ -172,14 +186,11 @@ void TraceWindow::sizeColumns() {
             Narration::phrase({QT_TRANSLATE_NOOP("Phrase", "%1 > %2: %3 > %4 is false"), compared}),
             Narration::phrase({QT_TRANSLATE_NOOP("Phrase", "%1 := %2, loop ends"), {"x", "6"}}),
             QString::fromUtf8(kEndMessage.data(), kEndMessage.size())});
-    // Any program's values may be longer than the built-in one's digits.
-    const QString value = builtIn() ? QStringLiteral("99") : QStringLiteral("-9999");
+    QStringList values;
+    for (const std::string& value : m_controller.lesson().widestValues())
+        values << QString::fromStdString(value);
     for (int c = TraceModel::Places; c < m_model->outputColumn(); ++c)
-        widest(c, {value});
-}
-
-const BuiltInLesson* TraceWindow::builtIn() const {
-    return dynamic_cast<const BuiltInLesson*>(&m_controller.lesson());
+        widest(c, values);
 }
 
 void TraceWindow::follow() {
@@ -189,14 +200,13 @@ void TraceWindow::follow() {
     m_counts->setText(countsText(counts));
     m_counts->setAccessibleName(m_counts->text());
     // The counts are told once when the run reaches its end.
-    const bool atEnd = run.ended() && run.position() > 0 && run.position() == run.reached() &&
-                       (!builtIn() || builtIn()->complete());
+    const bool atEnd =
+        run.ended() && run.position() > 0 && run.position() == run.reached() && run.complete();
     if (atEnd && !m_announcedEnd)
-        m_controller.announce(
-            (builtIn() ? tr("The sort took %1, %2 and %3") : tr("The run took %1, %2 and %3"))
-                .arg(Narration::statements(static_cast<int>(counts.statements)),
-                     Narration::comparisons(static_cast<int>(counts.comparisons)),
-                     Narration::exchanges(static_cast<int>(counts.exchanges))));
+        m_controller.announce(textOf(run.summary())
+                                  .arg(Narration::statements(static_cast<int>(counts.statements)),
+                                       Narration::comparisons(static_cast<int>(counts.comparisons)),
+                                       Narration::exchanges(static_cast<int>(counts.exchanges))));
     m_announcedEnd = atEnd;
 }
 
@@ -216,20 +226,14 @@ void TraceWindow::goTo(int row) {
 }
 
 bool TraceWindow::saveCsv(const QString& path, QString* error) const {
-    const lesson::Run& run = m_controller.lesson();
-    const std::string csv = builtIn() ? CsvWriter::toString(builtIn()->table().rows())
-                                      : lesson::csvOf(run.places(), m_model->trace().rows());
-    return writeFileWhole(path, csv, error);
+    return writeFileWhole(path, m_controller.lesson().csv(m_model->trace().rows()), error);
 }
 
 bool TraceWindow::save(const QString& path, QString* error) const {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != u"html" && suffix != u"htm")
         return saveCsv(path, error);
-    const HtmlWriter::Words words = m_model->htmlWords();
-    return writeFileWhole(path,
-                          builtIn() ? HtmlWriter::toString(builtIn()->table().rows(), words)
-                                    : HtmlWriter::toString(m_model->htmlTable(), words),
+    return writeFileWhole(path, HtmlWriter::toString(m_model->htmlTable(), m_model->htmlWords()),
                           error);
 }
 
@@ -268,7 +272,10 @@ bool TraceWindow::printWorksheet(QPrinter& printer) {
         sayNotPrinted(*m_status, error);
         return false;
     }
-    const WorksheetText sheet = worksheetOf(m_controller.lesson(), m_answers->isChecked());
+    const WorksheetText sheet =
+        m_first ? worksheetOf(m_controller.lesson(),
+                              WorksheetChoice{m_answers->isChecked(), m_first->value(), true})
+                : worksheetOf(m_controller.lesson(), m_answers->isChecked());
     const QString cut = sheet.cut() ? QStringLiteral(" ") + cutNote(sheet) : QString();
     const QString target = printing->outputFileName(printer);
     PrintEnd end = PrintEnd::Failed;

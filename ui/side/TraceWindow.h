@@ -7,8 +7,8 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QPrinter;
+class QSpinBox;
 class QTableView;
-class BuiltInLesson;
 class RunControl;
 class TraceModel;
 
@@ -43,8 +43,6 @@ private:
     void sizeColumns();
     void showCurrentRow(int row);
     void goTo(int row);
-    // The built-in program's run, which keeps its own CSV and HTML page; null for others.
-    const BuiltInLesson* builtIn() const;
 
     RunControl& m_controller;
     TraceModel* m_model = nullptr;
@@ -52,6 +50,8 @@ private:
     QLabel* m_counts = nullptr;
     QLabel* m_status = nullptr;
     QCheckBox* m_answers = nullptr;
+    // The statements on a program's worksheet; null for the built-in program's.
+    QSpinBox* m_first = nullptr;
     bool m_announcedEnd = false;
 };
 

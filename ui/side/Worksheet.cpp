@@ -20,27 +20,40 @@ QString escaped(const std::string& text) {
     return QString::fromStdString(text).toHtmlEscaped();
 }
 
-QString table(const lesson::Run& run, const std::vector<lesson::Step>& rows, bool filled) {
+// The places shown, as indices into the run's places, and whether the output has a column.
+struct Columns {
+    std::vector<std::size_t> places;
+    bool output = true;
+    // The line and statement stand on the empty sheet too.
+    bool statements = false;
+};
+
+QString table(const lesson::Run& run, const std::vector<lesson::Step>& rows, const Columns& columns,
+              bool filled) {
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
                                   "width=\"100%\"><tr>");
     QStringList headers{QCoreApplication::translate("Worksheet", "Step"),
                         QCoreApplication::translate("Worksheet", "Line"),
                         QCoreApplication::translate("Worksheet", "Statement")};
-    for (const lesson::Place& place : run.places())
-        headers << QString::fromStdString(place.name);
-    headers << QCoreApplication::translate("Worksheet", "Printed");
+    for (std::size_t place : columns.places)
+        headers << QString::fromStdString(run.places()[place].name);
+    if (columns.output)
+        headers << QCoreApplication::translate("Worksheet", "Printed");
     for (const QString& header : headers)
         html += QStringLiteral("<th>%1</th>").arg(header.toHtmlEscaped());
     html += QStringLiteral("</tr>");
     for (const lesson::Step& row : rows) {
         html += QStringLiteral("<tr><td>%1</td>").arg(row.number);
         QStringList fields{QString::number(row.line), escaped(row.statement)};
-        for (const std::string& value : row.values)
-            fields << escaped(value);
-        fields << escaped(row.written);
-        // The step number only on the empty sheet: the class fills in the rest.
-        for (QString& text : fields) {
-            if (!filled)
+        for (std::size_t place : columns.places)
+            fields << (place < row.values.size() ? escaped(row.values[place]) : QString());
+        if (columns.output)
+            fields << escaped(row.written);
+        // The step number only on the empty sheet (and the statement, where it is given): the
+        // class fills in the rest.
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            QString& text = fields[i];
+            if (!filled && !(columns.statements && i < 2))
                 text.clear();
             text.replace(QStringLiteral("\r\n"), QStringLiteral("⏎"));
             text.replace(u'\n', QStringLiteral("⏎"));
@@ -61,14 +74,31 @@ long worksheetStatements(long statements, std::size_t places) {
 }
 
 WorksheetText worksheetOf(const lesson::Run& run, bool answers) {
+    return worksheetOf(run, WorksheetChoice{answers, 0, false});
+}
+
+WorksheetText worksheetOf(const lesson::Run& run, const WorksheetChoice& choice) {
+    const bool answers = choice.answers;
     WorksheetText sheet;
     sheet.statements = run.reached();
     sheet.shown = worksheetStatements(sheet.statements, run.places().size());
+    if (choice.first > 0)
+        sheet.shown = std::min(sheet.shown, choice.first);
     // Only the rows on the sheet are made: a long run's others would cost their values each.
     std::vector<lesson::Step> rows;
     rows.reserve(static_cast<std::size_t>(sheet.shown));
     for (long n = 1; n <= sheet.shown; ++n)
         rows.push_back(run.step(n));
+    Columns columns;
+    columns.statements = choice.focused;
+    for (std::size_t place = 0; place < run.places().size(); ++place)
+        if (!choice.focused || std::any_of(rows.begin(), rows.end(), [place](const auto& row) {
+                return place < row.marks.size() && row.marks[place] == Mark::Assigned;
+            }))
+            columns.places.push_back(place);
+    if (choice.focused)
+        columns.output = std::any_of(rows.begin(), rows.end(),
+                                     [](const lesson::Step& row) { return !row.written.empty(); });
     QString listingText;
     const std::vector<std::string>& listing = run.listing();
     const int width = listing.size() >= 100 ? 3 : 2;
@@ -89,11 +119,11 @@ WorksheetText worksheetOf(const lesson::Run& run, bool answers) {
                     nullptr, shown));
     if (sheet.cut())
         html += QStringLiteral("<p>%1</p>").arg(cutNote(sheet).toHtmlEscaped());
-    html += table(run, rows, false);
+    html += table(run, rows, columns, false);
     if (answers)
         html += QStringLiteral("<h2 style=\"page-break-before: always\">%1</h2>")
                     .arg(QCoreApplication::translate("Worksheet", "Answers").toHtmlEscaped()) +
-                table(run, rows, true);
+                table(run, rows, columns, true);
     sheet.html = std::move(html);
     return sheet;
 }

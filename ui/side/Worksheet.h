@@ -32,6 +32,17 @@ struct WorksheetText {
     bool cut() const { return shown < statements; }
 };
 WorksheetText worksheetOf(const lesson::Run& run, bool answers);
+// What a program's sheet holds, for its lesson; the sheet above is the whole table.
+struct WorksheetChoice {
+    bool answers = false;
+    // The first statements on the sheet; 0 for as many as it may hold.
+    long first = 0;
+    // A column only for each place that changes on the sheet's rows (and the output, when
+    // something is written), and each row's line and statement given: the class fills in the
+    // values alone.
+    bool focused = false;
+};
+WorksheetText worksheetOf(const lesson::Run& run, const WorksheetChoice& choice);
 WorksheetText worksheetOf(const RunRecord& record, bool answers);
 // What a window or the command line says of a sheet that holds only the first statements.
 QString cutNote(const WorksheetText& text);

@@ -1,14 +1,12 @@
 #include "windows/ContextMenu.h"
 
-#include "Choices.h"
 #include "ProcessRandom.h"
+#include "RunControl.h"
 #include "Session.h"
 #include "SessionController.h"
 #include "kit/PaceWords.h"
 #include "kit/RunActions.h"
-#include "kit/WindowAction.h"
 #include "side/CompareWindow.h"
-#include "side/HelpWindow.h"
 #include "side/Placement.h"
 #include "windows/ArrayDialog.h"
 
@@ -20,19 +18,6 @@
 
 namespace {
 
-// An entry that triggers one of the run's actions and shows its key without claiming it: the
-// key stays the action's own, and the entry is enabled exactly when the action is.
-QAction* makeEntry(QObject* parent, const char* name, const QString& text, QAction* command) {
-    const QString key = command->shortcut().toString(QKeySequence::PortableText);
-    auto* entry = new QAction(key.isEmpty() ? text : text + u'\t' + key, parent);
-    entry->setObjectName(QLatin1String(name));
-    entry->setEnabled(command->isEnabled());
-    QObject::connect(entry, &QAction::triggered, command, &QAction::trigger);
-    QObject::connect(command, &QAction::changed, entry,
-                     [entry, command] { entry->setEnabled(command->isEnabled()); });
-    return entry;
-}
-
 QString valuesText(const FiveValues& values) {
     QStringList texts;
     for (int v : values)
@@ -42,29 +27,40 @@ QString valuesText(const FiveValues& values) {
 
 } // namespace
 
-ContextMenu::ContextMenu(SessionController& controller, RunActions& actions, QWidget& window,
-                         QAction* copy)
-    : QObject(&window), m_controller(controller), m_actions(actions), m_window(window) {
+ContextMenu::ContextMenu(SessionController& controller, RunActions& actions, QWidget& window)
+    : QObject(&window), m_actions(actions), m_window(window), m_session(&controller) {
+    registerCommands();
+}
+
+ContextMenu::ContextMenu(RunActions& actions, QWidget& window, HelpWindow::Subject subject)
+    : QObject(&window), m_actions(actions), m_window(window), m_subject(subject) {
+    registerCommands();
+}
+
+void ContextMenu::registerCommands() {
+    using Group = Commands::Group;
+    using When = Commands::When;
     setObjectName(QStringLiteral("ContextMenu"));
-    m_start = makeEntry(this, "menuStart", tr("Start"), actions.start());
-    m_next = makeEntry(this, "menuNext", tr("Next"), actions.next());
-    m_stop = makeEntry(this, "menuStop", tr("Stop"), actions.stop());
-    m_auto = makeEntry(this, "menuAuto", tr("Auto"), actions.autoRun());
-    m_pause = makeEntry(this, "menuPause", tr("Pause"), actions.pause());
-    m_copy = makeEntry(this, "menuCopy", tr("Copy the listing"), copy);
+    RunControl& run = m_actions.controller();
+    for (Command command : {Command::Start, Command::Next, Command::Stop, Command::Auto,
+                            Command::Pause, Command::Copy})
+        entry(command);
 
-    m_chooseArray =
-        makeAction("aChooseArray", tr("Choose the array…"), {QKeySequence(Qt::CTRL | Qt::Key_D)});
-    connect(m_chooseArray, &QAction::triggered, this, &ContextMenu::chooseArray);
-    m_compare = makeAction("aCompare", tr("Compare sorts…"), {QKeySequence(Qt::CTRL | Qt::Key_K)});
-    connect(m_compare, &QAction::triggered, this, &ContextMenu::showCompare);
-
-    m_faster = makeAction("aFaster", tr("Faster"), fasterKeys());
-    m_slower = makeAction("aSlower", tr("Slower"), slowerKeys());
-    connect(m_faster, &QAction::triggered, this,
-            [this] { setPace(fasterPace(m_controller.pace())); });
-    connect(m_slower, &QAction::triggered, this,
-            [this] { setPace(slowerPace(m_controller.pace())); });
+    if (m_session)
+        m_actions.add(Command::ChooseArray, "aChooseArray", tr("Choose the array…"),
+                      {QKeySequence(Qt::CTRL | Qt::Key_D)}, Group::Lesson, When::Running,
+                      [this] { chooseArray(); });
+    m_actions.add(Command::Compare, "aCompare", tr("Compare sorts…"),
+                  {QKeySequence(Qt::CTRL | Qt::Key_K)}, Group::Lesson, When::Running,
+                  [this] { showCompare(); });
+    m_actions.add(
+        Command::Faster, "aFaster", tr("Faster"), fasterKeys(), Group::Pace, When::Running,
+        [this, &run] { setPace(fasterPace(run.pace())); },
+        [&run] { return fasterPace(run.pace()) != run.pace(); });
+    m_actions.add(
+        Command::Slower, "aSlower", tr("Slower"), slowerKeys(), Group::Pace, When::Running,
+        [this, &run] { setPace(slowerPace(run.pace())); },
+        [&run] { return slowerPace(run.pace()) != run.pace(); });
     m_paces = new QActionGroup(this);
     for (int interval : kPaces) {
         auto* pace = new QAction(paceText(interval), m_paces);
@@ -74,66 +70,86 @@ ContextMenu::ContextMenu(SessionController& controller, RunActions& actions, QWi
         connect(pace, &QAction::triggered, this, [this, interval] { setPace(interval); });
     }
 
-    m_help = makeAction("aHelp", tr("Help"), {QKeySequence(Qt::Key_F1)});
-    connect(m_help, &QAction::triggered, this, &ContextMenu::showHelp);
-    m_about = new QAction(tr("About selsort"), this);
-    m_about->setObjectName(QStringLiteral("aAbout"));
-    connect(m_about, &QAction::triggered, this, &ContextMenu::showAbout);
-
-    m_showMenu = makeAction("aShowMenu", tr("Menu"),
-                            {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
-    connect(m_showMenu, &QAction::triggered, this, [this] {
-        QWidget* at = QApplication::focusWidget();
-        if (!at || at->window() != &m_window)
-            at = &m_window;
-        popup(at->mapToGlobal(at->rect().center()));
-    });
-    window.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&window, &QWidget::customContextMenuRequested, this,
+    m_actions.add(Command::Help, "aHelp", tr("Help"), {QKeySequence(Qt::Key_F1)}, Group::Help,
+                  When::Running, [this] { showHelp(); });
+    m_actions.add(Command::About, "aAbout", tr("About selsort"), {}, Group::Help, When::Running,
+                  [this] { showAbout(); });
+    m_actions.add(Command::ShowMenu, "aShowMenu", tr("Menu"),
+                  {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}, Group::Keys,
+                  When::Running, [this] {
+                      QWidget* at = QApplication::focusWidget();
+                      if (!at || at->window() != &m_window)
+                          at = &m_window;
+                      popup(at->mapToGlobal(at->rect().center()));
+                  });
+    m_window.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&m_window, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popup(m_window.mapToGlobal(at)); });
-    connect(&controller, &SessionController::paceChanged, this, &ContextMenu::updatePaces);
+    run.whenPaceChanged(this, [this] { updatePaces(); });
+    connect(&m_actions, &Commands::added, this, [this] {
+        if (m_menu)
+            fill();
+    });
     updatePaces();
 }
 
-QAction* ContextMenu::makeAction(const char* name, const QString& text,
-                                 const QList<QKeySequence>& keys) {
-    return addWindowAction(m_window, this, name, text, keys);
-}
-
-void ContextMenu::addViewAction(QAction* action) {
-    m_viewActions.push_back(action);
-    if (m_menu)
-        m_menu->insertAction(m_copy, action);
+QAction* ContextMenu::entry(Command command) {
+    if (const auto known = m_entries.find(command); known != m_entries.end())
+        return known->second;
+    QAction* action = m_actions.action(command);
+    if (!action)
+        return nullptr;
+    // Named as the action list names them, these show the buttons' captions instead.
+    if (action->text() != action->objectName())
+        return action;
+    const std::pair<Command, std::pair<const char*, QString>> captions[] = {
+        {Command::Start, {"menuStart", tr("Start")}},
+        {Command::Next, {"menuNext", tr("Next")}},
+        {Command::Stop, {"menuStop", tr("Stop")}},
+        {Command::Auto, {"menuAuto", tr("Auto")}},
+        {Command::Pause, {"menuPause", tr("Pause")}},
+        {Command::Copy, {"menuCopy", tr("Copy the listing")}},
+    };
+    for (const auto& [known, caption] : captions)
+        if (known == command)
+            return m_entries[command] = menuEntry(this, caption.first, caption.second, action);
+    return action;
 }
 
 QMenu* ContextMenu::menu() {
-    if (m_menu)
-        return m_menu;
-    m_menu = new QMenu(&m_window);
-    m_menu->setObjectName(QStringLiteral("contextMenu"));
-    m_menu->addActions({m_start, m_next, m_stop, m_auto, m_pause});
-    m_menu->addSeparator();
-    m_menu->addActions({m_actions.back(), m_actions.goTo(), m_actions.runToExchange()});
-    m_menu->addSeparator();
-    m_menu->addAction(m_chooseArray);
-    m_menu->addAction(m_compare);
-    // Opening a program, where the window was given it.
-    for (const char* name : {"aOpenProgram", "aNewProgram", "aExamples"})
-        for (QAction* action : m_window.actions())
-            if (action->objectName() == QLatin1String(name))
-                m_menu->addAction(action);
-    QMenu* speed = m_menu->addMenu(tr("Speed"));
-    speed->setObjectName(QStringLiteral("speedMenu"));
-    speed->addActions({m_faster, m_slower});
-    speed->addSeparator();
-    speed->addActions(m_paces->actions());
-    m_menu->addSeparator();
-    for (QAction* action : m_viewActions)
-        m_menu->addAction(action);
-    m_menu->addAction(m_copy);
-    m_menu->addSeparator();
-    m_menu->addActions({m_help, m_about});
+    if (!m_menu) {
+        m_menu = new QMenu(&m_window);
+        m_menu->setObjectName(QStringLiteral("contextMenu"));
+        m_speed = new QMenu(tr("Speed"), m_menu);
+        m_speed->setObjectName(QStringLiteral("speedMenu"));
+        fill();
+    }
     return m_menu;
+}
+
+void ContextMenu::fill() {
+    using Group = Commands::Group;
+    if (m_speed->actions().isEmpty()) {
+        m_speed->addActions(m_actions.group(Group::Pace));
+        m_speed->addSeparator();
+        m_speed->addActions(m_paces->actions());
+    }
+    QList<QAction*> views = m_actions.group(Group::Views);
+    if (QAction* copy = entry(Command::Copy))
+        views << copy;
+    fillMenu(*m_menu, {runEntries(), m_actions.group(Group::Moves),
+                       m_actions.group(Group::Lesson) + m_actions.group(Group::Program) +
+                           QList<QAction*>{m_speed->menuAction()},
+                       views, m_actions.group(Group::Help)});
+}
+
+QList<QAction*> ContextMenu::runEntries() {
+    QList<QAction*> entries;
+    for (Command command :
+         {Command::Start, Command::Next, Command::Stop, Command::Auto, Command::Pause})
+        if (QAction* run = entry(command))
+            entries << run;
+    return entries;
 }
 
 void ContextMenu::popup(const QPoint& globalPosition) {
@@ -141,18 +157,18 @@ void ContextMenu::popup(const QPoint& globalPosition) {
 }
 
 void ContextMenu::updatePaces() {
-    const int interval = m_controller.pace();
+    const int interval = m_actions.controller().pace();
     for (QAction* pace : m_paces->actions())
         pace->setChecked(pace->data().toInt() == interval);
-    m_faster->setEnabled(fasterPace(interval) != interval);
-    m_slower->setEnabled(slowerPace(interval) != interval);
+    m_actions.update();
 }
 
 void ContextMenu::setPace(int interval) {
-    if (interval == m_controller.pace())
+    RunControl& run = m_actions.controller();
+    if (interval == run.pace())
         return;
-    m_controller.setPace(interval);
-    m_controller.announce(paceAnnouncement(interval));
+    run.setPace(interval);
+    run.announce(paceAnnouncement(interval));
 }
 
 void ContextMenu::chooseArray() {
@@ -160,22 +176,23 @@ void ContextMenu::chooseArray() {
         m_arrayDialog = new ArrayDialog(&m_window);
         connect(m_arrayDialog, &QDialog::accepted, this, [this] {
             const std::optional<FiveValues> choice = m_arrayDialog->choice();
-            m_controller.chooseArray(choice);
-            m_controller.announce(
+            m_session->chooseArray(choice);
+            m_session->announce(
                 choice ? tr("From the next run on, the array %1 is dealt").arg(valuesText(*choice))
                        : tr("From the next run on, the array is dealt at random"));
         });
     }
-    m_arrayDialog->ask(m_controller.session().chosenArray());
+    m_arrayDialog->ask(m_session->session().chosenArray());
 }
 
 void ContextMenu::showCompare() {
+    const std::optional<FiveValues> chosen =
+        m_session ? m_session->session().chosenArray() : std::nullopt;
     if (!m_compareWindow) {
-        m_compareWindow = new CompareWindow(ProcessRandom::instance(),
-                                            m_controller.session().chosenArray(), &m_window);
+        m_compareWindow = new CompareWindow(ProcessRandom::instance(), chosen, &m_window);
         placeSideWindow(*m_compareWindow, m_window);
     } else {
-        m_compareWindow->setChosenArray(m_controller.session().chosenArray());
+        m_compareWindow->setChosenArray(chosen);
     }
     m_compareWindow->show();
     m_compareWindow->raise();
@@ -184,7 +201,7 @@ void ContextMenu::showCompare() {
 
 void ContextMenu::showHelp() {
     if (!m_helpWindow)
-        m_helpWindow = new HelpWindow(&m_window);
+        m_helpWindow = new HelpWindow(&m_window, m_subject);
     m_helpWindow->show();
     m_helpWindow->raise();
     m_helpWindow->activateWindow();

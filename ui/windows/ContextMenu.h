@@ -1,12 +1,17 @@
 #pragma once
 
+#include "Choices.h"
+#include "kit/Commands.h"
+#include "side/HelpWindow.h"
+
 #include <QObject>
 
-#include <vector>
+#include <functional>
+#include <map>
+#include <optional>
 
 class ArrayDialog;
 class CompareWindow;
-class HelpWindow;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -15,24 +20,37 @@ class QWidget;
 class RunActions;
 class SessionController;
 
-// A window's context menu: every command with its key. The teacher's own commands (the array,
-// the pace, help) are window-wide actions made here; the run's entries trigger the run's actions,
-// and are enabled with them.
+// A window's context menu, drawn from the window's commands: every command with its key. The
+// commands both windows share beside the run's (the pace, Compare sorts, help, the menu's own
+// keys) are registered here; the run's entries trigger the run's actions, and are enabled with
+// them.
 class ContextMenu final : public QObject {
     Q_OBJECT
 
 public:
-    // copy: the window's own Copy the listing.
-    ContextMenu(SessionController& controller, RunActions& actions, QWidget& window, QAction* copy);
+    // The array the Compare window starts from.
+    using ChosenArray = std::function<std::optional<FiveValues>()>;
 
-    // Made when first asked for, so that start-up does not pay for it.
+    // The built-in program's window, which also chooses the array its runs deal.
+    ContextMenu(SessionController& controller, RunActions& actions, QWidget& window);
+    // Any window of a run, with help on `subject`.
+    ContextMenu(RunActions& actions, QWidget& window, HelpWindow::Subject subject);
+
+    // Made when first asked for, so that start-up does not pay for it; drawn again when a command
+    // joins the window's.
     QMenu* menu();
-    // Adds an entry of another view, before Copy the listing.
-    void addViewAction(QAction* action);
+    // The paces to choose from, one checked, for other menus to list.
+    QActionGroup* paces() const { return m_paces; }
+    // The entry of a command for a menu: the command itself, or one that shows the command's key
+    // beside the caption where the command's own text is its name.
+    QAction* entry(Command command);
+    // The entries of Start, Next, Stop, Auto and Pause.
+    QList<QAction*> runEntries();
     void popup(const QPoint& globalPosition);
 
 private:
-    QAction* makeAction(const char* name, const QString& text, const QList<QKeySequence>& keys);
+    void registerCommands();
+    void fill();
     void updatePaces();
     void setPace(int interval);
     void chooseArray();
@@ -40,25 +58,14 @@ private:
     void showHelp();
     void showAbout();
 
-    SessionController& m_controller;
     RunActions& m_actions;
     QWidget& m_window;
+    SessionController* m_session = nullptr;
+    HelpWindow::Subject m_subject = HelpWindow::Subject::BuiltIn;
     QMenu* m_menu = nullptr;
-    QAction* m_start = nullptr;
-    QAction* m_next = nullptr;
-    QAction* m_stop = nullptr;
-    QAction* m_auto = nullptr;
-    QAction* m_pause = nullptr;
-    QAction* m_copy = nullptr;
-    QAction* m_chooseArray = nullptr;
-    QAction* m_compare = nullptr;
-    QAction* m_faster = nullptr;
-    QAction* m_slower = nullptr;
+    QMenu* m_speed = nullptr;
     QActionGroup* m_paces = nullptr;
-    QAction* m_help = nullptr;
-    QAction* m_about = nullptr;
-    QAction* m_showMenu = nullptr;
-    std::vector<QAction*> m_viewActions;
+    std::map<Command, QAction*> m_entries;
     ArrayDialog* m_arrayDialog = nullptr;
     HelpWindow* m_helpWindow = nullptr;
     CompareWindow* m_compareWindow = nullptr;

@@ -9,20 +9,33 @@
 #include "a11y/FormAccessible.h"
 #include "a11y/Narration.h"
 #include "a11y/Narrator.h"
-#include "kit/FlowBox.h"
+#include "editing/ProgramEditor.h"
+#include "kit/FitLayout.h"
+#include "kit/Legibility.h"
 #include "kit/MarkColours.h"
 #include "kit/PaceWords.h"
+#include "kit/Panels.h"
 #include "kit/ProgramListing.h"
 #include "kit/RunActions.h"
+#include "kit/RunButtons.h"
+#include "kit/RunWords.h"
+#include "kit/StateView.h"
+#include "kit/ValueBox.h"
 #include "kit/WindowAction.h"
+#include "kit/WindowSize.h"
+#include "kit/Zoom.h"
 #include "platform/Look.h"
 #include "platform/SelsortStyle.h"
+#include "side/ArrangeWindows.h"
 #include "side/HelpWindow.h"
 #include "side/QuestionsWindow.h"
 #include "side/TraceWindow.h"
+#include "windows/ContextMenu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,61 +47,55 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-constexpr int kCell = 81;
 constexpr int kCellFont = 64;
 constexpr int kHeadingFont = 19;
-constexpr int kIndexHeight = 23;
+// The listing's font from the least size, where a long program then scrolls, up to the most,
+// where a short one on a large screen stops growing.
+constexpr int kListingLeast = 16;
+constexpr int kListingMost = 30;
+constexpr int kEffectFont = 22;
+constexpr int kScreenFont = 20;
+constexpr int kScreenLeastLines = 4;
+// For a projector: the editor's text and its errors as large as the listing's.
+constexpr int kEditorFont = 20;
+constexpr int kErrorListFont = 18;
+// What shows a program best: the listing and the cells at these sizes.
+constexpr int kWantedListing = 20;
+constexpr int kWantedCell = 72;
 // A box for each cell and variable, up to these: past them the window took seconds and gigabytes
 // to build what no class can read, so the rest is counted instead of shown.
 constexpr int kMostCellsShown = 200;
 constexpr int kMostBoxesShown = 2000;
 
-QFrame* makePanel(QWidget* parent, const QString& name) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    return panel;
-}
-
-// Headings are disabled labels whose text stays silver, as in the built-in program's window.
 QLabel* makeHeading(QWidget* parent, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(tahoma(kHeadingFont));
-    setRole(label, QPalette::WindowText, resolveColour(clSilver, label->palette()));
-    label->setEnabled(false);
-    label->resize(label->sizeHint());
+    QLabel* label = ::makeHeading(parent, text, tahoma(kHeadingFont));
+    // Quieter than the values, in a grey that still reads on the face colour.
+    setRole(label, QPalette::WindowText, headingColour(resolveColour(clBtnFace, label->palette())));
     return label;
 }
 
 QLabel* makeCell(QWidget* parent, const QString& name) {
-    auto* cell = new QLabel(toQt(kUnknown), parent);
-    cell->setObjectName(name);
-    cell->setFont(tahoma(kCellFont));
-    cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    cell->setAutoFillBackground(true);
-    setRole(cell, QPalette::WindowText, resolveColour(clMaroon, cell->palette()));
-    setRole(cell, QPalette::Window, resolveColour(boxColour(Mark::None), cell->palette()));
-    cell->setFixedSize(kCell, kCell);
+    QLabel* cell = valueBox::make(parent, name, tahoma(kCellFont));
     return cell;
 }
 
-// The big digits where they fit; a long number or a boolean in a smaller size, never cut.
-void fitText(QLabel* label, const QString& text) {
-    int pixels = kCellFont;
-    while (pixels > 8 && QFontMetrics(tahoma(pixels)).horizontalAdvance(text) > label->width() - 4)
-        --pixels;
-    if (label->font().pixelSize() != pixels)
-        label->setFont(tahoma(pixels));
-    label->setText(text);
+// Columns of `write(x:4)` line up as in a console.
+QFont consoleFont(int pixels) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPixelSize(pixels);
+    return font;
 }
 
 Mark markOf(pascal::Mark mark) {
@@ -113,7 +120,7 @@ ProgramWindow::ProgramWindow(const QString& file, const pascal::Checking& checki
     installFormAccessibility();
     setObjectName(QStringLiteral("ProgramWindow"));
     setWindowFlag(Qt::Window);
-    setWindowTitle(QFileInfo(file).fileName());
+    setWindowTitle(QFileInfo(file).fileName() + QStringLiteral("[*]"));
     setFont(tahoma(11));
     setAutoFillBackground(true);
     setRole(this, QPalette::Window, resolveColour(clBtnFace, palette()));
@@ -134,6 +141,7 @@ ProgramWindow::ProgramWindow(const QString& file, const pascal::Checking& checki
     setRole(m_notice, QPalette::WindowText, resolveColour(clWindowText, m_notice->palette()));
     m_notice->hide();
     layout->addWidget(m_notice);
+    m_zoom = new Zoom(*this);
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
     layout->addWidget(m_pages, 1);
@@ -143,27 +151,35 @@ ProgramWindow::ProgramWindow(const QString& file, const pascal::Checking& checki
         m_programText = toQt(checking.program->source.text);
         m_controller = new ProgramController(random, checking.program, this);
         m_actions = new RunActions(*m_controller, this);
-        m_actions->runToExchange()->setText(tr("Run to the next array assignment"));
+        m_actions->runAhead()->setText(tr("Run to the next array assignment"));
         m_actions->attachTo(*this);
         buildRunPage(*checking.program);
         auto* buttons = makePanel(this, QStringLiteral("buttonPanel"));
         buildButtons(buttons);
         layout->addWidget(buttons);
-        connect(m_controller, &ProgramController::changed, this, [this] {
-            guarded([this] {
-                paint();
-                follow();
-            });
-        });
+        connect(m_controller, &ProgramController::changed, this,
+                [this] { guarded([this] { paint(); }); });
+        m_narrator->follow(*this, *m_controller);
         connect(m_controller, &ProgramController::announced, m_narrator, &Narrator::announce);
         paint();
     } else {
         buildErrorPage(checking);
     }
     buildMenus();
-    // A frame's worth less than the screen, for a title bar and borders Qt cannot know yet.
-    const QSize room = screen()->availableSize() - QSize(16, 48);
-    resize(kOpeningSize.boundedTo(room).expandedTo(minimumSizeHint()));
+    openAtBestSize(*this, QStringLiteral("programWindow"), wantedSize());
+}
+
+QSize ProgramWindow::wantedSize() const {
+    if (!m_state)
+        return kOpeningSize;
+    const int stateWidth = std::max(m_state->oneRowWidth(kWantedCell), 4 * kWantedCell) + 40;
+    const int screenHeight = 6 * m_screen->fontMetrics().lineSpacing() + 60;
+    const QSize chrome(0, m_menuBar->sizeHint().height() + 60);
+    const int listingHeight = m_listing->heightAt(kWantedListing) + 110;
+    const int stateHeight = m_state->heightFor(stateWidth, kWantedCell) + screenHeight + 50;
+    return QSize(m_listing->widthAt(kWantedListing) + stateWidth,
+                 std::max(listingHeight, stateHeight)) +
+           chrome;
 }
 
 ProgramWindow::~ProgramWindow() = default;
@@ -171,17 +187,19 @@ ProgramWindow::~ProgramWindow() = default;
 void ProgramWindow::buildRunPage(const pascal::Program& program) {
     auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("runPage"));
-    auto* columns = new QHBoxLayout(page);
-    columns->setContentsMargins(0, 0, 0, 0);
-    columns->setSpacing(0);
+    auto* columns = new FitLayout(Qt::Horizontal, page);
 
-    auto* listingPanel = makePanel(page, QStringLiteral("listingPanel"));
+    auto* left = new QWidget(page);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+    auto* listingPanel = makePanel(left, QStringLiteral("listingPanel"));
     auto* listingLayout = new QVBoxLayout(listingPanel);
     listingLayout->setContentsMargins(1, 1, 1, 1);
     m_listing = new ProgramListing(listingPanel);
     m_listing->setObjectName(QStringLiteral("listing"));
     m_listing->setAccessibleName(tr("Listing"));
-    m_listing->setFont(tahoma(17, true));
+    m_listing->setFont(tahoma(kListingLeast, true));
     m_listing->setFocusPolicy(Qt::NoFocus);
     setRole(m_listing, QPalette::Base, Qt::white);
     QString text = toQt(program.source.text);
@@ -190,11 +208,15 @@ void ProgramWindow::buildRunPage(const pascal::Program& program) {
         text.chop(1);
     m_listing->setPlainText(text);
     listingLayout->addWidget(m_listing);
-    columns->addWidget(listingPanel, 5);
+    leftLayout->addWidget(listingPanel, 1);
+    QWidget* effect = buildEffectPanel(left);
+    leftLayout->addWidget(effect);
+    columns->addWidget(left);
 
     auto* right = makePanel(page, QStringLiteral("statePanel"));
-    auto* rightLayout = new QVBoxLayout(right);
+    auto* rightLayout = new FitLayout(Qt::Vertical, right);
     rightLayout->setContentsMargins(6, 6, 6, 6);
+    rightLayout->setSpacing(6);
 
     auto* scroll = m_variables = new QScrollArea(right);
     scroll->setObjectName(QStringLiteral("variables"));
@@ -203,129 +225,201 @@ void ProgramWindow::buildRunPage(const pascal::Program& program) {
     scroll->setFrameStyle(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFocusPolicy(Qt::NoFocus);
-    auto* content = new QWidget;
-    auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    auto* scalars = new FlowBox(4);
-    scalars->setObjectName(QStringLiteral("scalars"));
+    scroll->setMinimumHeight(0);
+    m_state = new StateView;
+    m_state->setObjectName(QStringLiteral("state"));
     int room = kMostBoxesShown;
     int variablesLeftOut = 0;
     for (const pascal::Variable& var : program.variables) {
         const QString name = toQt(var.name);
+        if (room == 0) {
+            ++variablesLeftOut;
+            continue;
+        }
         if (var.array) {
-            if (room == 0) {
-                ++variablesLeftOut;
-                continue;
-            }
-            auto* panel = makePanel(content, QStringLiteral("array_") + name);
-            auto* panelLayout = new QVBoxLayout(panel);
-            panelLayout->setContentsMargins(6, 1, 6, 6);
-            panelLayout->addWidget(makeHeading(panel, name + u':'));
-            auto* cells = new FlowBox(5, panel);
+            auto* panel = makePanel(m_state, QStringLiteral("array_") + name);
+            QLabel* heading = makeHeading(panel, name + u':');
+            std::vector<StateView::Cell> cells;
             const int shown = std::min({var.cells(), kMostCellsShown, room});
             room -= shown;
             // Counted from the first cell: a bound of 2147483647 has no next int to stop at.
             for (int offset = 0; offset < shown; ++offset) {
                 const QString cellName = toQt(var.cellName(offset));
                 const std::string index = var.type->cellIndex(offset);
-                auto* box = new QWidget;
-                QLabel* cell = makeCell(box, cellName);
+                QLabel* cell = makeCell(panel, cellName);
                 // The index without its brackets: 3, or 2, 3 in a table.
-                QLabel* heading = makeHeading(box, toQt(index.substr(1, index.size() - 2)));
-                heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-                heading->setGeometry(0, kCell + 4, kCell,
-                                     std::max(kIndexHeight, heading->height()));
-                box->setFixedSize(kCell, heading->geometry().bottom() + 1);
-                cells->add(box);
+                QLabel* indexLabel = makeHeading(panel, toQt(index.substr(1, index.size() - 2)));
+                indexLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+                cells.push_back({cell, indexLabel});
                 m_shown.push_back({&var, var.slot + offset, cellName, cell, {}, -1});
             }
-            panelLayout->addWidget(cells);
+            QLabel* rest = nullptr;
             if (shown < var.cells()) {
-                QLabel* rest = makeHeading(
-                    panel, tr("… and %n more cells, not shown", "", var.cells() - shown));
+                rest = makeHeading(panel,
+                                   tr("… and %n more cells, not shown", "", var.cells() - shown));
                 rest->setObjectName(QStringLiteral("notShown_") + name);
-                panelLayout->addWidget(rest);
             }
-            contentLayout->addWidget(panel);
-            continue;
-        }
-        if (room == 0) {
-            ++variablesLeftOut;
+            m_state->addArray(panel, heading, std::move(cells), rest);
             continue;
         }
         --room;
-        auto* box = makePanel(nullptr, QStringLiteral("scalar_") + name);
+        auto* box = makePanel(m_state, QStringLiteral("scalar_") + name);
         QLabel* heading = makeHeading(box, name + u':');
-        heading->move(4, 2);
         QLabel* value = makeCell(box, name);
-        value->move(4, 31);
-        box->setFixedSize(std::max(kCell + 8, heading->width() + 8), 117);
-        if (box->width() > kCell + 8)
-            value->setFixedWidth(box->width() - 8);
-        scalars->add(box);
+        // "false" in the digits of its neighbours.
+        m_state->addScalar(box, heading, value, var.cellType(0).boolean() ? 2 : 1);
         m_shown.push_back({&var, var.slot, name, value, {}, -1});
     }
-    if (!scalars->boxes().empty())
-        contentLayout->addWidget(scalars);
-    else
-        delete scalars;
     if (variablesLeftOut > 0) {
         QLabel* rest =
-            makeHeading(content, tr("… and %n more variables, not shown", "", variablesLeftOut));
+            makeHeading(m_state, tr("… and %n more variables, not shown", "", variablesLeftOut));
         rest->setObjectName(QStringLiteral("variablesNotShown"));
-        contentLayout->addWidget(rest);
+        m_state->addNote(rest);
     }
-    contentLayout->addStretch(1);
-    scroll->setWidget(content);
-    rightLayout->addWidget(scroll, 5);
+    scroll->setWidget(m_state);
+    rightLayout->addWidget(scroll);
 
+    auto* below = new QWidget(right);
+    auto* belowLayout = new QVBoxLayout(below);
+    belowLayout->setContentsMargins(0, 0, 0, 0);
     auto* inputRow = new QHBoxLayout;
-    auto* inputLabel = new QLabel(tr("Input:"), right);
+    auto* inputLabel = new QLabel(tr("Input:"), below);
     inputLabel->setFont(tahoma(kHeadingFont));
-    m_input = new QLineEdit(right);
+    m_input = new QLineEdit(below);
     m_input->setObjectName(QStringLiteral("input"));
     m_input->setAccessibleName(tr("Input"));
     m_input->setAccessibleDescription(tr("what read and readln read, from the next Start"));
     m_input->setFont(tahoma(kHeadingFont));
     inputLabel->setBuddy(m_input);
+    m_inputRead = new QLabel(below);
+    m_inputRead->setObjectName(QStringLiteral("inputRead"));
+    m_inputRead->setFont(tahoma(kHeadingFont));
+    m_inputRead->setTextFormat(Qt::RichText);
+    m_inputRead->hide();
     inputRow->addWidget(inputLabel);
     inputRow->addWidget(m_input, 1);
-    rightLayout->addLayout(inputRow);
+    inputRow->addWidget(m_inputRead);
+    belowLayout->addLayout(inputRow);
     connect(m_input, &QLineEdit::textChanged, m_controller, &ProgramController::setInput);
 
-    auto* screenLabel = new QLabel(tr("Screen:"), right);
-    screenLabel->setFont(tahoma(kHeadingFont));
-    setRole(screenLabel, QPalette::WindowText, resolveColour(clSilver, screenLabel->palette()));
-    screenLabel->setEnabled(false);
-    rightLayout->addWidget(screenLabel);
-    m_screen = new QPlainTextEdit(right);
+    auto* screenLabel = makeHeading(below, tr("Screen:"));
+    screenLabel->setObjectName(QStringLiteral("screenHeading"));
+    belowLayout->addWidget(screenLabel);
+    m_screen = new QPlainTextEdit(below);
     m_screen->setObjectName(QStringLiteral("screen"));
     m_screen->setAccessibleName(tr("Screen"));
     m_screen->setReadOnly(true);
-    m_screen->setFont(tahoma(21, true));
-    m_screen->setMinimumHeight(80);
+    m_screen->setFont(consoleFont(kScreenFont));
     m_screen->setContextMenuPolicy(Qt::NoContextMenu);
     m_screen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_screen->setLineWrapMode(QPlainTextEdit::NoWrap);
     setRole(m_screen, QPalette::Base, resolveColour(clCream, m_screen->palette()));
     setRole(m_screen, QPalette::Text, resolveColour(clWindowText, m_screen->palette()));
-    rightLayout->addWidget(m_screen, 2);
-    m_error = new QLabel(right);
+    belowLayout->addWidget(m_screen, 1);
+    rightLayout->addWidget(below);
+    columns->addWidget(right);
+
+    m_zoom->scaleFont(m_screen, kScreenFont);
+    for (QWidget* view : {static_cast<QWidget*>(m_listing), static_cast<QWidget*>(m_variables),
+                          static_cast<QWidget*>(m_screen)})
+        m_zoom->watch(view);
+    // At least a few lines of the screen at no zoom, whatever the state takes: the boxes are
+    // fitted to the same space at every zoom, and zoomed after.
+    m_screen->setMinimumHeight(kScreenLeastLines * m_screen->fontMetrics().lineSpacing() +
+                               2 * m_screen->frameWidth() + 8);
+    connect(m_zoom, &Zoom::changed, this, [this, columns, rightLayout] {
+        m_state->setZoom(m_zoom->factor());
+        // Their rules read the zoom: run again at once, as no size changed.
+        for (QLayout* layout : {static_cast<QLayout*>(columns), static_cast<QLayout*>(rightLayout)})
+            if (layout->geometry().isValid())
+                layout->setGeometry(layout->geometry());
+    });
+    columns->setRule([this, effect](const QRect& space) {
+        // Larger than the listing's lines, growing with the window as they do.
+        const int pixels = m_zoom->pixels(std::clamp(space.height() / 30, kEffectFont, 40));
+        if (m_effect->font().pixelSize() != pixels) {
+            m_effect->setFont(tahoma(pixels, true));
+            m_effect->setMinimumHeight(2 * m_effect->fontMetrics().lineSpacing());
+        }
+        return listingWidth(space, effect->sizeHint().height(), *m_zoom);
+    });
+    rightLayout->setRule([this, below](const QRect& space) {
+        const int budget = space.height() - 6 - below->minimumSizeHint().height();
+        int width = space.width();
+        int cell = m_state->fit(width, budget);
+        if (m_state->heightFor(width, cell) > budget) {
+            // It scrolls: the bar takes its width from the boxes.
+            width -= m_variables->verticalScrollBar()->sizeHint().width();
+            cell = m_state->fit(width, budget);
+        }
+        const bool fits = m_state->heightFor(width, cell) <= budget;
+        // A bar left from a smaller size would narrow the rows until they wrap and need it.
+        m_variables->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff
+                                                     : Qt::ScrollBarAsNeeded);
+        if (cell != m_state->cell()) {
+            m_state->setCell(cell);
+            // The area asks its content's height again only when told so: sets its range now.
+            m_variables->setWidgetResizable(true);
+        }
+        return std::min(budget, m_state->heightFor(width, cell));
+    });
+
+    m_runPage = m_pages->addWidget(page);
+    m_screen->setFocus();
+}
+
+QWidget* ProgramWindow::buildEffectPanel(QWidget* parent) {
+    auto* panel = makePanel(parent, QStringLiteral("effectPanel"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(8, 4, 8, 6);
+    layout->setSpacing(2);
+    m_counter = makeHeading(panel, QString());
+    m_counter->setObjectName(QStringLiteral("statementCounter"));
+    layout->addWidget(m_counter);
+    m_effect = new QLabel(panel);
+    m_effect->setObjectName(QStringLiteral("stepEffect"));
+    m_effect->setFont(tahoma(kEffectFont, true));
+    m_effect->setWordWrap(true);
+    m_effect->setTextFormat(Qt::PlainText);
+    m_effect->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Two lines kept for it, so that a longer effect does not move the listing at every step.
+    m_effect->setMinimumHeight(2 * m_effect->fontMetrics().lineSpacing());
+    layout->addWidget(m_effect);
+    // Under the listing, not over the state: the message must not push away the box it is about.
+    m_error = new QLabel(panel);
     m_error->setObjectName(QStringLiteral("runError"));
     m_error->setFont(tahoma(kHeadingFont, true));
     m_error->setWordWrap(true);
     setRole(m_error, QPalette::WindowText, QColor(0xC0, 0, 0));
     m_error->hide();
-    rightLayout->addWidget(m_error);
-    m_aheadNote = new QLabel(right);
+    layout->addWidget(m_error);
+    m_aheadNote = new QLabel(panel);
     m_aheadNote->setObjectName(QStringLiteral("runAheadNote"));
     m_aheadNote->setFont(tahoma(kHeadingFont, false));
     m_aheadNote->setWordWrap(true);
     m_aheadNote->hide();
-    rightLayout->addWidget(m_aheadNote);
-    columns->addWidget(right, 7);
+    layout->addWidget(m_aheadNote);
+    return panel;
+}
 
-    m_runPage = m_pages->addWidget(page);
-    m_screen->setFocus();
+int ProgramWindow::listingWidth(const QRect& space, int below, const Zoom& zoom) {
+    // Every line in view where the height lets the font be at least the least size; a size
+    // that does not fit may be followed by one that does, as hinting rounds each size its way.
+    int pixels = kListingLeast;
+    for (int larger = kListingLeast + 1; larger <= kListingMost; ++larger)
+        if (m_listing->heightAt(larger) + 2 <= space.height() - below)
+            pixels = larger;
+    // The state keeps the width of its rows of cells at their least size.
+    const int stateLeast = m_state->oneRowWidth(StateView::kLeastCell) + 14 +
+                           m_variables->verticalScrollBar()->sizeHint().width();
+    const int widest =
+        std::max(space.width() / 4, std::min(space.width() * 11 / 20, space.width() - stateLeast));
+    while (pixels > kListingLeast && m_listing->widthAt(pixels) > widest)
+        --pixels;
+    // Zoomed after fitting, in the same space: zoomed in, the listing scrolls, as an editor's
+    // text does, and the state keeps its width.
+    m_listing->setPixels(zoom.pixels(pixels));
+    return std::clamp(m_listing->widthAt(pixels), space.width() / 4, widest);
 }
 
 void ProgramWindow::buildErrorPage(const pascal::Checking& checking) {
@@ -340,6 +434,8 @@ void ProgramWindow::buildErrorPage(const pascal::Checking& checking) {
     m_errors->setObjectName(QStringLiteral("checkErrors"));
     m_errors->setAccessibleName(tr("Errors"));
     m_errors->setFont(tahoma(kHeadingFont));
+    m_zoom->scaleFont(m_errors, kHeadingFont);
+    m_zoom->watch(m_errors);
     m_errors->setWordWrap(true);
     heading->setBuddy(m_errors);
     for (const pascal::Message& error : checking.errors) {
@@ -372,115 +468,97 @@ void ProgramWindow::buildButtons(QWidget* panel) {
         {"bbPauseAuto", "Pause", "pause", "", m_actions->pause()},
     };
     for (const Button& b : buttons) {
-        auto* button = new QPushButton(QLatin1String(b.caption), panel);
-        button->setObjectName(QLatin1String(b.name));
-        const QString key = *b.key ? QLatin1String(b.key) : tr("no key");
-        button->setAccessibleDescription(key);
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(QLatin1String(b.caption), key));
-        button->setIcon(buttonIcon(QLatin1String(b.image)));
-        button->setIconSize(QSize(24, 24));
-        button->setAutoDefault(false);
+        QPushButton* button = makeRunButton(panel, QLatin1String(b.name), QLatin1String(b.caption),
+                                            QLatin1String(b.image), QLatin1String(b.key), 24);
         button->setMinimumSize(std::max(81, button->sizeHint().width()), 43);
-        button->setEnabled(b.action->isEnabled());
-        QAction* action = b.action;
-        connect(button, &QPushButton::clicked, action, &QAction::trigger);
-        connect(action, &QAction::changed, button, [this, button, action] {
-            if (button->isEnabled() == action->isEnabled())
-                return;
-            // Left alone, Qt would move the focus on to the next button in the chain.
-            if (!action->isEnabled() && button->hasFocus())
-                setFocus(Qt::OtherFocusReason);
-            button->setEnabled(action->isEnabled());
-        });
+        bindRunButton(*button, *b.action);
         row->addWidget(button);
         if (std::string_view(b.name) == "bbStop")
             row->addSpacing(18);
         m_buttons.push_back(button);
     }
     row->addStretch(1);
-    auto* name = new QLabel(QFileInfo(m_file).fileName(), panel);
-    name->setObjectName(QStringLiteral("fileName"));
-    row->addWidget(name);
+    m_fileName = new QLabel(QFileInfo(m_file).fileName(), panel);
+    m_fileName->setObjectName(QStringLiteral("fileName"));
+    row->addWidget(m_fileName);
+}
+
+void ProgramWindow::setFile(const QString& file, const QString& title) {
+    m_file = file;
+    const QString name = QFileInfo(file).fileName();
+    setWindowTitle((title.isEmpty() ? name : title) + QStringLiteral("[*]"));
+    if (m_fileName)
+        m_fileName->setText(name);
 }
 
 void ProgramWindow::buildMenus() {
+    using G = Commands::Group;
+    using W = Commands::When;
+    m_commands = m_actions ? static_cast<Commands*>(m_actions) : &Commands::of(*this);
     m_programMenu = m_menuBar->addMenu(tr("&Program"));
     m_programMenu->setObjectName(QStringLiteral("programMenu"));
-    QAction* close =
-        addWindowAction(*this, this, "aClose", tr("Close"), {QKeySequence(Qt::CTRL | Qt::Key_W)});
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    m_programMenu->addAction(close);
-    if (!m_controller) {
-        buildHelpMenu();
-        return;
+    m_commands->add(Command::Close, "aClose", tr("Close"), {QKeySequence(Qt::CTRL | Qt::Key_W)},
+                    G::Window, W::Always, [this] { close(); });
+    if (m_controller) {
+        m_runMenu = m_menuBar->addMenu(tr("&Run"));
+        m_runMenu->setObjectName(QStringLiteral("runMenu"));
+        m_viewMenu = m_menuBar->addMenu(tr("&View"));
+        m_viewMenu->setObjectName(QStringLiteral("viewMenu"));
+        m_copy = m_commands->add(Command::Copy, "aCopyListing", tr("Copy the listing"),
+                                 {QKeySequence(Qt::CTRL | Qt::Key_C)}, G::Copy, W::Running,
+                                 [this] { copyListing(); });
+        m_sayState = m_commands->add(Command::SayState, "aSayState", tr("Say the whole state"),
+                                     {QKeySequence(Qt::CTRL | Qt::Key_Space)}, G::Views, W::Running,
+                                     [this] { sayState(); });
+        m_trace = new TraceView(*m_controller, *this);
+        m_commands->add(Command::Trace, m_trace->action(), G::Views);
+        m_questions = new QuestionsView(*m_controller, *this, [this] { return announcement(); });
+        m_commands->add(Command::Questions, m_questions->action(), G::Views);
+        // A program is usually longer than the window: its listing follows the current line
+        // until told not to.
+        QAction* follow =
+            m_commands->add(Command::Follow, "aFollowLine", tr("Follow the current line"),
+                            {QKeySequence(Qt::CTRL | Qt::Key_L)}, G::Views, W::Running, [] {});
+        follow->setCheckable(true);
+        follow->setChecked(true);
+        connect(follow, &QAction::toggled, m_listing, &ProgramListing::setFollowing);
+        m_commands->add(Command::Arrange, (new ArrangeWindows(*this))->action(), G::Views);
+        m_contextMenu = new ContextMenu(*m_actions, *this, HelpWindow::Subject::Program);
+    } else {
+        m_commands->add(Command::Help, "aHelp", tr("Help"), {QKeySequence(Qt::Key_F1)}, G::Help,
+                        W::Running, [this] {
+                            if (!m_help)
+                                m_help = new HelpWindow(this, HelpWindow::Subject::Program);
+                            m_help->show();
+                            m_help->raise();
+                            m_help->activateWindow();
+                        });
     }
-
-    QMenu* runMenu = m_menuBar->addMenu(tr("&Run"));
-    runMenu->setObjectName(QStringLiteral("runMenu"));
-    const std::pair<QAction*, QString> entries[] = {
-        {m_actions->start(), tr("Start")}, {m_actions->next(), tr("Next")},
-        {m_actions->stop(), tr("Stop")},   {m_actions->autoRun(), tr("Auto")},
-        {m_actions->pause(), tr("Pause")},
-    };
-    for (const auto& [command, text] : entries) {
-        // Named: Clang 14 cannot capture a structured binding.
-        QAction* action = command;
-        QAction* entry = runMenu->addAction(text, action, &QAction::trigger);
-        entry->setShortcut(action->shortcut());
-        // The key stays the action's own: the entry only shows it.
-        entry->setShortcutContext(Qt::WidgetShortcut);
-        entry->setEnabled(action->isEnabled());
-        connect(action, &QAction::changed, entry,
-                [entry, action] { entry->setEnabled(action->isEnabled()); });
-    }
-    runMenu->addSeparator();
-    runMenu->addAction(m_actions->back());
-    runMenu->addAction(m_actions->forward());
-    runMenu->addAction(m_actions->goTo());
-    runMenu->addAction(m_actions->runToExchange());
-    runMenu->addSeparator();
-    QAction* faster = addWindowAction(*this, this, "aFaster", tr("Faster"), fasterKeys());
-    QAction* slower = addWindowAction(*this, this, "aSlower", tr("Slower"), slowerKeys());
-    const auto setPace = [this](int pace) {
-        m_controller->setPace(pace);
-        m_controller->announce(paceAnnouncement(pace));
-    };
-    connect(faster, &QAction::triggered, this,
-            [this, setPace] { setPace(fasterPace(m_controller->pace())); });
-    connect(slower, &QAction::triggered, this,
-            [this, setPace] { setPace(slowerPace(m_controller->pace())); });
-    runMenu->addAction(faster);
-    runMenu->addAction(slower);
-
-    QMenu* viewMenu = m_menuBar->addMenu(tr("&View"));
-    viewMenu->setObjectName(QStringLiteral("viewMenu"));
-    m_copy = addWindowAction(*this, this, "aCopyListing", tr("Copy the listing"),
-                             {QKeySequence(Qt::CTRL | Qt::Key_C)});
-    connect(m_copy, &QAction::triggered, this, &ProgramWindow::copyListing);
-    m_sayState = addWindowAction(*this, this, "aSayState", tr("Say the whole state"),
-                                 {QKeySequence(Qt::CTRL | Qt::Key_Space)});
-    connect(m_sayState, &QAction::triggered, this, &ProgramWindow::sayState);
-    m_trace = new TraceView(*m_controller, *this);
-    m_questions = new QuestionsView(*m_controller, *this, [this] { return announcement(); });
-    viewMenu->addAction(m_trace->action());
-    viewMenu->addAction(m_questions->action());
-    viewMenu->addAction(m_copy);
-    viewMenu->addAction(m_sayState);
-    buildHelpMenu();
+    // The listing, the editor and the state zoom alike, whether the program runs or is edited.
+    m_commands->add(Command::ZoomIn, m_zoom->inAction(), G::Views, W::Always);
+    m_commands->add(Command::ZoomOut, m_zoom->outAction(), G::Views, W::Always);
+    m_commands->add(Command::ZoomReset, m_zoom->resetAction(), G::Views, W::Always);
+    m_helpMenu = m_menuBar->addMenu(tr("&Help"));
+    m_helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    connect(m_commands, &Commands::added, this, &ProgramWindow::drawMenus);
+    drawMenus();
 }
 
-void ProgramWindow::buildHelpMenu() {
-    QMenu* helpMenu = m_menuBar->addMenu(tr("&Help"));
-    helpMenu->setObjectName(QStringLiteral("helpMenu"));
-    QAction* help = addWindowAction(*this, this, "aHelp", tr("Help"), {QKeySequence(Qt::Key_F1)});
-    connect(help, &QAction::triggered, this, [this] {
-        if (!m_help)
-            m_help = new HelpWindow(this, HelpWindow::Subject::Program);
-        m_help->show();
-        m_help->raise();
-        m_help->activateWindow();
-    });
-    helpMenu->addAction(help);
+void ProgramWindow::drawMenus() {
+    using G = Commands::Group;
+    const Commands& commands = *m_commands;
+    fillMenu(*m_programMenu,
+             {commands.group(G::Edit), commands.group(G::Program), commands.group(G::Window)});
+    if (m_contextMenu) {
+        QList<QAction*> moves = commands.group(G::Moves);
+        if (QAction* forward = commands.action(Command::Forward))
+            moves.insert(std::min<qsizetype>(1, moves.size()), forward);
+        fillMenu(*m_runMenu, {m_contextMenu->runEntries(), moves,
+                              commands.group(G::Pace) + m_contextMenu->paces()->actions()});
+        fillMenu(*m_viewMenu,
+                 {commands.group(G::Views), commands.group(G::Copy), commands.group(G::Lesson)});
+    }
+    fillMenu(*m_helpMenu, {commands.group(G::Help)});
 }
 
 TraceWindow* ProgramWindow::trace() const {
@@ -499,6 +577,12 @@ void ProgramWindow::setNotice(const QString& text) {
 }
 
 int ProgramWindow::addEditPage(QWidget* page) {
+    if (auto* editor = qobject_cast<ProgramEditor*>(page)) {
+        m_zoom->scaleFont(editor->textEdit(), kEditorFont);
+        m_zoom->scaleFont(editor->errorList(), kErrorListFont);
+        m_zoom->watch(editor->textEdit());
+        m_zoom->watch(editor->errorList());
+    }
     const int index = m_pages->addWidget(page);
     showPage(index);
     return index;
@@ -528,90 +612,121 @@ QString ProgramWindow::valueText(const Shown& shown) const {
 void ProgramWindow::paint() {
     const run::ProgramRun& run = m_controller->run();
     const pascal::Step* step = run.step();
+    std::vector<QWidget*> marked;
     for (Shown& shown : m_shown) {
         const QString text = valueText(shown);
         const Mark mark = step ? markOf(step->markOf(shown.slot)) : Mark::None;
         if (text != shown.text) {
-            fitText(shown.label, text);
+            StateView::showValue(shown.label, text);
+            valueBox::showValue(*shown.label, shown.name, text);
             shown.text = text;
-            shown.label->setAccessibleName(shown.name + QStringLiteral(": ") + text);
         }
         if (static_cast<int>(mark) != shown.mark) {
-            setRole(shown.label, QPalette::Window,
-                    resolveColour(boxColour(mark), shown.label->palette()));
-            shown.label->setAccessibleDescription(mark == Mark::Assigned ? tr("just assigned")
-                                                  : mark == Mark::Read   ? tr("being read")
-                                                                         : QString());
+            valueBox::showMark(*shown.label, mark);
             shown.mark = static_cast<int>(mark);
         }
+        // The box just assigned first: where the step's boxes cannot all show, it does.
+        if (mark == Mark::Assigned)
+            marked.insert(marked.begin(), shown.label);
+        else if (mark == Mark::Read)
+            marked.push_back(shown.label);
     }
-    // The box just assigned stays in view, as the current line does in the listing.
-    for (const Shown& shown : m_shown)
-        if (shown.mark == static_cast<int>(Mark::Assigned)) {
-            m_variables->ensureWidgetVisible(shown.label, 0, 0);
-            break;
-        }
+    // The step's boxes stay in view together, as the current line does in the listing.
+    showTogether(*m_variables, marked);
     const bool failed = step && step->error;
     m_listing->setCurrentLine(step ? step->line : 0, failed);
-    const QString output = toQt(run.output());
+    const QString output = toQt(m_echo.screen(run));
     if (output != m_painted) {
         m_screen->setPlainText(output);
         m_screen->moveCursor(QTextCursor::End);
         m_painted = output;
     }
+    paintStep();
     if (failed) {
-        m_error->setText(
-            tr("Run-time error on line %1: %2").arg(step->error->line).arg(wordsOf(*step->error)));
+        m_error->setText(RunWords::runTimeError(step->error->line, wordsOf(*step->error)));
         m_error->setAccessibleName(m_error->text());
     }
     m_error->setVisible(failed);
     if (run.passedWithoutStore() > 0) {
-        m_aheadNote->setText(aheadNote(run.passedWithoutStore()));
+        m_aheadNote->setText(RunWords::aheadNote(run.passedWithoutStore()));
         m_aheadNote->setAccessibleName(m_aheadNote->text());
     }
     m_aheadNote->setVisible(run.passedWithoutStore() > 0);
 }
 
-QString ProgramWindow::aheadNote(long passed) {
-    return tr("No array assignment in %n statement(s): Ctrl+F8 goes on from here.", nullptr,
-              static_cast<int>(passed));
+std::uint64_t ProgramWindow::moves() const {
+    return m_controller ? m_controller->run().changes() : 0;
+}
+
+void ProgramWindow::paintStep() {
+    const run::ProgramRun& run = m_controller->run();
+    const pascal::Step* step = run.step();
+    const QString counter =
+        step ? tr("Statement %1 of %2").arg(run.position()).arg(run.size()) : QString();
+    m_counter->setText(counter);
+    m_counter->setAccessibleName(counter);
+    const QString effect = step && !step->error ? wordsOf(step->effect) : QString();
+    m_effect->setText(effect);
+    m_effect->setAccessibleName(effect);
+    // Pause stays pressed while the run steps by hand, until it steps by itself again.
+    if (QPushButton* pause = m_buttons.empty() ? nullptr : m_buttons.back()) {
+        const bool paused = run.controls().pause && !run.isAuto();
+        pause->setCheckable(true);
+        pause->setChecked(paused);
+    }
+    const std::size_t taken = step ? m_echo.taken(run) : 0;
+    if (taken > 0) {
+        const std::string& input = m_echo.input();
+        const QString read = toQt(input.substr(0, taken)).simplified();
+        const QString rest = toQt(input.substr(taken)).simplified();
+        m_inputRead->setText(
+            tr("read: %1")
+                .arg(QStringLiteral("<span style=\"background:%1\">%2</span> %3")
+                         .arg(resolveColour(boxColour(Mark::Assigned), palette()).name(),
+                              read.toHtmlEscaped(), rest.toHtmlEscaped())));
+        m_inputRead->setAccessibleName(tr("read so far: %1").arg(read));
+    }
+    m_inputRead->setVisible(taken > 0);
 }
 
 QString ProgramWindow::announcement() const {
-    const run::ProgramRun& run = m_controller->run();
-    if (run.stopped())
-        return tr("Stopped at statement %1").arg(run.position());
-    const pascal::Step* step = run.step();
-    if (!step)
-        return {};
-    // In the words the built-in program's steps are said in.
-    QString what = Narration::step(step->line,
-                                   Narration::announcement(step->statement, wordsOf(step->effect)));
-    if (step->error)
-        what =
-            tr("Run-time error on line %1: %2").arg(step->error->line).arg(wordsOf(*step->error));
-    switch (run.lastMove()) {
-    case run::ProgramRun::Move::Step:
-        break;
-    case run::ProgramRun::Move::Back:
-        return tr("Back to statement %1: %2").arg(run.position()).arg(what);
-    case run::ProgramRun::Move::RunToCell:
-        if (run.passedWithoutStore() > 0)
-            return aheadNote(run.passedWithoutStore()) + QStringLiteral(" ") +
-                   tr("Statement %1: %2").arg(run.position()).arg(what);
-        return tr("Statement %1: %2").arg(run.position()).arg(what);
-    case run::ProgramRun::Move::GoTo:
-        return tr("Statement %1: %2").arg(run.position()).arg(what);
-    }
-    return what;
+    return m_controller ? RunWords::announcement(m_controller->run()) : QString();
 }
 
-void ProgramWindow::follow() {
-    const run::ProgramRun& run = m_controller->run();
-    if (run.changes() == m_changes)
-        return;
-    m_changes = run.changes();
-    m_narrator->announce(announcement());
+QList<RunView::Part> ProgramWindow::watchedParts() const {
+    using Kind = Part::Kind;
+    QList<Part> parts;
+    if (!m_controller || currentPage() != m_runPage)
+        return parts;
+    // Thousands of boxes would make placing a window slow, and one part an array says as much.
+    QRect scalars;
+    const pascal::Variable* array = nullptr;
+    QRect cells;
+    for (const Shown& shown : m_shown) {
+        const QRect box = rectIn(*this, *shown.label, m_variables->viewport());
+        if (shown.variable != array && !cells.isEmpty())
+            parts << Part{Kind::Cell, std::exchange(cells, {})};
+        array = shown.variable->array ? shown.variable : nullptr;
+        if (box.isEmpty())
+            continue;
+        if (array)
+            cells |= box;
+        else
+            scalars |= box;
+    }
+    if (!cells.isEmpty())
+        parts << Part{Kind::Cell, cells};
+    if (!scalars.isEmpty())
+        parts << Part{Kind::Scalar, scalars};
+    const QRect line = m_listing->currentLineRect();
+    if (!line.isEmpty())
+        parts << Part{Kind::CurrentLine,
+                      QRect(m_listing->viewport()->mapTo(this, line.topLeft()), line.size())
+                          .intersected(rectIn(*this, *m_listing->viewport()))};
+    parts << Part{Kind::Screen, rectIn(*this, *m_screen)};
+    for (const QPushButton* button : m_buttons)
+        parts << Part{Kind::Button, rectIn(*this, *button)};
+    return parts;
 }
 
 QString ProgramWindow::stateText() const {

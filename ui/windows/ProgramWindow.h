@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Program.h"
+#include "ScreenEcho.h"
+#include "kit/RunView.h"
 #include "platform/Clipboard.h"
 
 #include <QSize>
@@ -10,7 +12,11 @@
 #include <memory>
 #include <vector>
 
+class Commands;
+class ContextMenu;
 class FlowBox;
+class StateView;
+class Zoom;
 class HelpWindow;
 class Narrator;
 class ProgramController;
@@ -35,7 +41,7 @@ class RunActions;
 // declarations, the program's screen and its input, and the five run controls, in the look of the
 // built-in program's window. Its pages: the run, or the list of errors of a program that does
 // not check; an editor can be added as another page.
-class ProgramWindow final : public QWidget {
+class ProgramWindow final : public QWidget, public RunView {
     Q_OBJECT
 
 public:
@@ -44,10 +50,13 @@ public:
                   QWidget* parent = nullptr, std::unique_ptr<Clipboard> clipboard = nullptr);
     ~ProgramWindow() override;
 
-    // The size it opens at where the screen has room: a school netbook's screen, less the frame.
+    // The size a window of a program with errors opens at where the screen has room.
     static constexpr QSize kOpeningSize{1024, 560};
 
     const QString& file() const { return m_file; }
+    // The program is now kept in `file` (saved under another name): the title and the name by the
+    // buttons say it, or `title` where given. The title's [*] shows unsaved changes.
+    void setFile(const QString& file, const QString& title = {});
     // Null for a program with errors.
     ProgramController* controller() const { return m_controller; }
     RunActions* runActions() const { return m_actions; }
@@ -65,12 +74,13 @@ public:
     // The text of the program the window runs, UTF-8 with LF line ends; empty with errors.
     const QString& programText() const { return m_programText; }
 
-    // The listing as copied: every line followed by CR LF.
-    QString listingText() const;
-    // What Say the whole state says.
-    QString stateText() const;
-    // What the last step or move did, as announced.
-    QString announcement() const;
+    std::uint64_t moves() const override;
+    QString announcement() const override;
+    QString stateText() const override;
+    QString listingText() const override;
+    // Each array's cells in view as one part, and the scalars in view as one.
+    QList<Part> watchedParts() const override;
+    void paint() override;
 
     // The widget that shows a variable or cell: "x", "m[3]".
     QLabel* valueBox(const QString& name) const;
@@ -80,9 +90,9 @@ public:
     void showTrace();
     // The Questions window's action (F9); null for a program with errors.
     QuestionsView* questions() const { return m_questions; }
+    Zoom* zoom() const { return m_zoom; }
 
 private:
-    static QString aheadNote(long passed);
     struct Shown {
         const pascal::Variable* variable = nullptr;
         int slot = 0;
@@ -93,12 +103,16 @@ private:
     };
 
     void buildRunPage(const pascal::Program& program);
+    QWidget* buildEffectPanel(QWidget* parent);
+    // The listing's width in the run page's space, its font set to fit it; `below` is the
+    // height under the listing.
+    int listingWidth(const QRect& space, int below, const Zoom& zoom);
+    QSize wantedSize() const;
     void buildErrorPage(const pascal::Checking& checking);
     void buildButtons(QWidget* panel);
     void buildMenus();
-    void buildHelpMenu();
-    void paint();
-    void follow();
+    void drawMenus();
+    void paintStep();
     void copyListing();
     void sayState();
     QString valueText(const Shown& shown) const;
@@ -110,17 +124,31 @@ private:
     RunActions* m_actions = nullptr;
     Narrator* m_narrator = nullptr;
     QMenuBar* m_menuBar = nullptr;
+    Commands* m_commands = nullptr;
+    ContextMenu* m_contextMenu = nullptr;
     QMenu* m_programMenu = nullptr;
+    QMenu* m_runMenu = nullptr;
+    QMenu* m_viewMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
     QStackedWidget* m_pages = nullptr;
     QLabel* m_notice = nullptr;
     int m_runPage = 0;
     ProgramListing* m_listing = nullptr;
     QScrollArea* m_variables = nullptr;
+    StateView* m_state = nullptr;
+    Zoom* m_zoom = nullptr;
+    // What the step did, in large text under the listing, and which statement of how many.
+    QLabel* m_effect = nullptr;
+    QLabel* m_counter = nullptr;
+    // The part of the input read so far.
+    QLabel* m_inputRead = nullptr;
+    run::ScreenEcho m_echo;
     QLineEdit* m_input = nullptr;
     QPlainTextEdit* m_screen = nullptr;
     QLabel* m_error = nullptr;
     // Why a run to the next array assignment stopped short of one.
     QLabel* m_aheadNote = nullptr;
+    QLabel* m_fileName = nullptr;
     QListWidget* m_errors = nullptr;
     std::vector<QPushButton*> m_buttons;
     std::vector<Shown> m_shown;
@@ -130,5 +158,4 @@ private:
     QAction* m_copy = nullptr;
     QAction* m_sayState = nullptr;
     QString m_painted;
-    std::uint64_t m_changes = 0;
 };

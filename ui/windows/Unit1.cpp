@@ -10,9 +10,11 @@
 #include "a11y/Narration.h"
 #include "a11y/Narrator.h"
 #include "kit/ListingScroll.h"
-#include "kit/MarkColours.h"
+#include "kit/Panels.h"
 #include "kit/RunActions.h"
-#include "kit/WindowAction.h"
+#include "kit/RunButtons.h"
+#include "kit/RunWords.h"
+#include "kit/ValueBox.h"
 #include "platform/Clipboard.h"
 #include "platform/Look.h"
 #include "side/ArrangeWindows.h"
@@ -28,7 +30,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -59,13 +60,9 @@ struct Layout {
     }
 };
 
-QFrame* makePanel(QWidget* parent, const char* name, QRect geometry) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    panel->setGeometry(geometry);
-    return panel;
+template <typename Widget> Widget* placed(Widget* widget, QRect geometry) {
+    widget->setGeometry(geometry);
+    return widget;
 }
 
 struct LabelStyle {
@@ -94,35 +91,37 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QS
     return label;
 }
 
-// Headings are disabled labels whose text stays silver, as with the desktop's visual styles on.
-QLabel* makeHeading(const Layout& L, QWidget* parent, const char* name, QRect geometry,
-                    const QString& text) {
-    QLabel* label = makeLabel(parent, QLatin1String(name), L(geometry), text,
-                              {L.font(19), clSilver, Qt::AlignLeft | Qt::AlignTop, false, {}});
+QLabel* heading(const Layout& L, QWidget* parent, const char* name, QRect geometry,
+                const QString& text) {
+    QLabel* label = makeHeading(parent, text, L.font(19));
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(L(geometry));
     // Headings size themselves to their text: at another scale the font's rounding decides.
     if (L.factor != 1.0)
         label->resize(label->size().expandedTo(label->sizeHint()));
-    label->setEnabled(false);
     return label;
 }
 
-LabelStyle cellStyle(const Layout& L) {
-    return {L.font(64), clMaroon, Qt::AlignHCenter | Qt::AlignTop, true, clInfoBk};
+QPushButton* button(const Layout& L, QWidget* parent, const char* name, QRect geometry,
+                    const char* caption, const char* image, const char* key) {
+    return placed(makeRunButton(parent, QLatin1String(name), QLatin1String(caption),
+                                QLatin1String(image), QLatin1String(key), L.px(24)),
+                  L(geometry));
 }
 
-QPushButton* makeButton(const Layout& L, QWidget* parent, const char* name, QRect geometry,
-                        const QString& caption, const QString& image, const QString& key) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    // Left empty, the description would fall back to the tool tip.
-    const QString shortcut = key.isEmpty() ? TForm1::tr("no key") : key;
-    button->setAccessibleDescription(shortcut);
-    button->setToolTip(caption + QStringLiteral(" (") + shortcut + u')');
-    button->setGeometry(L(geometry));
-    button->setIcon(buttonIcon(image));
-    button->setIconSize(QSize(L.px(24), L.px(24)));
-    button->setAutoDefault(false);
-    return button;
+// A listing line when `name` is empty: it keeps its text as its name.
+void paintBox(QLabel& label, const Box& box, Box& painted, const QString& name) {
+    const bool line = name.isEmpty();
+    if (box.text != painted.text || (!line && label.accessibleName().isEmpty())) {
+        if (line)
+            label.setText(toQt(box.text));
+        else
+            valueBox::showValue(label, name, toQt(box.text));
+    }
+    if (box.mark != painted.mark)
+        line ? valueBox::showLineMark(label, box.mark) : valueBox::showMark(label, box.mark);
+    painted = box;
 }
 
 } // namespace
@@ -160,6 +159,7 @@ void TForm1::build(SessionController& controller, RunActions& actions,
 
     buildControls();
     fitFallbackFont(this);
+    m_actions->attachTo(*this);
     m_listingScroll = new ListingScroll(this, ScrollBox1, kListingLines);
     buildActions();
     centreOnFirstShow(this);
@@ -191,7 +191,7 @@ int TForm1::stepInterval() const {
 
 void TForm1::buildControls() {
     const Layout L{m_layoutScale};
-    Panel1 = makePanel(this, "Panel1", L({0, 0, 350, 581}));
+    Panel1 = placed(makePanel(this, QStringLiteral("Panel1")), L({0, 0, 350, 581}));
     setRole(Panel1, QPalette::Window, Qt::white);
     Panel1->setAutoFillBackground(true);
 
@@ -220,34 +220,33 @@ void TForm1::buildControls() {
         content->findChild<QLabel*>(names::listingLine(line))->raise();
     ScrollBox1->setWidget(content);
 
-    QFrame* panel2 = makePanel(this, "Panel2", L({350, 0, 452, 581}));
+    QFrame* panel2 = placed(makePanel(this, QStringLiteral("Panel2")), L({350, 0, 452, 581}));
 
-    QFrame* panel3 = makePanel(panel2, "Panel3", L({6, 11, 439, 143}));
-    makeHeading(L, panel3, "Label6", {6, 1, 92, 23}, QStringLiteral("Массив M:"));
+    QFrame* panel3 = placed(makePanel(panel2, QStringLiteral("Panel3")), L({6, 11, 439, 143}));
+    heading(L, panel3, "Label6", {6, 1, 92, 23}, QStringLiteral("Массив M:"));
     constexpr int cellLefts[kCells] = {6, 92, 179, 265, 352};
     constexpr int indexLefts[kCells] = {32, 120, 208, 296, 376};
     for (int i = 1; i <= kCells; ++i) {
-        makeLabel(panel3, names::cell(i), L({cellLefts[i - 1], 30, 81, 81}), toQt(kUnknown),
-                  cellStyle(L));
+        placed(valueBox::make(panel3, names::cell(i), L.font(64)),
+               L({cellLefts[i - 1], 30, 81, 81}));
         const QByteArray index = "Label" + QByteArray::number(i);
         makeLabel(panel3, QString::fromLatin1(index), L({indexLefts[i - 1], 117, 25, 23}),
                   QString::number(i),
                   {L.font(19), clSilver, Qt::AlignHCenter | Qt::AlignTop, false, {}});
     }
 
-    QFrame* panel4 = makePanel(panel2, "Panel4", L({6, 157, 89, 117}));
-    makeHeading(L, panel4, "Label7", {12, 2, 18, 23}, QStringLiteral("X:"));
-    xx = makeLabel(panel4, QStringLiteral("xx"), L({4, 31, 81, 81}), toQt(kUnknown), cellStyle(L));
-    QFrame* panel8 = makePanel(panel2, "Panel8", L({97, 157, 89, 117}));
-    makeHeading(L, panel8, "Label11", {4, 2, 18, 23}, QStringLiteral("Y:"));
-    yy = makeLabel(panel8, QStringLiteral("yy"), L({4, 31, 81, 81}), toQt(kUnknown), cellStyle(L));
-    QFrame* panel7 = makePanel(panel2, "Panel7", L({187, 157, 89, 117}));
-    makeHeading(L, panel7, "Label10", {4, 2, 54, 23}, QStringLiteral("TEMP:"));
-    lTemp = makeLabel(panel7, QStringLiteral("lTemp"), L({4, 31, 81, 81}), toQt(kUnknown),
-                      cellStyle(L));
+    QFrame* panel4 = placed(makePanel(panel2, QStringLiteral("Panel4")), L({6, 157, 89, 117}));
+    heading(L, panel4, "Label7", {12, 2, 18, 23}, QStringLiteral("X:"));
+    xx = placed(valueBox::make(panel4, QStringLiteral("xx"), L.font(64)), L({4, 31, 81, 81}));
+    QFrame* panel8 = placed(makePanel(panel2, QStringLiteral("Panel8")), L({97, 157, 89, 117}));
+    heading(L, panel8, "Label11", {4, 2, 18, 23}, QStringLiteral("Y:"));
+    yy = placed(valueBox::make(panel8, QStringLiteral("yy"), L.font(64)), L({4, 31, 81, 81}));
+    QFrame* panel7 = placed(makePanel(panel2, QStringLiteral("Panel7")), L({187, 157, 89, 117}));
+    heading(L, panel7, "Label10", {4, 2, 54, 23}, QStringLiteral("TEMP:"));
+    lTemp = placed(valueBox::make(panel7, QStringLiteral("lTemp"), L.font(64)), L({4, 31, 81, 81}));
 
-    QFrame* panel5 = makePanel(panel2, "Panel5", L({1, 352, 450, 228}));
-    makeHeading(L, panel5, "Label8", {4, 2, 444, 23}, QStringLiteral("Экран:"));
+    QFrame* panel5 = placed(makePanel(panel2, QStringLiteral("Panel5")), L({1, 352, 450, 228}));
+    heading(L, panel5, "Label8", {4, 2, 444, 23}, QStringLiteral("Экран:"));
     Memo1 = new QPlainTextEdit(panel5);
     Memo1->setObjectName(names::kScreen);
     Memo1->setGeometry(L({1, 26, 448, 201}));
@@ -266,22 +265,18 @@ void TForm1::buildControls() {
     screen.setColor(QPalette::All, QPalette::Text, resolveColour(clWindowText, screen));
     Memo1->setPalette(screen);
 
-    QFrame* panel6 = makePanel(this, "Panel6", L({0, 581, 802, 53}));
-    bbStart = makeButton(L, panel6, "bbStart", {9, 6, 81, 43}, QStringLiteral("Start"),
-                         QStringLiteral("start"), QStringLiteral("F5"));
-    bbNext = makeButton(L, panel6, "bbNext", {90, 6, 75, 43}, QStringLiteral("Next"),
-                        QStringLiteral("next"), QStringLiteral("F8"));
-    bbStop = makeButton(L, panel6, "bbStop", {165, 6, 75, 43}, QStringLiteral("Stop"),
-                        QStringLiteral("stop"), QStringLiteral("F6"));
-    bbAuto = makeButton(L, panel6, "bbAuto", {258, 6, 81, 43}, QStringLiteral("Auto"),
-                        QStringLiteral("auto"), QStringLiteral("F7"));
-    bbPauseAuto = makeButton(L, panel6, "bbPauseAuto", {338, 6, 81, 43}, QStringLiteral("Pause"),
-                             QStringLiteral("pause"), QString());
+    QFrame* panel6 = placed(makePanel(this, QStringLiteral("Panel6")), L({0, 581, 802, 53}));
+    bbStart = button(L, panel6, "bbStart", {9, 6, 81, 43}, "Start", "start", "F5");
+    bbNext = button(L, panel6, "bbNext", {90, 6, 75, 43}, "Next", "next", "F8");
+    bbStop = button(L, panel6, "bbStop", {165, 6, 75, 43}, "Stop", "stop", "F6");
+    bbAuto = button(L, panel6, "bbAuto", {258, 6, 81, 43}, "Auto", "auto", "F7");
+    bbPauseAuto = button(L, panel6, "bbPauseAuto", {338, 6, 81, 43}, "Pause", "pause", "");
     makeLabel(panel6, QStringLiteral("Label9"), L({615, 32, 180, 13}),
               QStringLiteral("Учебная программа, 2026"),
               {L.font(11), clWindowText, Qt::AlignRight | Qt::AlignTop, false, {}});
 
-    m_narrator = new Narrator(*m_controller, this);
+    m_narrator = new Narrator(*this, *m_controller, this);
+    connect(m_controller, &SessionController::announced, m_narrator, &Narrator::announce);
 
     connect(bbStart, &QPushButton::clicked, this, &TForm1::bbStartClick);
     connect(bbNext, &QPushButton::clicked, this, &TForm1::bbNextClick);
@@ -298,22 +293,21 @@ void TForm1::buildControls() {
 }
 
 void TForm1::buildActions() {
-    m_actions->attachTo(*this);
+    using G = Commands::Group;
     // The window's own commands sit in the run's action list, beside the run controls.
-    ACopyCode = addWindowAction(*this, m_actions, "ACopyCode", QStringLiteral("ACopyCode"),
-                                {QKeySequence(Qt::CTRL | Qt::Key_C)});
-    connect(ACopyCode, &QAction::triggered, this, &TForm1::ACopyCodeExecute);
-    aSayState = addWindowAction(*this, m_actions, "aSayState", tr("Say the whole state"),
-                                {QKeySequence(Qt::CTRL | Qt::Key_Space)});
-    connect(aSayState, &QAction::triggered, this, &TForm1::aSayStateExecute);
-    m_menu = new ContextMenu(*m_controller, *m_actions, *this, ACopyCode);
-    m_menu->addViewAction((new QuestionsView(*m_controller, *this, [this] {
-                              return RunActions::announcement(m_controller->session());
-                          }))->action());
-    m_menu->addViewAction((new TraceView(*m_controller, *this))->action());
-    m_menu->addViewAction(m_listingScroll->followAction());
-    m_menu->addViewAction(aSayState);
-    m_menu->addViewAction((new ArrangeWindows(*this))->action());
+    ACopyCode = m_actions->add(Command::Copy, "ACopyCode", QStringLiteral("ACopyCode"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_C)}, G::Copy,
+                               Commands::When::Running, [this] { ACopyCodeExecute(); });
+    aSayState = m_actions->add(Command::SayState, "aSayState", tr("Say the whole state"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_Space)}, G::Views,
+                               Commands::When::Running, [this] { aSayStateExecute(); });
+    m_menu = new ContextMenu(*m_controller, *m_actions, *this);
+    m_actions->add(
+        Command::Questions,
+        (new QuestionsView(*m_controller, *this, [this] { return announcement(); }))->action(),
+        G::Views);
+    m_actions->add(Command::Trace, (new TraceView(*m_controller, *this))->action(), G::Views);
+    m_actions->add(Command::Arrange, (new ArrangeWindows(*this))->action(), G::Views);
 }
 
 void TForm1::announce(const QString& text) {
@@ -383,58 +377,58 @@ void TForm1::ACopyCodeExecute() {
 }
 
 void TForm1::aSayStateExecute() {
-    guarded([this] { m_narrator->say(Narration::state(m_controller->demonstration().display())); });
+    guarded([this] { m_narrator->say(stateText()); });
 }
 
-void TForm1::paintBox(QLabel* label, const Box& box, Box& painted, const QString& name) {
-    const bool textChanged = box.text != painted.text;
-    const bool markChanged = box.mark != painted.mark;
-    const bool line = name.isEmpty();
-    if (textChanged)
-        label->setText(toQt(box.text));
-    if (markChanged)
-        setRole(label, QPalette::Window,
-                resolveColour(line ? lineColour(box.mark) : boxColour(box.mark), label->palette()));
-    painted = box;
-    // Qt exposes a label's text only as its name, and a name of our own hides the text: a cell's
-    // or a box's name carries the value. A listing line keeps its text as its name.
-    if (!name.isEmpty() && (textChanged || label->accessibleName().isEmpty()))
-        label->setAccessibleName(name + QStringLiteral(": ") + label->text());
-    if (markChanged) {
-        const bool current = line && box.mark == Mark::Assigned;
-        label->setAccessibleDescription(line ? (current ? tr("current line") : QString())
-                                             : Narration::markRole(box.mark));
-    }
+QString TForm1::announcement() const {
+    return RunWords::announcement(session());
+}
+
+QString TForm1::narration() const {
+    return Narration::step(demonstration().display(), announcement());
+}
+
+QString TForm1::stateText() const {
+    return Narration::state(demonstration().display());
+}
+
+QList<RunView::Part> TForm1::watchedParts() const {
+    using Kind = Part::Kind;
+    QList<Part> parts;
+    for (int i = 1; i <= kCells; ++i)
+        parts << Part{Kind::Cell, rectIn(*this, *mm[i])};
+    for (const QLabel* box : {xx, yy, lTemp})
+        parts << Part{Kind::Scalar, rectIn(*this, *box)};
+    parts << Part{Kind::Screen, rectIn(*this, *Memo1)};
+    for (const QPushButton* b : {bbStart, bbNext, bbStop, bbAuto, bbPauseAuto})
+        parts << Part{Kind::Button, rectIn(*this, *b)};
+    if (const int line = Narration::currentLine(demonstration().display()))
+        parts << Part{Kind::CurrentLine, rectIn(*this, *codem[line], ScrollBox1->viewport())};
+    return parts;
 }
 
 void TForm1::paint() {
     const DisplayState& d = m_controller->demonstration().display();
     QLabel* current = nullptr;
     for (int i = 1; i <= kListingLines; ++i) {
-        paintBox(codem[i], d.codem[i], m_painted.codem[i], {});
+        paintBox(*codem[i], d.codem[i], m_painted.codem[i], {});
         if (d.codem[i].mark == Mark::Assigned)
             current = codem[i];
     }
     m_listingScroll->setCurrentLine(current);
     for (int i = 1; i <= kCells; ++i)
-        paintBox(mm[i], d.mm[i], m_painted.mm[i], QStringLiteral("m[%1]").arg(i));
-    paintBox(xx, d.xx, m_painted.xx, QStringLiteral("X"));
-    paintBox(yy, d.yy, m_painted.yy, QStringLiteral("Y"));
-    paintBox(lTemp, d.lTemp, m_painted.lTemp, QStringLiteral("TEMP"));
+        paintBox(*mm[i], d.mm[i], m_painted.mm[i], QStringLiteral("m[%1]").arg(i));
+    paintBox(*xx, d.xx, m_painted.xx, QStringLiteral("X"));
+    paintBox(*yy, d.yy, m_painted.yy, QStringLiteral("Y"));
+    paintBox(*lTemp, d.lTemp, m_painted.lTemp, QStringLiteral("TEMP"));
 
     const std::pair<QPushButton*, bool> buttons[] = {
         {bbStart, d.buttons.bbStart},         {bbNext, d.buttons.bbNext},
         {bbStop, d.buttons.bbStop},           {bbAuto, d.buttons.bbAuto},
         {bbPauseAuto, d.buttons.bbPauseAuto},
     };
-    for (const auto& [button, enabled] : buttons) {
-        if (button->isEnabled() == enabled)
-            continue;
-        // Left alone, Qt would move the focus on to the next button in the chain.
-        if (!enabled && button->hasFocus())
-            setFocus(Qt::OtherFocusReason);
-        button->setEnabled(enabled);
-    }
+    for (const auto& [button, enabled] : buttons)
+        enableRunButton(*button, enabled);
     m_painted.buttons = d.buttons;
 
     if (d.Memo1 != m_painted.Memo1) {

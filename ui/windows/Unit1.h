@@ -9,6 +9,7 @@
 #include "Demonstration.h"
 #include "OneBased.h"
 #include "Session.h"
+#include "kit/RunView.h"
 #include "platform/Clipboard.h"
 
 #include <QSize>
@@ -29,7 +30,7 @@ class ContextMenu;
 class RunActions;
 class SessionController;
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public RunView {
     Q_OBJECT
 
 public:
@@ -77,16 +78,20 @@ public:
     void ACopyCodeExecute();
     void aSayStateExecute();
 
-    // The listing as copied: every line followed by CR LF.
-    QString listingText() const;
+    std::uint64_t moves() const override { return demonstration().changes(); }
+    QString announcement() const override;
+    // After the current line's number.
+    QString narration() const override;
+    QString stateText() const override;
+    QString listingText() const override;
+    QList<Part> watchedParts() const override;
+    void paint() override;
 
 private:
     void build(SessionController& controller, RunActions& actions,
                std::unique_ptr<Clipboard> clipboard);
     void buildControls();
     void buildActions();
-    void paint();
-    void paintBox(QLabel* label, const Box& box, Box& painted, const QString& name);
 
     SessionController* m_controller = nullptr;
     RunActions* m_actions = nullptr;
