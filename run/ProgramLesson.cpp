@@ -186,9 +186,8 @@ lesson::Words ProgramLesson::start() const {
             if (into->size() > kMostValues)
                 break;
             const pascal::Variable& var = pascal::variableOf(program, a);
-            const bool boolean = var.cellType(a.cell.value_or(0)).boolean();
-            into->push_back((a.cell ? var.cellName(*a.cell) : var.name) + " = " +
-                            (boolean ? (a.value ? "TRUE" : "FALSE") : std::to_string(a.value)));
+            into->push_back(var.cellName(a.cell.value_or(0)) + " = " +
+                            var.cellType(a.cell.value_or(0)).shownValue(a.value));
         }
     }
     const auto joined = [](const std::vector<std::string>& values) {
