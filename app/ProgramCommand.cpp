@@ -54,11 +54,13 @@ bool writeTrace(pascal::Machine& machine, std::ostream& out) {
     std::vector<std::string> header{"step", "line", "statement", "effect"};
     std::vector<int> slots;
     std::vector<bool> boolean;
+    std::vector<const pascal::Type*> types;
     for (const pascal::Variable& var : program.variables) {
         if (!var.array) {
             header.push_back(var.name);
             slots.push_back(var.slot);
             boolean.push_back(var.cellType(0).boolean());
+            types.push_back(var.type);
             continue;
         }
         const int shown = std::min(var.cells(), kTracedCells);
@@ -66,6 +68,7 @@ bool writeTrace(pascal::Machine& machine, std::ostream& out) {
             header.push_back(var.cellName(i));
             slots.push_back(var.slot + i);
             boolean.push_back(var.cellType(i).boolean());
+            types.push_back(&var.cellType(i));
         }
         if (var.cells() > shown) {
             const pascal::Type& type = *var.type;
@@ -82,6 +85,7 @@ bool writeTrace(pascal::Machine& machine, std::ostream& out) {
                 inLocalEncoding(language::translate("ProgramCommand", "%1: not shown").arg(range)));
             slots.push_back(-1);
             boolean.push_back(false);
+            types.push_back(nullptr);
         }
     }
     header.push_back("output");
@@ -98,8 +102,8 @@ bool writeTrace(pascal::Machine& machine, std::ostream& out) {
                 fields.emplace_back();
                 continue;
             }
-            const std::int32_t value = machine.value(slot);
-            fields.push_back(boolean[i] ? (value ? "TRUE" : "FALSE") : std::to_string(value));
+            const std::int64_t value = machine.value(slot);
+            fields.push_back(boolean[i] ? (value ? "TRUE" : "FALSE") : types[i]->valueText(value));
         }
         fields.push_back(step.written);
         out << record(fields);

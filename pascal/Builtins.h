@@ -19,6 +19,7 @@ enum class Builtin : unsigned char {
     Exit,
     Break,
     Continue,
+    Clrscr,
     // Functions.
     Abs,
     Sqr,
@@ -29,6 +30,19 @@ enum class Builtin : unsigned char {
     Pred,
     Low,
     High,
+    Sqrt,
+    Round,
+    Trunc,
+    Frac,
+    Int,
+    Ln,
+    Exp,
+    Sin,
+    Cos,
+    Arctan,
+    Pi,
+    Chr,
+    Upcase,
     // Known, not run yet: each says so instead of "unknown name".
     Later,
 };

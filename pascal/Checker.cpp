@@ -1,10 +1,14 @@
 #include "Checker.h"
 
 #include "Builtins.h"
+#include "Cp1251.h"
 #include "Integers.h"
+#include "Reals.h"
 #include "Scope.h"
+#include "ShortStrings.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <map>
 #include <set>
@@ -22,10 +26,22 @@ const char* valueTypeName(ValueType type) {
         return "boolean";
     case ValueType::Text:
         return "string";
+    case ValueType::Real:
+        return "real";
+    case ValueType::Char:
+        return "char";
     case ValueType::Error:
         break;
     }
     return "?";
+}
+
+bool numeric(ValueType t) {
+    return t == ValueType::Integer || t == ValueType::Real;
+}
+
+long double realOf(const Expr& e) {
+    return e.type == ValueType::Real ? e.real : static_cast<long double>(e.value);
 }
 
 ValueType valueTypeOf(const Type& type) {
@@ -34,6 +50,10 @@ ValueType valueTypeOf(const Type& type) {
         return ValueType::Integer;
     case TypeKind::Boolean:
         return ValueType::Boolean;
+    case TypeKind::Real:
+        return ValueType::Real;
+    case TypeKind::Char:
+        return ValueType::Char;
     case TypeKind::Array:
         break;
     }
@@ -53,6 +73,10 @@ public:
                                     BaseType::Word, BaseType::Shortint, BaseType::Smallint,
                                     BaseType::Cardinal, BaseType::Int64, BaseType::Boolean})
             m_scope.predefine(typeName(base), Name::type(types.integer(base)));
+        m_scope.predefine("char", Name::type(types.character()));
+        m_scope.predefine("ansichar", Name::type(types.character()));
+        for (const char* name : {"real", "double", "single", "extended"})
+            m_scope.predefine(name, Name::type(types.real()));
         ProgramSyntax& syntax = m_program.syntax;
         declarations(syntax);
         statement(*syntax.body, 0);
@@ -174,7 +198,7 @@ private:
         };
         if (r.function) {
             const Type* type = resolve(*r.result, r.name);
-            if (type && !type->ordinal()) {
+            if (type && type->kind == TypeKind::Array) {
                 error(Code::TypeMismatch, {"integer", type->name}, r.result->place);
                 type = nullptr;
             }
@@ -214,7 +238,7 @@ private:
         const ValueType type = expression(e);
         if (type == ValueType::Error)
             return std::nullopt;
-        if (type != ValueType::Integer && type != ValueType::Boolean) {
+        if (type != ValueType::Integer && type != ValueType::Boolean && type != ValueType::Char) {
             error(Code::TypeMismatch, {"integer", valueTypeName(type)}, e.place);
             return std::nullopt;
         }
@@ -233,10 +257,13 @@ private:
         const ValueType type = expression(*c.value);
         Name entry = Name::constant(0, type);
         if (type != ValueType::Error) {
-            if (!c.value->constant)
+            if (!c.value->constant) {
                 error(Code::NotConstant, {}, c.value->place);
-            else
+            } else {
                 entry.value = c.value->value;
+                entry.real = c.value->real;
+                entry.extended = c.value->extended;
+            }
         }
         declare(c.key, c.name, c.place, entry);
     }
@@ -291,6 +318,7 @@ private:
             }
             const bool wide = low->first < kLeast || high->first > kMost;
             const Type* host = low->second == ValueType::Boolean ? types.boolean()
+                               : low->second == ValueType::Char  ? types.character()
                                : wide                            ? types.integer(BaseType::Int64)
                                                                  : types.integer(BaseType::Integer);
             return types.subrange(*host, low->first, high->first);
@@ -417,6 +445,20 @@ private:
             return false;
         }
         Expr& e = *value.value;
+        if (type.isReal()) {
+            const ValueType got = expression(e);
+            if (got == ValueType::Error)
+                return false;
+            if (!numeric(got) || !e.constant) {
+                error(numeric(got) ? Code::NotConstant : Code::TypeMismatch,
+                      numeric(got) ? std::vector<std::string>{}
+                                   : std::vector<std::string>{"real", valueTypeName(got)},
+                      e.place);
+                return false;
+            }
+            values.push_back(std::bit_cast<std::int64_t>(static_cast<double>(realOf(e))));
+            return true;
+        }
         const auto constant = ordinalConstant(e);
         if (!constant)
             return false;
@@ -506,12 +548,32 @@ private:
         case ExprKind::Number:
             e.constant = true;
             return ValueType::Integer;
-        case ExprKind::Text:
+        case ExprKind::RealNumber:
+            e.constant = true;
+            return ValueType::Real;
+        case ExprKind::Text: {
+            // One character in quotes is a char, numbered as Windows-1251 numbers it.
+            const Cp1251Text bytes = literalToCp1251(e.name);
+            if (!bytes.ok) {
+                const auto lead = static_cast<unsigned char>(e.name[bytes.offset]);
+                const std::size_t length = lead >= 0xF0   ? 4
+                                           : lead >= 0xE0 ? 3
+                                           : lead >= 0xC0 ? 2
+                                                          : 1;
+                error(Code::NotCp1251, {"'" + e.name.substr(bytes.offset, length) + "'"}, e.place);
+                return ValueType::Error;
+            }
+            if (bytes.bytes.size() == 1) {
+                e.constant = true;
+                e.value = ordOf(bytes.bytes[0]);
+                return ValueType::Char;
+            }
             if (!textAllowed) {
                 error(Code::RefusedStringValue, {}, e.place);
                 return ValueType::Error;
             }
             return ValueType::Text;
+        }
         case ExprKind::Name:
         case ExprKind::Index:
             return reference(e);
@@ -543,7 +605,11 @@ private:
         if (!found) {
             if (const BuiltinInfo* b = findBuiltin(e.key); b && b->kind == BuiltinKind::Procedure)
                 error(Code::NotAFunction, {e.name}, e.place);
-            else if (b && b->kind == BuiltinKind::Function)
+            else if (b && b->kind == BuiltinKind::Function && b->least == 0 &&
+                     e.kind == ExprKind::Name) {
+                e.kind = ExprKind::Call;
+                return call(e);
+            } else if (b && b->kind == BuiltinKind::Function)
                 error(Code::ArgumentCount, {e.name, b->form}, e.place);
             else if (!later(e.name, e.key, e.place))
                 unknown(e.name, e.key, e.place, Wanted::Value);
@@ -563,6 +629,8 @@ private:
             }
             e.constant = true;
             e.value = name.value;
+            e.real = name.real;
+            e.extended = name.extended;
             return name.valueType;
         }
         int index = name.index;
@@ -646,6 +714,14 @@ private:
                 return ValueType::Error;
             return type;
         }
+        if (type == ValueType::Real) {
+            e.extended = operand.extended;
+            if (operand.constant) {
+                e.constant = true;
+                e.real = e.op == Tok::Minus ? -operand.real : operand.real;
+            }
+            return type;
+        }
         if (type != ValueType::Integer) {
             error(Code::TypeMismatch, {"integer", valueTypeName(type)}, operand.place);
             return ValueType::Error;
@@ -663,6 +739,8 @@ private:
         const ValueType b = expression(right);
         if (a == ValueType::Error || b == ValueType::Error)
             return ValueType::Error;
+        if (a == ValueType::Real || b == ValueType::Real || e.op == Tok::Slash)
+            return realBinary(e, a, b);
         const bool logical = e.op == Tok::And || e.op == Tok::Or || e.op == Tok::Xor;
         ValueType result = ValueType::Integer;
         if (relational(e.op)) {
@@ -703,6 +781,55 @@ private:
         return result;
     }
 
+    // An operator with a real operand, or /: in extended when an operand is one, else in double.
+    ValueType realBinary(Expr& e, ValueType a, ValueType b) {
+        Expr& left = *e.args[0];
+        Expr& right = *e.args[1];
+        const bool arithmetic =
+            e.op == Tok::Plus || e.op == Tok::Minus || e.op == Tok::Star || e.op == Tok::Slash;
+        if (!numeric(a) || !numeric(b) || (!arithmetic && !relational(e.op))) {
+            error(Code::OperandTypes, {opText(e.op), valueTypeName(a), valueTypeName(b)}, e.place);
+            return ValueType::Error;
+        }
+        e.extended =
+            (a == ValueType::Real && left.extended) || (b == ValueType::Real && right.extended);
+        if (relational(e.op)) {
+            if (left.constant && right.constant) {
+                const long double x = realOf(left);
+                const long double y = realOf(right);
+                e.constant = true;
+                e.value = integerBinary(e.op,
+                                        x < y   ? -1
+                                        : x > y ? 1
+                                                : 0,
+                                        Width::Signed64, 0, Width::Signed64)
+                              .value;
+            }
+            return ValueType::Boolean;
+        }
+        if (e.op == Tok::Slash && right.constant && realOf(right) == 0) {
+            error(Code::ConstantDivisionByZero, {}, right.place);
+            return ValueType::Error;
+        }
+        if (left.constant && right.constant) {
+            const long double x = realOf(left);
+            const long double y = realOf(right);
+            const char op = e.op == Tok::Plus    ? '+'
+                            : e.op == Tok::Minus ? '-'
+                            : e.op == Tok::Star  ? '*'
+                                                 : '/';
+            e.constant = true;
+            e.real =
+                e.extended
+                    ? (op == '+'   ? x + y
+                       : op == '-' ? x - y
+                       : op == '*' ? x * y
+                                   : x / y)
+                    : pascal::realBinary(op, static_cast<double>(x), static_cast<double>(y)).value;
+        }
+        return ValueType::Real;
+    }
+
     // The type low() and high() take: a type's name, or a variable or its row as declared;
     // they need no value, so the indices are only checked.
     const Type* typeNamed(Expr& e) {
@@ -728,6 +855,14 @@ private:
     static bool sameOrdinal(const Type& a, const Type& b) {
         return &a == &b || (a.kind == b.kind && a.kind != TypeKind::Array && a.low == b.low &&
                             a.high == b.high);
+    }
+
+    // Arrays of the same bounds and elements, as the compiler takes one for the other.
+    static bool sameShape(const Type& a, const Type& b) {
+        if (a.kind != TypeKind::Array || b.kind != TypeKind::Array)
+            return sameOrdinal(a, b);
+        return a.low == b.low && a.high == b.high && a.index->kind == b.index->kind &&
+               sameShape(*a.element, *b.element);
     }
 
     // How a message writes a call of a routine: swap(a, b).
@@ -759,7 +894,7 @@ private:
                 m_wholeArray = true;
                 const ValueType got = expression(arg);
                 m_wholeArray = false;
-                if (m_whole != param.type) {
+                if (!m_whole || !sameShape(*m_whole, *param.type)) {
                     if (got != ValueType::Error || m_whole)
                         error(Code::TypeMismatch,
                               {param.type->name, m_whole ? m_whole->name : valueTypeName(got)},
@@ -791,7 +926,7 @@ private:
             const ValueType wanted = valueTypeOf(*param.type);
             if (got == ValueType::Error) {
                 ok = false;
-            } else if (got != wanted) {
+            } else if (got != wanted && !(wanted == ValueType::Real && got == ValueType::Integer)) {
                 error(Code::TypeMismatch, {valueTypeName(wanted), valueTypeName(got)}, arg.place);
                 ok = false;
             } else if (!inRange(arg, *param.type)) {
@@ -841,6 +976,10 @@ private:
             error(Code::ArgumentCount, {e.name, b->form}, e.place);
             return ValueType::Error;
         }
+        if (b->id == Builtin::Pi) {
+            e.extended = true;
+            return ValueType::Real;
+        }
         Expr& arg = *e.args[0];
         if (b->id == Builtin::Low || b->id == Builtin::High) {
             const Type* type = typeNamed(arg);
@@ -859,7 +998,44 @@ private:
             return type;
         const bool ordinalArgument =
             b->id == Builtin::Ord || b->id == Builtin::Succ || b->id == Builtin::Pred;
-        if (type != ValueType::Integer && !(ordinalArgument && type == ValueType::Boolean)) {
+        const bool realArgument =
+            b->id == Builtin::Abs || b->id == Builtin::Sqr || b->id == Builtin::Sqrt ||
+            b->id == Builtin::Round || b->id == Builtin::Trunc || b->id == Builtin::Frac ||
+            b->id == Builtin::Int || b->id == Builtin::Ln || b->id == Builtin::Exp ||
+            b->id == Builtin::Sin || b->id == Builtin::Cos || b->id == Builtin::Arctan;
+        if (realArgument &&
+            (type == ValueType::Real ||
+             (type == ValueType::Integer && b->id != Builtin::Abs && b->id != Builtin::Sqr))) {
+            // sqrt, sqr and abs give a double, round and trunc an int64; the rest an extended.
+            if (b->id == Builtin::Round || b->id == Builtin::Trunc) {
+                e.width = Width::Signed64;
+                return ValueType::Integer;
+            }
+            e.extended = b->id == Builtin::Abs ? arg.extended
+                                               : b->id != Builtin::Sqrt && b->id != Builtin::Sqr;
+            return ValueType::Real;
+        }
+        if (b->id == Builtin::Chr && type == ValueType::Integer) {
+            if (arg.constant && (arg.value < 0 || arg.value > 255)) {
+                error(Code::ConstantOutOfRange, {std::to_string(arg.value), "char", "0", "255"},
+                      arg.place);
+                return ValueType::Error;
+            }
+            if (arg.constant) {
+                e.constant = true;
+                e.value = arg.value;
+            }
+            return ValueType::Char;
+        }
+        if (b->id == Builtin::Upcase && type == ValueType::Char) {
+            if (arg.constant) {
+                e.constant = true;
+                e.value = ordOf(charUpcase(chrOf(static_cast<int>(arg.value))));
+            }
+            return ValueType::Char;
+        }
+        if (type != ValueType::Integer &&
+            !(ordinalArgument && (type == ValueType::Boolean || type == ValueType::Char))) {
             error(Code::TypeMismatch, {"integer", valueTypeName(type)}, arg.place);
             return ValueType::Error;
         }
@@ -932,7 +1108,7 @@ private:
     }
 
     bool inRange(const Expr& value, const Type& type) {
-        if (value.constant && !type.boolean() &&
+        if (value.constant && (type.kind == TypeKind::Integer || type.kind == TypeKind::Char) &&
             (value.value < type.low || value.value > type.high)) {
             error(Code::ConstantOutOfRange,
                   {std::to_string(value.value), type.name, type.indexText(type.low),
@@ -962,7 +1138,9 @@ private:
             const ValueType value = expression(*s.value);
             if (!ok || value == ValueType::Error)
                 break;
-            if (value != s.target->type) {
+            // An integer becomes a real where one is stored, never the other way.
+            if (value != s.target->type &&
+                !(s.target->type == ValueType::Real && value == ValueType::Integer)) {
                 error(Code::TypeMismatch, {valueTypeName(s.target->type), valueTypeName(value)},
                       s.value->place);
                 break;
@@ -999,7 +1177,7 @@ private:
     void caseStatement(Stmt& s, int loopDepth) {
         const ValueType selector = expression(*s.condition);
         if (selector != ValueType::Error && selector != ValueType::Integer &&
-            selector != ValueType::Boolean) {
+            selector != ValueType::Boolean && selector != ValueType::Char) {
             error(Code::TypeMismatch, {"integer", valueTypeName(selector)}, s.condition->place);
         }
         // Each value may lead to one branch: the ranges so far, to find a label again.
@@ -1045,7 +1223,7 @@ private:
             } else {
                 var.local = found->local;
                 const Variable& v = variableOf(var);
-                if (v.array || v.type->boolean()) {
+                if (v.array || v.type->boolean() || v.type->isReal()) {
                     error(Code::LoopVariableNotInteger, {v.array ? "array" : v.type->name},
                           var.place);
                     ok = false;
@@ -1055,14 +1233,18 @@ private:
                     ok = false;
                 }
             }
-            var.type = ValueType::Integer;
+            var.type = ok && variableOf(var).type->kind == TypeKind::Char ? ValueType::Char
+                                                                          : ValueType::Integer;
         } else {
             ok = target(var, "for");
         }
+        // The bounds are of the variable's type: integers, or chars for a char.
+        const ValueType wanted = var.type == ValueType::Char ? ValueType::Char : ValueType::Integer;
         for (Expr* bound : {s.value.get(), s.limit.get()}) {
             const ValueType type = expression(*bound);
-            if (type != ValueType::Error && type != ValueType::Integer)
-                error(Code::TypeMismatch, {"integer", valueTypeName(type)}, bound->place);
+            if (type != ValueType::Error && type != wanted)
+                error(Code::TypeMismatch, {valueTypeName(wanted), valueTypeName(type)},
+                      bound->place);
         }
         if (ok)
             m_loops.push_back(loopId(var));
@@ -1106,11 +1288,18 @@ private:
         case Builtin::Writeln:
             for (WriteItem& item : s.items) {
                 expression(*item.value, true);
-                if (item.width) {
-                    const ValueType width = expression(*item.width);
-                    if (width != ValueType::Error && width != ValueType::Integer)
-                        error(Code::WidthNeedsInteger, {}, item.width->place);
+                for (Expr* width : {item.width.get(), item.decimals.get()}) {
+                    if (!width)
+                        continue;
+                    const ValueType type = expression(*width);
+                    if (type != ValueType::Error && type != ValueType::Integer)
+                        error(Code::WidthNeedsInteger, {}, width->place);
                 }
+                // Decimals after the width are for a real only, as the compiler has it.
+                if (item.decimals && item.value->type != ValueType::Real &&
+                    item.value->type != ValueType::Error)
+                    error(Code::TypeMismatch, {"real", valueTypeName(item.value->type)},
+                          item.value->place);
             }
             break;
         case Builtin::Read:
@@ -1120,7 +1309,8 @@ private:
                     error(Code::ReadNeedsInteger, {s.name}, item.width->place);
                     continue;
                 }
-                if (target(*item.value, b->name) && item.value->type != ValueType::Integer)
+                if (target(*item.value, b->name) && item.value->type != ValueType::Integer &&
+                    item.value->type != ValueType::Real && item.value->type != ValueType::Char)
                     error(Code::ReadNeedsInteger, {s.name}, item.value->place);
             }
             break;
@@ -1152,7 +1342,8 @@ private:
                 }
                 const Type& type = *resultType(*r);
                 const ValueType got = expression(value);
-                if (got != ValueType::Error && got != valueTypeOf(type))
+                if (got != ValueType::Error && got != valueTypeOf(type) &&
+                    !(type.isReal() && got == ValueType::Integer))
                     error(Code::TypeMismatch,
                           {valueTypeName(valueTypeOf(type)), valueTypeName(got)}, value.place);
                 else if (got != ValueType::Error)

@@ -176,6 +176,9 @@ private:
         case Builtin::Randomize:
             emit(OpKind::Randomize, &s, s.place);
             break;
+        case Builtin::Clrscr:
+            emit(OpKind::Clear, &s, s.place);
+            break;
         case Builtin::Inc:
         case Builtin::Dec:
             emit(OpKind::IncDec, &s, s.place);

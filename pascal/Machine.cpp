@@ -1,6 +1,12 @@
 #include "Machine.h"
 
+#include "Cp1251.h"
+#include "ShortStrings.h"
+
+#include "Reals.h"
+
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <utility>
 
@@ -53,7 +59,7 @@ Mark Step::markOf(int slot) const {
 
 Machine::Machine(std::shared_ptr<const Program> program, std::string input, Draw draw,
                  long stepLimit)
-    : m_program(std::move(program)), m_input(std::move(input)), m_draw(std::move(draw)),
+    : m_program(std::move(program)), m_input(inputToCp1251(input)), m_draw(std::move(draw)),
       m_stepLimit(stepLimit) {
     m_state.values.assign(static_cast<std::size_t>(m_program->slots), 0);
     m_state.given.assign(static_cast<std::size_t>(m_program->slots), 0);
@@ -246,7 +252,104 @@ std::int64_t Machine::checked(const IntegerResult& result) {
     return result.value;
 }
 
+std::int64_t realBits(double x) {
+    return std::bit_cast<std::int64_t>(x);
+}
+
+long double Machine::real(const RealResult& result, const Expr& e) {
+    switch (result.error) {
+    case RealError::None:
+    case RealError::InvalidNumber:
+        break;
+    case RealError::ZeroDivide:
+        fail(Code::DivisionByZero);
+    case RealError::FloatOverflow:
+        fail(Code::RealOverflow);
+    case RealError::InvalidOperation:
+        fail(Code::InvalidReal, {textOf(m_program->source.text, e.place)});
+    }
+    return result.value;
+}
+
+// A real expression's value, in extended where Free Pascal computes one.
+long double Machine::evaluateReal(const Expr& e) {
+    if (e.type != ValueType::Real)
+        return static_cast<long double>(evaluate(e));
+    if (e.constant) {
+        if (m_leaves && m_indexDepth == 0 && e.kind == ExprKind::Name)
+            m_leafValues.emplace_back(&e, realBits(static_cast<double>(e.real)));
+        return e.real;
+    }
+    switch (e.kind) {
+    case ExprKind::Name:
+    case ExprKind::Index:
+        return std::bit_cast<double>(evaluate(e));
+    case ExprKind::Unary: {
+        const long double v = evaluateReal(*e.args[0]);
+        return e.op == Tok::Minus ? -v : v;
+    }
+    case ExprKind::Binary: {
+        const long double x = evaluateReal(*e.args[0]);
+        const long double y = evaluateReal(*e.args[1]);
+        const char op = e.op == Tok::Plus    ? '+'
+                        : e.op == Tok::Minus ? '-'
+                        : e.op == Tok::Star  ? '*'
+                                             : '/';
+        if (!e.extended)
+            return real(realBinary(op, static_cast<double>(x), static_cast<double>(y)), e);
+        if (op == '/' && y == 0)
+            fail(Code::DivisionByZero);
+        return op == '+' ? x + y : op == '-' ? x - y : op == '*' ? x * y : x / y;
+    }
+    case ExprKind::Call:
+        break;
+    default:
+        return 0;
+    }
+    if (e.routine >= 0)
+        return std::bit_cast<double>(userCall(e));
+    if (e.builtin == Builtin::Pi)
+        return realPi();
+    const long double v = evaluateReal(*e.args[0]);
+    switch (e.builtin) {
+    case Builtin::Abs:
+        return e.extended ? (v < 0 ? -v : v) : realAbs(static_cast<double>(v));
+    case Builtin::Sqr:
+        return real(realSqr(static_cast<double>(v)), e);
+    case Builtin::Sqrt:
+        return real(realSqrt(static_cast<double>(v)), e);
+    case Builtin::Frac:
+        return realFrac(v);
+    case Builtin::Int:
+        return realInt(v);
+    case Builtin::Ln:
+        return real(realLn(v), e);
+    case Builtin::Exp:
+        return real(realExp(v), e);
+    case Builtin::Sin:
+        return real(realSin(v), e);
+    case Builtin::Cos:
+        return real(realCos(v), e);
+    case Builtin::Arctan:
+        return real(realArctan(v), e);
+    default:
+        return 0;
+    }
+}
+
+// What a cell of a type holds for a value: a real's bits, rounded to a double.
+std::int64_t Machine::valueFor(const Type& type, const Expr& value) {
+    if (!type.isReal())
+        return evaluate(value);
+    const long double x = evaluateReal(value);
+    return realBits(static_cast<double>(real(toDouble(x), value)));
+}
+
 std::int64_t Machine::evaluate(const Expr& e) {
+    // A real expression is its double's bits here; its extended value comes from evaluateReal.
+    if (e.type == ValueType::Real && e.kind != ExprKind::Name && e.kind != ExprKind::Index &&
+        !(e.kind == ExprKind::Call && e.routine >= 0))
+        return realBits(static_cast<double>(evaluateReal(e)));
     if (e.constant) {
         if (m_leaves && m_indexDepth == 0 && e.kind == ExprKind::Name)
             m_leafValues.emplace_back(&e, e.value);
@@ -254,6 +357,7 @@ std::int64_t Machine::evaluate(const Expr& e) {
     }
     switch (e.kind) {
     case ExprKind::Number:
+    case ExprKind::RealNumber:
     case ExprKind::Text:
         return e.value;
     case ExprKind::Name:
@@ -281,6 +385,16 @@ std::int64_t Machine::evaluate(const Expr& e) {
             if ((e.op == Tok::And) == (l == 0))
                 return l;
             return evaluate(*e.args[1]);
+        }
+        if (e.args[0]->type == ValueType::Real || e.args[1]->type == ValueType::Real) {
+            const long double x = evaluateReal(*e.args[0]);
+            const long double y = evaluateReal(*e.args[1]);
+            return integerBinary(e.op,
+                                 x < y   ? -1
+                                 : x > y ? 1
+                                         : 0,
+                                 Width::Signed64, 0, Width::Signed64)
+                .value;
         }
         const std::int64_t x = evaluate(*e.args[0]);
         const std::int64_t y = evaluate(*e.args[1]);
@@ -365,8 +479,8 @@ Machine::Arguments Machine::argumentsOf(int routine, const std::vector<std::uniq
                 mark(static_cast<int>(from) + c, Mark::Read);
             }
         } else {
-            const std::int64_t value = evaluate(arg(i));
-            if (value < param.type->low || value > param.type->high)
+            const std::int64_t value = valueFor(*param.type, arg(i));
+            if (!param.type->isReal() && (value < param.type->low || value > param.type->high))
                 outOfRange(value, *param.type);
             cells[at] = value;
         }
@@ -398,6 +512,13 @@ void Machine::enter(int routine, Arguments arguments, bool expression, int retur
 }
 
 std::int64_t Machine::call(const Expr& e) {
+    if (e.builtin == Builtin::Round || e.builtin == Builtin::Trunc) {
+        const long double x = evaluateReal(*e.args[0]);
+        const RealToInteger r = e.builtin == Builtin::Round ? realRound(x) : realTrunc(x);
+        if (r.error != RealError::None)
+            fail(Code::InvalidReal, {textOf(m_program->source.text, e.place)});
+        return r.value;
+    }
     const std::int64_t v = evaluate(*e.args[0]);
     switch (e.builtin) {
     case Builtin::Abs:
@@ -415,8 +536,16 @@ std::int64_t Machine::call(const Expr& e) {
                                   Width::Signed64, 1, Width::Signed64));
         if (e.type == ValueType::Boolean && (r < 0 || r > 1))
             outOfRange(r, *m_program->types.boolean());
+        if (e.type == ValueType::Char && (r < 0 || r > 255))
+            outOfRange(r, *m_program->types.character());
         return r;
     }
+    case Builtin::Chr:
+        if (v < 0 || v > 255)
+            outOfRange(v, *m_program->types.character());
+        return v;
+    case Builtin::Upcase:
+        return ordOf(charUpcase(chrOf(static_cast<int>(v))));
     case Builtin::Random:
         break;
     default:
@@ -455,7 +584,7 @@ void Machine::storeAt(const Expr& target, int slot, int offset, std::int64_t val
         return;
     const Variable& var = variableOf(*m_program, target);
     const Type& type = var.array ? var.cellType(offset) : *var.type;
-    if (value < type.low || value > type.high)
+    if (!type.isReal() && (value < type.low || value > type.high))
         outOfRange(value, type);
     m_state.values[static_cast<std::size_t>(slot)] = value;
     m_state.given[static_cast<std::size_t>(slot)] = 1;
@@ -468,6 +597,34 @@ void Machine::storeAt(const Expr& target, int slot, int offset, std::int64_t val
 
 std::string Machine::itemText(const WriteItem& item) {
     const Expr& e = *item.value;
+    if (e.type == ValueType::Real) {
+        const long double x = evaluateReal(e);
+        const int width =
+            item.width
+                ? static_cast<int>(std::clamp<std::int64_t>(evaluate(*item.width), -32767, 32767))
+                : kNoWidth;
+        const int decimals = item.decimals ? static_cast<int>(std::clamp<std::int64_t>(
+                                                 evaluate(*item.decimals), -32767, 32767))
+                                           : -1;
+        if (width > 0 && m_output.size() + static_cast<std::size_t>(width) > kMostOutput)
+            fail(Code::OutputTooLarge, {std::to_string(kMostOutput)});
+        return realText(x, width, decimals, e.extended ? RealKind::Extended : RealKind::Double);
+    }
+    if (e.type == ValueType::Char || e.kind == ExprKind::Text) {
+        // Padded as Free Pascal pads its bytes, each Russian letter one.
+        std::string bytes = e.type == ValueType::Char
+                                ? std::string(1, chrOf(static_cast<int>(evaluate(e))))
+                                : literalToCp1251(e.name).bytes;
+        if (item.width) {
+            const std::int64_t width = evaluate(*item.width);
+            if (width > static_cast<std::int64_t>(bytes.size())) {
+                if (m_output.size() + static_cast<std::size_t>(width) > kMostOutput)
+                    fail(Code::OutputTooLarge, {std::to_string(kMostOutput)});
+                bytes.insert(0, static_cast<std::size_t>(width) - bytes.size(), ' ');
+            }
+        }
+        return cp1251ToUtf8(bytes);
+    }
     std::string text = e.kind == ExprKind::Text       ? e.name
                        : e.type == ValueType::Boolean ? valueText(evaluate(e), true)
                                                       : integerText(evaluate(e), e.width);
@@ -540,7 +697,9 @@ std::string Machine::conditionValues(const Expr& e) {
         if (leaf->place.begin < at)
             continue;
         out.append(text, at, leaf->place.begin - at);
-        out += valueText(value, leaf->type == ValueType::Boolean);
+        out += leaf->type == ValueType::Real   ? realShort(std::bit_cast<double>(value))
+               : leaf->type == ValueType::Char ? m_program->types.character()->indexText(value)
+                                               : valueText(value, leaf->type == ValueType::Boolean);
         at = leaf->place.end;
     }
     if (e.place.end > at)
@@ -566,7 +725,7 @@ void Machine::execute(const Op& op) {
         break;
     case OpKind::Assign:
         s.kind = StepKind::Assign;
-        store(*stmt.target, evaluate(*stmt.value));
+        store(*stmt.target, valueFor(typeOfTarget(*m_program, *stmt.target), *stmt.value));
         assignedEffect(Code::EffectAssigned);
         break;
     case OpKind::Write: {
@@ -600,14 +759,34 @@ void Machine::execute(const Op& op) {
     }
     case OpKind::Read: {
         s.kind = StepKind::Read;
+        std::string values;
         for (const WriteItem& item : stmt.items) {
-            const std::int64_t value = readNumber(*item.value);
+            const Type& type = typeOfTarget(*m_program, *item.value);
+            std::int64_t value = 0;
+            if (type.kind == TypeKind::Char) {
+                // A char is the next byte, a line's end too; past the end, #26 as fpc gives.
+                value = m_state.input < m_input.size() ? ordOf(m_input[m_state.input++]) : 26;
+            } else if (type.isReal()) {
+                const RealRead r = readReal(m_input, m_state.input);
+                if (r.error != RealError::None) {
+                    std::size_t from = m_state.input;
+                    while (from < m_input.size() && blank(m_input[from]))
+                        ++from;
+                    std::size_t to = from;
+                    while (to < m_input.size() && !blank(m_input[to]))
+                        ++to;
+                    fail(Code::InputNotReal,
+                         {m_input.substr(from, std::min<std::size_t>(to - from, 40))});
+                }
+                m_state.input = r.next;
+                value = realBits(r.value);
+            } else {
+                value = readNumber(*item.value);
+            }
             s.read.push_back(value);
+            values += (values.empty() ? "" : ", ") + type.valueText(value);
             store(*item.value, value);
         }
-        std::string values;
-        for (const std::int64_t v : s.read)
-            values += (values.empty() ? "" : ", ") + std::to_string(v);
         if (stmt.builtin == Builtin::Readln) {
             std::size_t& at = m_state.input;
             while (at < m_input.size() && m_input[at] != '\n')
@@ -624,6 +803,10 @@ void Machine::execute(const Op& op) {
     case OpKind::Randomize:
         s.kind = StepKind::Randomize;
         s.effect = {Code::EffectRandomize, {}};
+        break;
+    case OpKind::Clear:
+        s.kind = StepKind::Clear;
+        s.effect = {Code::EffectClear, {}};
         break;
     case OpKind::IncDec: {
         s.kind = StepKind::IncDec;
@@ -656,7 +839,10 @@ void Machine::execute(const Op& op) {
                     break;
                 }
         const std::string& text = op.conditionText;
-        const std::string value = valueText(selector, op.condition->type == ValueType::Boolean);
+        const std::string value =
+            op.condition->type == ValueType::Char
+                ? m_program->types.character()->indexText(selector)
+                : valueText(selector, op.condition->type == ValueType::Boolean);
         if (line)
             s.effect = {Code::EffectCase, {text, value, std::to_string(*line)}};
         else
@@ -735,7 +921,8 @@ void Machine::execute(const Op& op) {
             Expr result;
             result.variable = r.result;
             result.local = true;
-            store(result, evaluate(*stmt.items[0].value));
+            store(result, valueFor(*m_program->locals[static_cast<std::size_t>(r.result)].type,
+                                   *stmt.items[0].value));
         }
         s.effect = {Code::EffectLeave,
                     {m_program->routines[static_cast<std::size_t>(op.routine)].name}};

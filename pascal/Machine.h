@@ -3,6 +3,7 @@
 #include "Integers.h"
 #include "Message.h"
 #include "Program.h"
+#include "Reals.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,8 @@ enum class StepKind {
     Write,
     Read,
     Randomize,
+    // clrscr: the window's screen is cleared; the output, as Free Pascal's to a file, is not.
+    Clear,
     IncDec,
     Case,
     LoopStart,
@@ -178,6 +181,9 @@ public:
 
 private:
     std::int64_t evaluate(const Expr& e);
+    long double evaluateReal(const Expr& e);
+    long double real(const RealResult& result, const Expr& e);
+    std::int64_t valueFor(const Type& type, const Expr& value);
     // The slot of a variable or cell, its indices evaluated and checked, and the cell's offset
     // within its variable.
     int slotOf(const Expr& e, int* cell = nullptr);

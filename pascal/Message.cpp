@@ -30,6 +30,10 @@ const char* patternOf(Code code) {
         return QT_TRANSLATE_NOOP("Pascal", "the letter %1 is not a Latin one: names and keywords "
                                            "are written in Latin letters, though some Cyrillic "
                                            "ones look the same");
+    case Code::NotCp1251:
+        return QT_TRANSLATE_NOOP("Pascal", "the character %1 has no place among a program's "
+                                           "characters: use Latin and Russian letters, digits and "
+                                           "signs");
     case Code::SemicolonBeforeElse:
         return QT_TRANSLATE_NOOP("Pascal", "no ';' before else: the ';' ends the if statement, "
                                            "so else has no if of its own");
@@ -101,7 +105,8 @@ const char* patternOf(Code code) {
                                            "computed from -9223372036854775808 to "
                                            "9223372036854775807");
     case Code::ReadNeedsInteger:
-        return QT_TRANSLATE_NOOP("Pascal", "%1 reads into integer variables and array cells only");
+        return QT_TRANSLATE_NOOP("Pascal", "%1 reads into integer and real variables and array "
+                                           "cells only");
     case Code::OutsideLoop:
         return QT_TRANSLATE_NOOP("Pascal", "%1 is allowed only inside a loop");
     case Code::ArgumentCount:
@@ -140,8 +145,7 @@ const char* patternOf(Code code) {
     case Code::ExitValueOutsideFunction:
         return QT_TRANSLATE_NOOP("Pascal", "exit with a value is allowed only in a function");
     case Code::RefusedReal:
-        return QT_TRANSLATE_NOOP("Pascal", "real numbers are not supported: use integers, and "
-                                           "div and mod for division");
+        return QT_TRANSLATE_NOOP("Pascal", "comp and currency are not supported: use real");
     case Code::RefusedString:
         return QT_TRANSLATE_NOOP("Pascal", "strings and characters are not supported as "
                                            "variables: write text only as 'quoted' text in write "
@@ -167,6 +171,13 @@ const char* patternOf(Code code) {
         return QT_TRANSLATE_NOOP("Pascal", "with is not supported: write the names in full");
     case Code::RefusedUnit:
         return QT_TRANSLATE_NOOP("Pascal", "the unit '%1' is not supported: only crt may be used");
+    case Code::InvalidReal:
+        return QT_TRANSLATE_NOOP("Pascal", "invalid floating-point operation: %1");
+    case Code::RealOverflow:
+        return QT_TRANSLATE_NOOP("Pascal", "floating-point overflow: the result is beyond the "
+                                           "range of real");
+    case Code::InputNotReal:
+        return QT_TRANSLATE_NOOP("Pascal", "the input '%1' is not a number");
     case Code::IndexOutOfRange:
         return QT_TRANSLATE_NOOP("Pascal", "the index %1 is outside the bounds of %2 (%3..%4)");
     case Code::DivisionByZero:
@@ -221,6 +232,8 @@ const char* patternOf(Code code) {
         return QT_TRANSLATE_NOOP("Pascal", "skip to the next line of the input");
     case Code::EffectRandomize:
         return QT_TRANSLATE_NOOP("Pascal", "the random numbers start afresh");
+    case Code::EffectClear:
+        return QT_TRANSLATE_NOOP("Pascal", "clear the screen");
     case Code::EffectBreak:
         return QT_TRANSLATE_NOOP("Pascal", "leave the loop");
     case Code::EffectContinue:

@@ -1,3 +1,4 @@
+#include "Reals.h"
 #include "Syntax.h"
 
 #include <algorithm>
@@ -167,9 +168,6 @@ private:
     // A refused feature's own message says more than "expected".
     [[noreturn]] void refuseOr(Code code, std::vector<std::string> args, const Token& t) {
         switch (t.kind) {
-        case Tok::Real:
-        case Tok::Slash:
-            stop(Code::RefusedReal, {}, t);
         case Tok::Goto:
         case Tok::Label:
             stop(Code::RefusedGoto, {}, t);
@@ -325,8 +323,6 @@ private:
                    t.kind == Tok::Plus || t.kind == Tok::LeftParen || t.kind == Tok::String) {
             if (t.kind == Tok::LeftParen)
                 stop(Code::RefusedEnumeration, {}, t);
-            if (t.kind == Tok::String)
-                stop(Code::RefusedString, {}, t);
             declared->kind = TypeSyntax::Kind::Subrange;
             declared->low = expression(depth + 1);
             expect(Tok::DotDot);
@@ -345,8 +341,6 @@ private:
         auto range = std::make_shared<TypeSyntax>();
         range->kind = TypeSyntax::Kind::Subrange;
         range->place = placeOf(current());
-        if (current().kind == Tok::String)
-            stop(Code::RefusedString, {}, current());
         range->low = expression(depth);
         expect(Tok::DotDot);
         range->high = expression(depth);
@@ -374,11 +368,10 @@ private:
     // Refuses the types still left out; any other name the checker looks up.
     void simpleType(const Token& t) {
         const std::string& k = t.key;
-        if (k == "real" || k == "double" || k == "single" || k == "extended" || k == "comp" ||
-            k == "currency")
+        if (k == "comp" || k == "currency")
             stop(Code::RefusedReal, {}, t);
-        if (k == "char" || k == "ansistring" || k == "shortstring" || k == "widechar" ||
-            k == "ansichar" || k == "unicodestring" || k == "widestring")
+        if (k == "ansistring" || k == "shortstring" || k == "widechar" || k == "unicodestring" ||
+            k == "widestring")
             stop(Code::RefusedString, {}, t);
         if (k == "text" || k == "textfile")
             stop(Code::RefusedFile, {}, t);
@@ -549,8 +542,8 @@ private:
                     item.value = expression(depth);
                     if (accept(Tok::Colon)) {
                         item.width = expression(depth);
-                        if (current().kind == Tok::Colon)
-                            stop(Code::RefusedReal, {}, current());
+                        if (accept(Tok::Colon))
+                            item.decimals = expression(depth);
                     }
                     stmt.items.push_back(std::move(item));
                 } while (accept(Tok::Comma));
@@ -644,8 +637,6 @@ private:
                current().kind == Tok::Mod || current().kind == Tok::And ||
                current().kind == Tok::Slash || current().kind == Tok::Shl ||
                current().kind == Tok::Shr) {
-            if (current().kind == Tok::Slash)
-                stop(Code::RefusedReal, {}, current());
             const Tok op = current().kind;
             advance();
             left = binary(op, std::move(left), factor(depth));
@@ -664,6 +655,14 @@ private:
             e->value = t.value;
             advance();
             break;
+        case Tok::Real: {
+            e->kind = ExprKind::RealNumber;
+            int code = 0;
+            e->real = valExtended(t.text, code);
+            e->extended = true;
+            advance();
+            break;
+        }
         case Tok::String:
             e->kind = ExprKind::Text;
             e->name = t.key;

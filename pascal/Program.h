@@ -53,6 +53,7 @@ enum class OpKind {
     Write,
     Read,
     Randomize,
+    Clear,
     IncDec,
     Case,
     ForStart,

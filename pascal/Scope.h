@@ -20,6 +20,9 @@ struct Name {
     bool local = false;
     std::int64_t value = 0;
     ValueType valueType = ValueType::Integer;
+    // A real constant's value, and whether it is an extended.
+    long double real = 0;
+    bool extended = false;
     // A type, or a variable's type.
     const Type* declared = nullptr;
     // Where it is declared; 0 for the predefined names, which a program may declare again.

@@ -19,9 +19,9 @@ struct Place {
     std::size_t end = 0;
 };
 
-enum class ValueType { Error, Integer, Boolean, Text };
+enum class ValueType { Error, Integer, Boolean, Text, Real, Char };
 
-enum class ExprKind { Number, Text, Name, Index, Unary, Binary, Call };
+enum class ExprKind { Number, RealNumber, Text, Name, Index, Unary, Binary, Call };
 
 struct Expr {
     ExprKind kind = ExprKind::Number;
@@ -51,6 +51,10 @@ struct Expr {
     ValueType type = ValueType::Error;
     // How an integer is held, which some operators' results depend on.
     Width width = Width::Signed32;
+    // A real constant's value; whether a real is an extended, as Free Pascal's literals and
+    // functions such as sin are, which writes it with more digits than a double.
+    long double real = 0;
+    bool extended = false;
 };
 
 using ExprPtr = std::unique_ptr<Expr>;
@@ -68,6 +72,8 @@ struct CaseArm {
 struct WriteItem {
     ExprPtr value;
     ExprPtr width;
+    // x:w:d, for a real.
+    ExprPtr decimals;
 };
 
 struct Stmt {

@@ -1,5 +1,10 @@
 #include "Types.h"
 
+#include "Cp1251.h"
+
+#include <bit>
+
+#include <charconv>
 #include <limits>
 
 namespace pascal {
@@ -71,6 +76,12 @@ std::int64_t mostOf(BaseType type) {
     return std::numeric_limits<std::int32_t>::max();
 }
 
+std::string realShort(double x) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, x);
+    return std::string(text, result.ptr);
+}
+
 Width Type::width() const {
     if (kind != TypeKind::Integer)
         return Width::Signed32;
@@ -100,6 +111,10 @@ const Type& Type::cellType(std::int64_t offset) const {
 }
 
 std::string Type::valueText(std::int64_t value) const {
+    if (kind == TypeKind::Char)
+        return cp1251ToUtf8(std::string(1, chrOf(static_cast<int>(value))));
+    if (kind == TypeKind::Real)
+        return realShort(std::bit_cast<double>(value));
     if (kind == TypeKind::Boolean)
         return value != 0 ? "TRUE" : "FALSE";
     if (width() == Width::Unsigned32 || width() == Width::Unsigned64)
@@ -107,9 +122,18 @@ std::string Type::valueText(std::int64_t value) const {
     return std::to_string(value);
 }
 
+std::string Type::shownValue(std::int64_t value) const {
+    // A boolean as the program writes it; a char in quotes, so that a blank can be seen.
+    if (kind == TypeKind::Char)
+        return indexText(value);
+    return valueText(value);
+}
+
 std::string Type::indexText(std::int64_t value) const {
     if (kind == TypeKind::Boolean)
         return value != 0 ? "true" : "false";
+    if (kind == TypeKind::Char)
+        return "'" + valueText(value) + "'";
     return valueText(value);
 }
 
@@ -146,6 +170,16 @@ Types::Types() {
     b.name = "boolean";
     m_boolean = make(std::move(b));
     m_integers[static_cast<int>(BaseType::Boolean)] = m_boolean;
+    Type c;
+    c.kind = TypeKind::Char;
+    c.low = 0;
+    c.high = 255;
+    c.name = "char";
+    m_char = make(std::move(c));
+    Type r;
+    r.kind = TypeKind::Real;
+    r.name = "real";
+    m_real = make(std::move(r));
 }
 
 const Type* Types::integer(BaseType base) const {
@@ -162,8 +196,6 @@ Type* Types::subrange(const Type& host, std::int64_t low, std::int64_t high) {
     t.low = low;
     t.high = high;
     t.name = host.indexText(low) + ".." + host.indexText(high);
-    if (host.kind == TypeKind::Boolean)
-        t.name = host.valueText(low) + ".." + host.valueText(high);
     return make(std::move(t));
 }
 

@@ -186,9 +186,8 @@ lesson::Words ProgramLesson::start() const {
             if (into->size() > kMostValues)
                 break;
             const pascal::Variable& var = pascal::variableOf(program, a);
-            const bool boolean = var.cellType(a.cell.value_or(0)).boolean();
-            into->push_back((a.cell ? var.cellName(*a.cell) : var.name) + " = " +
-                            (boolean ? (a.value ? "TRUE" : "FALSE") : std::to_string(a.value)));
+            into->push_back(var.cellName(a.cell.value_or(0)) + " = " +
+                            var.cellType(a.cell.value_or(0)).shownValue(a.value));
         }
     }
     const auto joined = [](const std::vector<std::string>& values) {
@@ -307,11 +306,14 @@ lesson::Prompt promptAfter(pascal::Record& record, long n) {
             break;
         const pascal::Assignment& a = s.assigned[0];
         const pascal::Variable& var = pascal::variableOf(program, a);
+        // The answers offered are whole numbers near the right one: a real has none.
+        if (var.cellType(a.cell.value_or(0)).isReal())
+            break;
         const std::string name = var.cellName(a.cell.value_or(0));
         q.kind = lesson::QuestionKind::StoredValue;
         q.question = words(QT_TRANSLATE_NOOP("Questions", "What value will %1 give %2?"),
                            {s.statement, name});
-        std::string value = std::to_string(a.value);
+        std::string value = var.cellType(a.cell.value_or(0)).shownValue(a.value);
         if (var.cellType(a.cell.value_or(0)).boolean()) {
             value = a.value ? "true" : "false";
             q.answers = {truth(true), truth(false)};

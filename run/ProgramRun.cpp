@@ -201,8 +201,12 @@ long ProgramRun::runAheadMost() const {
 }
 
 bool storesCell(const pascal::Program& program, const pascal::Step& step) {
+    // By the slot stored into: a routine's var parameter stores into its caller's cell.
     return std::any_of(step.assigned.begin(), step.assigned.end(), [&](const auto& a) {
-        return !a.local && pascal::variableOf(program, a).array;
+        return std::any_of(
+            program.variables.begin(), program.variables.end(), [&](const pascal::Variable& var) {
+                return var.array && a.slot >= var.slot && a.slot < var.slot + var.cells();
+            });
     });
 }
 

@@ -9,16 +9,15 @@ std::vector<TraceColumn> traceColumns(const pascal::Program& program) {
     for (const pascal::Variable& var : program.variables) {
         if (columns.size() == kMostTraceColumns)
             break;
-        const bool boolean = var.cellType(0).boolean();
         if (!var.array) {
-            columns.push_back({var.name, var.slot, boolean});
+            columns.push_back({var.name, var.slot, var.type});
             continue;
         }
         const auto room = static_cast<int>(kMostTraceColumns - columns.size());
         const int traced = std::min({var.cells(), kMostTracedCells, room});
         // Counted from the first cell: a bound of 2147483647 has no next int to stop at.
         for (int offset = 0; offset < traced; ++offset)
-            columns.push_back({var.cellName(offset), var.slot + offset, boolean});
+            columns.push_back({var.cellName(offset), var.slot + offset, &var.cellType(offset)});
     }
     return columns;
 }
@@ -31,14 +30,10 @@ TraceRow traceRow(pascal::Record& record, const std::vector<TraceColumn>& column
     row.marks.reserve(columns.size());
     for (const TraceColumn& column : columns) {
         const auto slot = static_cast<std::size_t>(column.slot);
-        const std::int64_t value = state.values[slot];
         if (!state.given[slot])
             row.values.emplace_back();
-        else if (column.boolean)
-            // As the program writes it and --trace gives it.
-            row.values.emplace_back(value ? "TRUE" : "FALSE");
         else
-            row.values.push_back(std::to_string(value));
+            row.values.push_back(column.type->shownValue(state.values[slot]));
         row.marks.push_back(step.markOf(column.slot));
     }
     return row;

@@ -13,7 +13,8 @@ namespace run {
 struct TraceColumn {
     std::string name;
     int slot = 0;
-    bool boolean = false;
+    // Its type, which says how its values are written.
+    const pascal::Type* type = nullptr;
 };
 
 // One statement of a run as the trace table shows it: the values after it, blank where a place

@@ -1132,10 +1132,6 @@
         <translation>деление на ноль: делитель — константа 0</translation>
     </message>
     <message>
-        <source>%1 reads into integer variables and array cells only</source>
-        <translation>%1 читает только в целые переменные и ячейки массивов</translation>
-    </message>
-    <message>
         <source>%1 is allowed only inside a loop</source>
         <translation>%1 допускается только внутри цикла</translation>
     </message>
@@ -1146,10 +1142,6 @@
     <message>
         <source>the width after &apos;:&apos; must be an integer</source>
         <translation>ширина после «:» должна быть целым числом</translation>
-    </message>
-    <message>
-        <source>real numbers are not supported: use integers, and div and mod for division</source>
-        <translation>вещественные числа не поддерживаются: используйте целые, а для деления — div и mod</translation>
     </message>
     <message>
         <source>strings and characters are not supported as variables: write text only as &apos;quoted&apos; text in write and writeln</source>
@@ -1394,6 +1386,34 @@
     <message>
         <source>the name of a type</source>
         <translation>имя типа</translation>
+    </message>
+    <message>
+        <source>%1 reads into integer and real variables and array cells only</source>
+        <translation>%1 читает только в целые и вещественные переменные и ячейки массивов</translation>
+    </message>
+    <message>
+        <source>comp and currency are not supported: use real</source>
+        <translation>comp и currency не поддерживаются: используйте real</translation>
+    </message>
+    <message>
+        <source>invalid floating-point operation: %1</source>
+        <translation>недопустимая операция с вещественным числом: %1</translation>
+    </message>
+    <message>
+        <source>floating-point overflow: the result is beyond the range of real</source>
+        <translation>переполнение вещественного числа: результат вне пределов real</translation>
+    </message>
+    <message>
+        <source>the input &apos;%1&apos; is not a number</source>
+        <translation>введённое «%1» — не число</translation>
+    </message>
+    <message>
+        <source>clear the screen</source>
+        <translation>очистить экран</translation>
+    </message>
+    <message>
+        <source>the character %1 has no place among a program&apos;s characters: use Latin and Russian letters, digits and signs</source>
+        <translation>символу %1 нет места среди символов программы: используйте латинские и русские буквы, цифры и знаки</translation>
     </message>
 </context>
 <context>

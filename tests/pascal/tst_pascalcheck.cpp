@@ -136,32 +136,42 @@ void TestPascalCheck::firstError_data() {
         << "division by zero: the divisor is the constant 0";
     QTest::newRow("break outside a loop")
         << "break;" << int(Code::OutsideLoop) << 4 << 1 << "break is allowed only inside a loop";
-    QTest::newRow("read a boolean") << "read(ok);" << int(Code::ReadNeedsInteger) << 4 << 6
-                                    << "read reads into integer variables and array cells only";
+    QTest::newRow("read a boolean")
+        << "read(ok);" << int(Code::ReadNeedsInteger) << 4 << 6
+        << "read reads into integer and real variables and array cells only";
     QTest::newRow("inc without variable") << "inc;" << int(Code::ArgumentCount) << 4 << 1
                                           << "wrong number of arguments for inc: write it as "
                                              "inc(x) or inc(x, 2)";
     QTest::newRow("function as statement") << "random(3);" << int(Code::NotAProcedure) << 4 << 1
                                            << "'random' is not a statement: assign it with := or "
                                               "write it with write";
-    QTest::newRow("text as a value") << "x := 'a';" << int(Code::RefusedStringValue) << 4 << 6
+    QTest::newRow("a char stored into an integer")
+        << "x := 'a';" << int(Code::TypeMismatch) << 4 << 6
+        << "type mismatch: expected integer but found char";
+    QTest::newRow("a character with no Windows-1251 code")
+        << "writeln('done ✓');" << int(Code::NotCp1251) << 4 << 9
+        << "the character '✓' has no place among a program's characters: use Latin and Russian "
+           "letters, digits and signs";
+    QTest::newRow("text as a value") << "x := 'ab';" << int(Code::RefusedStringValue) << 4 << 6
                                      << "text in quotes can only be written with write and "
                                         "writeln";
-    QTest::newRow("real division") << "x := x / 2;" << int(Code::RefusedReal) << 4 << 8
-                                   << "real numbers are not supported: use integers, and div and "
-                                      "mod for division";
-    QTest::newRow("real number") << "x := 1.5;" << int(Code::RefusedReal) << 4 << 6
-                                 << "real numbers are not supported: use integers, and div and "
-                                    "mod for division";
-    QTest::newRow("real width") << "writeln(x:5:2);" << int(Code::RefusedReal) << 4 << 12
-                                << "real numbers are not supported: use integers, and div and mod "
-                                   "for division";
+    QTest::newRow("real division stored into an integer")
+        << "x := x / 2;" << int(Code::TypeMismatch) << 4 << 6
+        << "type mismatch: expected integer but found real";
+    QTest::newRow("div of a real") << "x := 1.5 div 2;" << int(Code::OperandTypes) << 4 << 6
+                                   << "the operator div cannot take real and integer";
     QTest::newRow("standard procedure not run yet")
-        << "clrscr;" << int(Code::RefusedRoutineLater) << 4 << 1
-        << "clrscr is a standard routine that is not supported yet";
+        << "delay(100);" << int(Code::RefusedRoutineLater) << 4 << 1
+        << "delay is a standard routine that is not supported yet";
     QTest::newRow("standard function not run yet, not a near name")
-        << "x := sqrt(x);" << int(Code::RefusedRoutineLater) << 4 << 6
-        << "sqrt is a standard routine that is not supported yet";
+        << "x := length(x);" << int(Code::RefusedRoutineLater) << 4 << 6
+        << "length is a standard routine that is not supported yet";
+    QTest::newRow("a real stored into an integer")
+        << "x := sqrt(x);" << int(Code::TypeMismatch) << 4 << 6
+        << "type mismatch: expected integer but found real";
+    QTest::newRow("decimals for an integer")
+        << "writeln(x:5:2);" << int(Code::TypeMismatch) << 4 << 9
+        << "type mismatch: expected real but found integer";
     QTest::newRow("a call is hinted a routine")
         << "writln(x);" << int(Code::UnknownNameSuggestion) << 4 << 1
         << "unknown name 'writln': did you mean 'writeln'?";
@@ -274,9 +284,11 @@ void TestPascalCheck::refusedDeclarations_data() {
     QTest::newRow("a function of an array")
         << "type t = array[1..2] of integer; function f: t; begin end;" << int(Code::TypeMismatch)
         << 46;
-    QTest::newRow("real") << "var r: real;" << int(Code::RefusedReal) << 8;
+    QTest::newRow("comp") << "var r: comp;" << int(Code::RefusedReal) << 8;
     QTest::newRow("string") << "var s: string;" << int(Code::RefusedString) << 8;
-    QTest::newRow("char") << "var c: char;" << int(Code::RefusedString) << 8;
+    QTest::newRow("shortstring") << "var s: shortstring;" << int(Code::RefusedString) << 8;
+    QTest::newRow("char subrange of an integer")
+        << "var c: 'a'..5;" << int(Code::OperandTypes) << 13;
     QTest::newRow("enumeration") << "type colour = (red, green);" << int(Code::RefusedEnumeration)
                                  << 15;
     QTest::newRow("not a type") << "var x: maxint;" << int(Code::NotAType) << 8;

@@ -108,6 +108,19 @@ void TestPascalMachine::output_data() {
     QTest::newRow("exit ends the program") << "begin write(1); exit; write(2) end."
                                            << ""
                                            << "1";
+    // As Free Pascal counts a school's Windows-1251 files: one letter one char.
+    QTest::newRow("a Russian letter is one char")
+        << "var c: char; begin c := 'Я'; writeln(c, ord(c), ord('А'), chr(192), succ('А')) end."
+        << ""
+        << "Я223192АБ\n";
+    QTest::newRow("widths count letters, not bytes")
+        << "var c: char; begin c := 'ж'; writeln('Мир':5, c:3, '|') end."
+        << ""
+        << "  Мир  ж|\n";
+    QTest::newRow("a Russian letter read as one char")
+        << "var c, d: char; begin read(c, d); writeln(ord(c), ' ', ord(d), upcase('q'), d) end."
+        << "Жx"
+        << "198 120Qx\n";
     QTest::newRow("text with quotes and codes") << "begin writeln('it''s', #65) end."
                                                 << ""
                                                 << "it'sA\n";

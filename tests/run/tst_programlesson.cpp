@@ -47,6 +47,23 @@ constexpr const char* kMixed = "program Mixed;\n"
                                "  writeln(found)\n"
                                "end.\n";
 
+// Routines: a var swap, a recursive function in an expression, their locals assigned.
+constexpr const char* kRoutines =
+    "program Routines;\n"
+    "var a: array[1..4] of integer;\n"
+    "    i, s: integer;\n"
+    "procedure swap(var x, y: integer);\n"
+    "var t: integer;\n"
+    "begin t := x; x := y; y := t end;\n"
+    "function fact(n: integer): integer;\n"
+    "begin if n <= 1 then fact := 1 else fact := n * fact(n - 1) end;\n"
+    "begin\n"
+    "  for i := 1 to 4 do a[i] := random(9);\n"
+    "  if a[1] > a[2] then swap(a[1], a[2]);\n"
+    "  s := fact(4) + a[1];\n"
+    "  writeln(s)\n"
+    "end.\n";
+
 } // namespace
 
 class TestProgramLesson : public QObject {
@@ -65,6 +82,8 @@ void TestProgramLesson::questionsMatchWhatTheStatementDoes_data() {
     QTest::addColumn<unsigned>("seed");
     QTest::newRow("mixed, seed 1") << QString::fromLatin1(kMixed) << 1U;
     QTest::newRow("mixed, seed 7") << QString::fromLatin1(kMixed) << 7U;
+    QTest::newRow("routines, seed 1") << QString::fromLatin1(kRoutines) << 1U;
+    QTest::newRow("routines, seed 4") << QString::fromLatin1(kRoutines) << 4U;
     for (const char* name : {"bubble_sort_flag.pas", "insertion_sort.pas", "binary_search.pas",
                              "simplified_selection_sort.pas"})
         QTest::newRow(name) << QString::fromStdString(exampleText(name)) << 3U;
@@ -119,11 +138,9 @@ void TestProgramLesson::questionsMatchWhatTheStatementDoes() {
             case lesson::QuestionKind::StoredValue: {
                 QVERIFY(!next.assigned.empty());
                 const std::int64_t value = next.assigned[0].value;
-                const bool boolean =
-                    run.program()
-                        .variables[static_cast<std::size_t>(next.assigned[0].variable)]
-                        .cellType(next.assigned[0].cell.value_or(0))
-                        .boolean();
+                const bool boolean = pascal::variableOf(run.program(), next.assigned[0])
+                                         .cellType(next.assigned[0].cell.value_or(0))
+                                         .boolean();
                 QCOMPARE(right,
                          boolean ? std::string(value ? "true" : "false") : std::to_string(value));
                 break;

@@ -23,6 +23,12 @@ constexpr long kStatements = 5;
 
 // About 1,500 statements before the one store into its 1,000-cell array, and about 800 of
 // nothing at all after it.
+// Its only store into a cell is a procedure's, through a var parameter.
+constexpr const char* kStoreThroughVar = "var a: array[1..2] of integer; i: integer;\n"
+                                         "procedure put(var c: integer; v: integer);\n"
+                                         "begin c := v end;\n"
+                                         "begin i := 0; put(a[2], 5); i := 1 end.\n";
+
 constexpr const char* kLongBeforeStore = "var m: array[1..1000] of integer;\n"
                                          "    i, s: integer;\n"
                                          "begin\n"
@@ -319,6 +325,7 @@ void TestProgramRun::runToCellStopsAtItsBound_data() {
     QTest::newRow("no store within the bound") << kLongBeforeStore << 1 << 1 << false;
     QTest::newRow("pressed again, the store") << kLongBeforeStore << 2 << 1 << false;
     QTest::newRow("no store left, within the bound") << kLongBeforeStore << 3 << 1 << true;
+    QTest::newRow("a store through a var parameter") << kStoreThroughVar << 1 << 0 << false;
 }
 
 void TestProgramRun::runToCellStopsAtItsBound() {

@@ -517,11 +517,8 @@ QString ProgramWindow::valueText(const Shown& shown) const {
     const auto slot = static_cast<std::size_t>(shown.slot);
     if (!state || !state->given[slot])
         return toQt(kUnknown);
-    const std::int64_t value = state->values[slot];
-    if (shown.variable->cellType(shown.slot - shown.variable->slot).boolean())
-        // As the program writes it and --trace gives it.
-        return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    return QString::number(value);
+    return toQt(shown.variable->cellType(shown.slot - shown.variable->slot)
+                    .shownValue(state->values[slot]));
 }
 
 void ProgramWindow::paint() {
