@@ -70,10 +70,13 @@ run)
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     generate_russian_locale
+    # One folder of fpc's compiles for both trees: the sanitizer pass compiles the same programs.
+    fpc_cache="$build/fpc-cache"
     # Line tables only (-g1), as in the sanitizer build: full debugging information is a third of
     # the compile time, and no test reads it. A unity build, as "run" builds the program: 15 %
     # less processor time (939 s against 1,107 s on 8 cores).
     configure_and_build "$build" all -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+        -DSELSORT_FPC_CACHE="$fpc_cache" \
         -DSELSORT_BUILD_BENCHMARKS="${SELSORT_BUILD_BENCHMARKS:-OFF}" -DSELSORT_E2E=ON \
         -DSELSORT_LINKER=lld "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
         -DCMAKE_UNITY_BUILD=ON
@@ -89,6 +92,7 @@ test)
         configure_and_build "$build-sanitize" selsort_sanitize_tests -DCMAKE_BUILD_TYPE=Debug \
             -DCMAKE_CXX_COMPILER=clang++ \
             -DBUILD_TESTING=ON -DSELSORT_SANITIZE=ON -DSELSORT_BUILD_BENCHMARKS=OFF \
+            -DSELSORT_FPC_CACHE="$fpc_cache" \
             -DSELSORT_E2E=ON -DSELSORT_LINKER=lld "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
             -DCMAKE_UNITY_BUILD=ON
     ) >"$sanitize_log" 2>&1 &

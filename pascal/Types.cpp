@@ -102,11 +102,12 @@ Width Type::width() const {
 }
 
 const Type& Type::cellType(std::int64_t offset) const {
+    // Every cell of an array has its innermost element's type, whatever its offset, until a
+    // type can hold parts of different types.
+    static_cast<void>(offset);
     const Type* t = this;
-    while (t->kind == TypeKind::Array) {
-        offset %= t->element->cells;
+    while (t->kind == TypeKind::Array)
         t = t->element;
-    }
     return *t;
 }
 

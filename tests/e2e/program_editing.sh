@@ -22,12 +22,17 @@ park_pointer
 sleep 0.5
 shot "$e2e_tmp/errors.png"
 
-# The missing semicolon at the end of line 2; then time for the recovery copy to be written.
+# The missing semicolon at the end of line 2; then the recovery copy that holds it.
 press ctrl+Home
 press Down
 press End
 press semicolon
-sleep 3
+copies=$XDG_DATA_HOME/selsort/recovery
+for i in $(seq 1 300); do
+    grep -qsF 'var x: integer;' "$copies"/*.json && break
+    sleep 0.1
+done
+grep -qsF 'var x: integer;' "$copies"/*.json || fail "no recovery copy holds the typing: $(ls "$copies" 2>&1)"
 kill -9 "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 

@@ -14,6 +14,10 @@
 #include <algorithm>
 #include <random>
 
+#ifdef FPC_BINARY
+#include "../pascal/FpcProgram.h"
+#endif
+
 namespace {
 
 std::string bytesOf(const QString& path) {
@@ -240,13 +244,10 @@ void TestExamples::sameOutputAsFreePascal() {
         QVERIFY(source.open(QIODevice::WriteOnly));
         source.write(text.toUtf8());
         source.close();
-        QProcess fpc;
-        fpc.setWorkingDirectory(m_work.path());
-        fpc.start(QStringLiteral(FPC_BINARY),
-                  {"-Mobjfpc", "-Cr", "-Co", "-v0", "-FE" + m_work.path(), "-o" + binaryName,
-                   source.fileName()});
-        QVERIFY(fpc.waitForFinished(120000));
-        QVERIFY2(fpc.exitCode() == 0, fpc.readAllStandardOutput().constData());
+        const FpcCompiled fpc =
+            fpcCompile({"-Mobjfpc", "-Cr", "-Co", "-v0"}, source.fileName(),
+                       m_work.filePath(binaryName), {m_work.filePath(QStringLiteral("draws.pas"))});
+        QVERIFY2(fpc.status == 0, fpc.out.constData());
         m_compiled.insert(path, m_work.filePath(binaryName));
     }
     const std::vector<int> script = scriptOf(seed);

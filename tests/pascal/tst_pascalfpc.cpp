@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FpcProgram.h"
+
 namespace {
 
 struct Result {
@@ -68,8 +70,8 @@ void TestPascalFpc::initTestCase() {
 
 Result TestPascalFpc::compile(const QString& file, QString& binary) {
     binary = m_work.filePath(QFileInfo(file).baseName());
-    return run(QStringLiteral(FPC_BINARY), {"-Mobjfpc", "-Cr", "-Co", "-gl", "-v0",
-                                            "-FE" + m_work.path(), "-o" + binary, file});
+    const FpcCompiled compiled = fpcCompile({"-Mobjfpc", "-Cr", "-Co", "-gl", "-v0"}, file, binary);
+    return {compiled.status, compiled.out, compiled.err};
 }
 
 void TestPascalFpc::programs(const QString& folder) {

@@ -274,6 +274,8 @@ public:
     TestSafeWrite() { applyLook(*qApp); }
 
 private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void writers_data();
@@ -292,6 +294,7 @@ private:
         QString status;  // the trace window's line under the table
     };
     TraceWindow* window() const { return m_form->findChild<TraceWindow*>(); }
+    void openForm();
     Outcome write(Writer writer, const QString& target);
     QString expectedFailure(Writer writer, const QString& target, const QString& reason) const;
     bool rightContents(Writer writer, const QByteArray& bytes) const;
@@ -301,9 +304,30 @@ private:
     QStringList m_reported;
 };
 
+void TestSafeWrite::initTestCase() {
+    setErrorReporter([this](const QString& text, const QString&) { m_reported << text; });
+}
+
+void TestSafeWrite::cleanupTestCase() {
+    m_form.reset();
+    setErrorReporter(nullptr);
+}
+
+// One window for every test: a write leaves the run and its table as they were, and a whole
+// run under the sanitizers is seconds. A failure may have left it otherwise: the next test
+// opens a new one.
 void TestSafeWrite::init() {
     m_reported.clear();
-    setErrorReporter([this](const QString& text, const QString&) { m_reported << text; });
+    if (!m_form)
+        openForm();
+}
+
+void TestSafeWrite::cleanup() {
+    if (QTest::currentTestFailed())
+        m_form.reset();
+}
+
+void TestSafeWrite::openForm() {
     m_random.values.clear();
     m_random.deal({5, 4, 3, 2, 2});
     m_form = std::make_unique<TForm1>(nullptr, &m_random);
@@ -315,11 +339,6 @@ void TestSafeWrite::init() {
         QTest::keyClick(m_form.get(), Qt::Key_F8);
     QTest::keyClick(m_form.get(), Qt::Key_T, Qt::ControlModifier);
     QVERIFY(window());
-}
-
-void TestSafeWrite::cleanup() {
-    m_form.reset();
-    setErrorReporter(nullptr);
 }
 
 TestSafeWrite::Outcome TestSafeWrite::write(Writer writer, const QString& target) {

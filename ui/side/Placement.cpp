@@ -570,7 +570,10 @@ void placeSideWindow(QWidget& window, const QWidget& main) {
     if (scene.available.isEmpty())
         return;
     const QMargins margins = expectedFrameMargins(window);
-    window.resize(window.size().boundedTo(scene.available.size().shrunkBy(margins)));
+    // Shown, the window is as large as its layout needs at least (a Russian footer is wider than
+    // the size asked for): placed at that size, it stays on the screen.
+    const QSize shown = window.size().expandedTo(window.minimumSizeHint());
+    window.resize(shown.boundedTo(scene.available.size().shrunkBy(margins)));
     window.move(sideWindowOrigin(scene, window.size().grownBy(margins)));
     new FrameCorrection(&window);
 }
