@@ -78,8 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool traced = checking.program->slots <= kMostTraced;
     const std::vector<run::TraceColumn> columns =
         traced ? run::traceColumns(*checking.program) : std::vector<run::TraceColumn>{};
-    expect(!traced || static_cast<int>(columns.size()) == checking.program->slots,
+    // A column a place, an array's first 200 cells at most, 2,000 columns in all, in order.
+    std::size_t expected = 0;
+    for (const pascal::Variable& var : checking.program->variables)
+        expected +=
+            var.array ? static_cast<std::size_t>(std::min(var.cells(), run::kMostTracedCells)) : 1;
+    expect(!traced || columns.size() == std::min(expected, run::kMostTraceColumns),
            "a column a place");
+    for (std::size_t c = 1; c < columns.size(); ++c)
+        expect(columns[c].slot > columns[c - 1].slot, "columns in the order of the places");
     for (std::size_t v = 0; v < visits.size(); ++v) {
         const long at = visits[v];
         expect(record.stateAfter(at) == states[v], "a replayed state");
