@@ -100,9 +100,14 @@ Width binaryWidth(Tok op, Width left, Width right) {
     case Tok::Xor:
         if (qword)
             return Width::Unsigned64;
-        if (left == Width::Signed64 || right == Width::Signed64 ||
-            isUnsigned(left) != isUnsigned(right))
+        if (left == Width::Signed64 || right == Width::Signed64)
             return Width::Signed64;
+        if (isUnsigned(left) != isUnsigned(right)) {
+            // and of a signed operand and a byte or word fits a longint, as fpc computes it; or
+            // and xor, and anything beside a cardinal, take int64.
+            const Width other = isUnsigned(left) ? left : right;
+            return op == Tok::And && other != Width::Unsigned32 ? Width::Signed32 : Width::Signed64;
+        }
         return std::max(left, right);
     default:
         return Width::Signed32;
