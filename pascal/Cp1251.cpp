@@ -54,7 +54,9 @@ char32_t next(std::string_view s, std::size_t& pos) {
     return c;
 }
 
-void append(std::string& out, char32_t c) {
+} // namespace
+
+void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -66,8 +68,6 @@ void append(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
-
-} // namespace
 
 int cp1251Of(char32_t unicode) {
     if (unicode < 0x80)
@@ -124,7 +124,7 @@ std::string cp1251ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);
     for (const char b : bytes)
-        append(out, unicodeOf(static_cast<unsigned char>(b)));
+        appendUtf8(out, unicodeOf(static_cast<unsigned char>(b)));
     return out;
 }
 

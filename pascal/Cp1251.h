@@ -32,6 +32,9 @@ Cp1251Text literalToCp1251(std::string_view utf8);
 // UTF-8, becomes '?', as Windows' own conversion writes an unmappable character.
 std::string inputToCp1251(std::string_view utf8);
 
+// A character of the Basic Multilingual Plane written in UTF-8 at the end of `out`.
+void appendUtf8(std::string& out, char32_t c);
+
 // The program's output, its chars as Windows-1251 characters, in UTF-8.
 std::string cp1251ToUtf8(std::string_view bytes);
 

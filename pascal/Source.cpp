@@ -1,5 +1,7 @@
 #include "Source.h"
 
+#include "Cp1251.h"
+
 #include <array>
 #include <cstdint>
 
@@ -7,19 +9,16 @@ namespace pascal {
 
 namespace {
 
-constexpr std::array<char16_t, 128> kWindows1251 = {
-    0x402,  0x403,  0x201a, 0x453,  0x201e, 0x2026, 0x2020, 0x2021, 0x20ac, 0x2030, 0x409,  0x2039,
-    0x40a,  0x40c,  0x40b,  0x40f,  0x452,  0x2018, 0x2019, 0x201c, 0x201d, 0x2022, 0x2013, 0x2014,
-    0xfffd, 0x2122, 0x459,  0x203a, 0x45a,  0x45c,  0x45b,  0x45f,  0xa0,   0x40e,  0x45e,  0x408,
-    0xa4,   0x490,  0xa6,   0xa7,   0x401,  0xa9,   0x404,  0xab,   0xac,   0xad,   0xae,   0x407,
-    0xb0,   0xb1,   0x406,  0x456,  0x491,  0xb5,   0xb6,   0xb7,   0x451,  0x2116, 0x454,  0xbb,
-    0x458,  0x405,  0x455,  0x457,  0x410,  0x411,  0x412,  0x413,  0x414,  0x415,  0x416,  0x417,
-    0x418,  0x419,  0x41a,  0x41b,  0x41c,  0x41d,  0x41e,  0x41f,  0x420,  0x421,  0x422,  0x423,
-    0x424,  0x425,  0x426,  0x427,  0x428,  0x429,  0x42a,  0x42b,  0x42c,  0x42d,  0x42e,  0x42f,
-    0x430,  0x431,  0x432,  0x433,  0x434,  0x435,  0x436,  0x437,  0x438,  0x439,  0x43a,  0x43b,
-    0x43c,  0x43d,  0x43e,  0x43f,  0x440,  0x441,  0x442,  0x443,  0x444,  0x445,  0x446,  0x447,
-    0x448,  0x449,  0x44a,  0x44b,  0x44c,  0x44d,  0x44e,  0x44f,
-};
+// Built from the language's own table, so that files and chars agree.
+const std::array<char16_t, 128>& windows1251() {
+    static const std::array<char16_t, 128> table = [] {
+        std::array<char16_t, 128> t{};
+        for (std::size_t k = 0; k < t.size(); ++k)
+            t[k] = static_cast<char16_t>(unicodeOf(static_cast<unsigned char>(0x80 + k)));
+        return t;
+    }();
+    return table;
+}
 
 constexpr std::array<char16_t, 128> kCp866 = {
     0x410,  0x411,  0x412,  0x413,  0x414,  0x415,  0x416,  0x417,  0x418,  0x419,  0x41a,  0x41b,
@@ -34,19 +33,6 @@ constexpr std::array<char16_t, 128> kCp866 = {
     0x44c,  0x44d,  0x44e,  0x44f,  0x401,  0x451,  0x404,  0x454,  0x407,  0x457,  0x40e,  0x45e,
     0xb0,   0x2219, 0xb7,   0x221a, 0x2116, 0xa4,   0x25a0, 0xa0,
 };
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 bool validUtf8(std::string_view s) {
     std::size_t i = 0;
@@ -180,7 +166,7 @@ SourceWriting encodeSource(std::string_view utf8Lf, Encoding encoding, LineEnd l
     if (encoding == Encoding::Utf8WithBom)
         out += "\xEF\xBB\xBF";
     const bool unicode = encoding == Encoding::Utf8 || encoding == Encoding::Utf8WithBom;
-    const auto& table = encoding == Encoding::Cp866 ? kCp866 : kWindows1251;
+    const auto& table = encoding == Encoding::Cp866 ? kCp866 : windows1251();
     const std::string_view newline = lineEnd == LineEnd::CrLf ? "\r\n"
                                      : lineEnd == LineEnd::Cr ? "\r"
                                                               : "\n";
@@ -280,7 +266,7 @@ SourceReading readSource(std::string_view bytes) {
         text = std::move(repaired);
     } else {
         encoding = guessCyrillic(body);
-        text = decodeSingleByte(body, encoding == Encoding::Cp866 ? kCp866 : kWindows1251);
+        text = decodeSingleByte(body, encoding == Encoding::Cp866 ? kCp866 : windows1251());
     }
     LineEnd lineEnd = LineEnd::Lf;
     if (const std::size_t end = text.find_first_of("\r\n");
